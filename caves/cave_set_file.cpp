@@ -1,0 +1,110 @@
+#include "caves/cave_set_file.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/elements.h"
+
+namespace gravlin {
+
+void NewCaveSet(CaveSet& set) {
+  set.fill(0);
+  static constexpr uint8_t kDefaults[12] = {120, 10, 5, 10, 20, 50, 200, 32, 4, 18, 21, 4};
+  for (int cave = 0; cave < CaveCount; ++cave)
+    for (int level = 0; level < LevelCount; ++level) {
+      for (int x = 0; x < 12; ++x) Param(set, cave, level, x, 22) = kDefaults[x];
+      for (int x = 0; x < 40; ++x)
+        for (int y = 0; y < 22; ++y) set[CellIndex(x, cave, level, y)] = SteelWall;
+      const int w = IsIntermissionCave(cave) ? 20 : 40;
+      const int h = IsIntermissionCave(cave) ? 12 : 22;
+      for (int x = 1; x < w - 1; ++x)
+        for (int y = 1; y < h - 1; ++y) set[CellIndex(x, cave, level, y)] = Dirt;
+    }
+  UpgradeCaveSet(set);
+}
+
+void UpgradeCaveSet(CaveSet& set) {
+  if (SetRecordByte(set, RFormatMarker) == FormatMarkerValue) return;
+  static constexpr uint8_t kRow23[15] = {32, 105, 0, 0, 6, 3, 2, 2, 2, 6, 3, 6, 4, 1, 0};
+  static constexpr uint8_t kGenerator[10] = {0, 80, 60, 40, 20, 1, 2, 3, 6, 19};
+  for (int c = 0; c < CaveCount; ++c)
+    for (int l = 0; l < LevelCount; ++l) {
+      for (int i = 0; i < 15; ++i) Param(set, c, l, 10 + i, 23) = kRow23[i];
+      for (int i = 0; i < 10; ++i) Param(set, c, l, 12 + i, 22) = kGenerator[i];
+      const auto m = [c](int n) { return static_cast<uint8_t>(c % n); };
+      Param(set, c, l, PGraphicsSet + BoulderSet, 22) = 4;
+      Param(set, c, l, PGraphicsSet + DirtSet, 22) = IsIntermissionCave(c) ? 8 : m(8);
+      Param(set, c, l, PGraphicsSet + WallSet, 22) = m(4);
+      Param(set, c, l, PGraphicsSet + MagicWallSet, 22) = m(2);
+      for (int k = SteelSet; k <= ExitSet; ++k) Param(set, c, l, PGraphicsSet + k, 22) = m(4);
+    }
+  for (int entry = 1; entry <= 10; ++entry)
+    for (int x = 20; x <= 23; ++x) set[static_cast<size_t>(x) * 2400 + static_cast<size_t>(80 + entry) * 24 + 11] = 0;
+  for (int x = RHighScore; x < RHighScore + 3; ++x) SetRecordByte(set, x) = 0;
+  SetRecordByte(set, RFormatMarker) = FormatMarkerValue;
+}
+
+bool CaveSetSizeCheck(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return false;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec) return false;
+  std::ifstream probe(path, std::ios::binary);
+  if (!probe) return false;
+  return (size / 128) * 128 == CaveSetSize;
+}
+
+LoadResult LoadCaveSet(const std::string& path, CaveSet& set) {
+  if (!CaveSetSizeCheck(path)) return LoadResult::Rejected;
+  std::ifstream in(path, std::ios::binary);
+  CaveSet image{};
+  if (!in.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size())))
+    return LoadResult::ReadError;
+  set = image;
+  UpgradeCaveSet(set);
+  return LoadResult::Loaded;
+}
+
+bool WriteCaveSetFile(const std::string& path, const CaveSet& set) {
+  namespace fs = std::filesystem;
+  const fs::path target(path);
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  std::string tmpl = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  const int fd = mkstemp(tmpl.data());
+  if (fd < 0) return false;
+  const auto* data = set.data();
+  size_t left = set.size();
+  bool ok = true;
+  while (left > 0) {
+    const ssize_t n = ::write(fd, data, left);
+    if (n <= 0) {
+      ok = false;
+      break;
+    }
+    data += n;
+    left -= static_cast<size_t>(n);
+  }
+  // Keep the permissions an existing file had; a new one gets the usual ones.
+  struct stat st{};
+  mode_t mode;
+  if (::stat(path.c_str(), &st) == 0) {
+    mode = st.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  ok = ok && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (ok) ok = std::rename(tmpl.c_str(), path.c_str()) == 0;
+  if (!ok) ::unlink(tmpl.c_str());
+  return ok;
+}
+
+}  // namespace gravlin

@@ -1,0 +1,32 @@
+// The cave-set file: a byte-for-byte image of the 96000-byte cave set.
+#pragma once
+
+#include <string>
+
+#include "engine/cave_set.h"
+
+namespace gravlin {
+
+// A fresh set: every cave a dirt field inside a steel border, default
+// parameters, then upgraded.
+void NewCaveSet(CaveSet& set);
+
+// Completes a set without the format marker with the defaults of the
+// advanced options, generator settings and graphics-set choices, and
+// empties its high-score table and best score.
+void UpgradeCaveSet(CaveSet& set);
+
+// Any size from 96000 to 96127 bytes passes; a file that cannot be opened fails.
+bool CaveSetSizeCheck(const std::string& path);
+
+enum class LoadResult { Loaded, Rejected, ReadError };
+
+// Size check, read of the first 96000 bytes, upgrade. A rejected file leaves
+// the set as it was; a read error after a passed check may leave it partly read.
+LoadResult LoadCaveSet(const std::string& path, CaveSet& set);
+
+// Writes the whole image: to a temporary file in the same folder, renamed over
+// the target only when complete. A failure leaves the old file as it was.
+bool WriteCaveSetFile(const std::string& path, const CaveSet& set);
+
+}  // namespace gravlin

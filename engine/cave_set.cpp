@@ -1,0 +1,99 @@
+#include "engine/cave_set.h"
+
+#include "engine/elements.h"
+
+namespace gravlin {
+
+const std::array<uint8_t, ElementChoiceCount> ElementChoices = {
+    SteelWall,        Dirt,           Space,           BoulderStationary, BoulderFalling,
+    BoulderGlued,     DiamondStationary, DiamondFalling, DiamondGlued,    DiamondBirth,
+    Delvin,           DelvinBirth,    DelvinWithBomb,  ExitClosed,        ExitOpen,
+    FireflyLeft,      FireflyUp,      FireflyRight,    FireflyDown,       ButterflyLeft,
+    ButterflyUp,      ButterflyRight, ButterflyDown,   Wall,              MagicWall,
+    HorizExpWall,     VertExpWall,    BothDirExpWall,  WallFalling,       WallFallingFalling,
+    Amoeba,           Slime,          Acid,            Dummy,             Clock,
+    Bomb,             BombIgnited,    BombSolid,       BombFalling,       BombGlued,
+    AltFireflyLeft,   AltFireflyUp,   AltFireflyRight, AltFireflyDown,    AltButterflyLeft,
+    AltButterflyUp,   AltButterflyRight, AltButterflyDown, Explosion,     BombExpl,
+    SolidBombExpl,    144,
+};
+
+uint8_t ElementChoice(uint8_t index) {
+  return index < ElementChoiceCount ? ElementChoices[index] : ElementChoices[ElementChoiceCount - 1];
+}
+
+int32_t Read24(const CaveSet& set, int firstColumn, int cave, int level, int row) {
+  return static_cast<int32_t>(Param(set, cave, level, firstColumn, row)) << 16 |
+         static_cast<int32_t>(Param(set, cave, level, firstColumn + 1, row)) << 8 |
+         static_cast<int32_t>(Param(set, cave, level, firstColumn + 2, row));
+}
+
+void Write24(CaveSet& set, int firstColumn, int cave, int level, int row, int32_t value) {
+  const auto v = static_cast<uint32_t>(value);
+  Param(set, cave, level, firstColumn, row) = static_cast<uint8_t>((v >> 16) & 0xFF);
+  Param(set, cave, level, firstColumn + 1, row) = static_cast<uint8_t>((v >> 8) & 0xFF);
+  Param(set, cave, level, firstColumn + 2, row) = static_cast<uint8_t>(v & 0xFF);
+}
+
+int32_t ReadSetRecordScore(const CaveSet& set, int firstColumn) { return Read24(set, firstColumn, 0, 0, 23); }
+void WriteSetRecordScore(CaveSet& set, int firstColumn, int32_t value) { Write24(set, firstColumn, 0, 0, 23, value); }
+
+size_t DemoInputOffset(int cave, int n) {
+  int x, y;
+  if (n < 400) {
+    x = n % 40;
+    y = 12 + n / 40;
+  } else {
+    const int m = n - 400;
+    x = 20 + m % 20;
+    y = m / 20;
+  }
+  return static_cast<size_t>(x) * 2400 + 1920 + static_cast<size_t>(cave) * 24 + static_cast<size_t>(y);
+}
+
+uint8_t& DemoSlot::Input(int n) const { return (*set)[DemoInputOffset(cave, n)]; }
+
+bool DemoStored(const CaveSet& set, int cave) {
+  return set[static_cast<size_t>(22) * 2400 + 1920 + static_cast<size_t>(cave) * 24 + 22] == 255;
+}
+
+bool AnyDemoStored(const CaveSet& set) {
+  for (int g = 0; g < CaveCount; ++g)
+    if (DemoStored(set, g)) return true;
+  return false;
+}
+
+int NextCaveInOrder(int cave) {
+  static constexpr int next[CaveCount] = {1, 2, 3, 16, 5, 6, 7, 17, 9, 10, 11, 18, 13, 14, 15, 19, 4, 8, 12, 0};
+  return (cave >= 0 && cave < CaveCount) ? next[cave] : 0;
+}
+
+void NextCave(int& cave, int& level, bool levelWraps) {
+  if (cave == 19) {
+    if (level < 4) ++level;
+    else if (levelWraps) level = 0;
+  }
+  cave = NextCaveInOrder(cave);
+}
+
+bool CaveIsPlayable(const CaveSet& set, int cave, int level) {
+  if (cave < 0 || cave >= CaveCount || level < 0 || level >= LevelCount) return false;
+  const int width = IsIntermissionCave(cave) ? 20 : 40;
+  const int height = IsIntermissionCave(cave) ? 12 : 22;
+  bool inBox = false, exit = false;
+  for (int x = 0; x < width; ++x)
+    for (int y = 0; y < height; ++y) {
+      const uint8_t c = set[CellIndex(x, cave, level, y)];
+      inBox |= c == InBox;
+      exit |= c == ExitClosed;
+    }
+  if (!inBox) return false;
+  if (exit) return true;
+  for (int col = 14; col <= 22; ++col) {
+    const uint8_t t = Param(set, cave, level, col, 23);
+    if (t == 13 || t == 14) return true;
+  }
+  return false;
+}
+
+}  // namespace gravlin

@@ -1,0 +1,155 @@
+// The cave set in memory: one 96000-byte image of 20 caves x 5 levels, with
+// each cave's parameters, the set-wide record, the demo slots and the
+// high-score table. The cave-set file is this image byte for byte.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace gravlin {
+
+inline constexpr int CaveCount = 20;
+inline constexpr int LevelCount = 5;
+inline constexpr int FirstIntermission = 16;
+inline constexpr size_t CaveSetSize = 96000;
+inline constexpr int DemoInputBytes = 600;
+
+using CaveSet = std::array<uint8_t, CaveSetSize>;
+
+// Offset of column x (0..39), cave (0..19), level (0..4), row y (0..23).
+constexpr size_t CellIndex(int x, int cave, int level, int y) {
+  return static_cast<size_t>(x) * 2400 + static_cast<size_t>(cave) * 120 +
+         static_cast<size_t>(level) * 24 + static_cast<size_t>(y);
+}
+
+constexpr bool IsIntermissionCave(int cave) { return cave >= FirstIntermission; }
+
+// Row 22 columns of CaveParams.
+inline constexpr int PCaveTime = 0;
+inline constexpr int PDiamonds = 1;
+inline constexpr int PValue = 2;
+inline constexpr int PBonus = 3;
+inline constexpr int PMagicTime = 4;
+inline constexpr int PAmoebaTime = 5;
+inline constexpr int PAmoebaMax = 6;
+inline constexpr int PAmoebaSlow = 7;
+inline constexpr int PAmoebaFast = 8;
+inline constexpr int PSlime = 9;
+inline constexpr int PInBox = 10;
+inline constexpr int PPushing = 11;
+inline constexpr int PGeneratorSeed = 12;
+inline constexpr int PGraphicsSet = 30;  // nine choices, 30..38
+
+// Row 23 columns of CaveParams.
+inline constexpr int PAcidSpeed = 10;
+inline constexpr int PExtraTime = 11;
+inline constexpr int PMagicStopsAmoeba = 12;
+inline constexpr int PBigIntermission = 13;
+inline constexpr int PTransforms = 14;  // ten transform indices, 14..23
+inline constexpr int PSlimePenetrated = 24;
+
+// The ten construction-kit transforms, in their column order (14..23).
+enum Transform : int {
+  EnclosedAmoeba = 0,
+  TooBigAmoeba,
+  RegularExplosion,
+  BombExplosion,
+  SolidBombExplosion,
+  ButterflyExplosion,
+  FallingBoulder,
+  FallingDiamonds,
+  DiamondInMagic,
+  AcidEats,
+  TransformCount
+};
+
+enum GraphicsSet : int {
+  BoulderSet = 0,
+  DirtSet,
+  WallSet,
+  MagicWallSet,
+  SteelSet,
+  FireflySet,
+  ButterflySet,
+  DiamondSet,
+  ExitSet,
+  GraphicsSetCount
+};
+
+// SlimePenetrated values.
+enum : uint8_t { SlimeAll = 0, SlimeAllWithoutBombs = 1, SlimeAllWithoutBoulders = 2, SlimeAllWithoutDiamonds = 3 };
+
+inline constexpr int ElementChoiceCount = 52;
+extern const std::array<uint8_t, ElementChoiceCount> ElementChoices;
+
+// The element an ElementChoices index yields. A damaged set may hold any
+// index; those beyond the list yield the same do-nothing code as the list's
+// last entry.
+uint8_t ElementChoice(uint8_t index);
+
+inline uint8_t& Param(CaveSet& set, int cave, int level, int column, int row) {
+  return set[CellIndex(column, cave, level, row)];
+}
+inline uint8_t Param(const CaveSet& set, int cave, int level, int column, int row) {
+  return set[CellIndex(column, cave, level, row)];
+}
+
+// SetRecord: row 23 of cave 0 level 0, columns 0..9.
+inline constexpr uint8_t FormatMarkerValue = 222;
+inline constexpr int RFormatMarker = 0;
+inline constexpr int RHighScore = 1;  // 1..3, 24-bit big-endian
+inline constexpr int RContinueCave = 4;
+inline constexpr int RContinueLevel = 5;
+inline constexpr int RContinueLives = 6;
+inline constexpr int RContinueScore = 7;  // 7..9
+
+inline uint8_t& SetRecordByte(CaveSet& set, int column) { return set[CellIndex(column, 0, 0, 23)]; }
+inline uint8_t SetRecordByte(const CaveSet& set, int column) { return set[CellIndex(column, 0, 0, 23)]; }
+
+// 24-bit big-endian number stored across columns first..first+2 of a row.
+int32_t Read24(const CaveSet& set, int firstColumn, int cave, int level, int row);
+void Write24(CaveSet& set, int firstColumn, int cave, int level, int row, int32_t value);
+int32_t ReadSetRecordScore(const CaveSet& set, int firstColumn);
+void WriteSetRecordScore(CaveSet& set, int firstColumn, int32_t value);
+
+// Demo slot of cave g (0..19), shared by its five levels.
+struct DemoSlot {
+  CaveSet* set;
+  int cave;
+
+  // Byte (x, y) of the slot: in the block of intermission 16 + g/5, level g%5.
+  uint8_t& At(int x, int y) const { return (*set)[static_cast<size_t>(x) * 2400 + 1920 + static_cast<size_t>(cave) * 24 + static_cast<size_t>(y)]; }
+  uint8_t& Input(int n) const;
+
+  bool HasDemo() const { return At(22, 22) == 255; }
+  uint8_t& Flag() const { return At(22, 22); }
+  uint8_t& Level() const { return At(23, 22); }
+  uint16_t Get16(int x) const { return static_cast<uint16_t>(At(x, 22) << 8 | At(x + 1, 22)); }
+  void Set16(int x, uint16_t v) const {
+    At(x, 22) = static_cast<uint8_t>(v >> 8);
+    At(x + 1, 22) = static_cast<uint8_t>(v & 0xFF);
+  }
+  uint16_t AmoebaSwitch() const { return Get16(24); }
+  uint16_t Length() const { return Get16(26); }
+  uint16_t MagicExpiry() const { return Get16(28); }
+  void SetAmoebaSwitch(uint16_t v) const { Set16(24, v); }
+  void SetLength(uint16_t v) const { Set16(26, v); }
+  void SetMagicExpiry(uint16_t v) const { Set16(28, v); }
+};
+
+// Offset of demo input byte n (0..599) of cave g within the image.
+size_t DemoInputOffset(int cave, int n);
+
+bool AnyDemoStored(const CaveSet& set);
+bool DemoStored(const CaveSet& set, int cave);
+
+// The play order: 0, 1, 2, 3, 16, 4..7, 17, 8..11, 18, 12..15, 19, then 0.
+int NextCaveInOrder(int cave);
+// Steps cave and level to their successor; after cave 19 the level goes up,
+// and at level 4 it wraps to 0 when levelWraps, else stays 4.
+void NextCave(int& cave, int& level, bool levelWraps);
+
+bool CaveIsPlayable(const CaveSet& set, int cave, int level);
+
+}  // namespace gravlin

@@ -1,0 +1,198 @@
+// Demo recording and playback: one byte per run of scans with unchanged
+// input, replayed by feeding the bytes to the input flags.
+#include "engine/elements.h"
+#include "engine/engine.h"
+
+namespace gravlin {
+
+namespace {
+
+constexpr int kBase[9] = {-1, 49, 79, 99, 129, 149, 189, 199, 239};
+constexpr int kLimit[9] = {50, 30, 20, 30, 20, 40, 10, 40, 10};
+constexpr int kLastInput = DemoInputBytes - 1;
+
+DemoSlot SlotOf(Game& g) { return DemoSlot{&g.caveSet, g.currentCave}; }
+
+// The state (0..8) the input flags stand for; later tests override earlier ones.
+int16_t StateFromFlags(const InputFlags& in) {
+  int16_t s = 0;
+  if (in.right) s = in.fire ? 5 : 1;
+  if (in.down) s = in.fire ? 6 : 2;
+  if (in.left) s = in.fire ? 7 : 3;
+  if (in.up) s = in.fire ? 8 : 4;
+  return s;
+}
+
+void SetFlagsFromState(InputFlags& in, int state) {
+  in.right = in.left = in.up = in.down = 0;
+  switch (state) {
+    case 1: case 5: in.right = 1; break;
+    case 2: case 6: in.down = 1; break;
+    case 3: case 7: in.left = 1; break;
+    case 4: case 8: in.up = 1; break;
+    default: return;  // state 0 leaves the fire flag
+  }
+  in.fire = state >= 5 ? 1 : 0;
+}
+
+// Decodes one input byte; values 250..255 leave the state and give run 0.
+void Decode(uint8_t value, int16_t& state, uint8_t& run) {
+  for (int s = 8; s >= 0; --s) {
+    if (value > kBase[s] && value <= kBase[s] + kLimit[s]) {
+      state = static_cast<int16_t>(s);
+      run = static_cast<uint8_t>(value - kBase[s]);
+      return;
+    }
+  }
+  run = 0;
+}
+
+// The caves met stepping along the play order from `from` (excluded) to the
+// next cave with a demo (included); true when one of them is `mark`.
+bool PassesCave(const CaveSet& set, int from, int mark) {
+  int c = from;
+  for (int i = 0; i < CaveCount; ++i) {
+    c = NextCaveInOrder(c);
+    if (c == mark) return true;
+    if (DemoStored(set, c)) return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+int DemoStateBase(int state) { return kBase[state]; }
+int DemoRunLimit(int state) { return kLimit[state]; }
+
+void StartDemoRecording(Game& g, Host& host) {
+  DemoVars& d = g.demo;
+  d.firstScan = false;
+  d.recording = true;
+  d.playing = false;
+  d.pos = 0;
+  d.state = d.prevState = 0;
+  d.run = 1;
+  d.scanCount = 0;
+  const DemoSlot slot = SlotOf(g);
+  slot.Flag() = 0;
+  if (g.testMode) host.MarkCavesModified();
+  slot.Level() = static_cast<uint8_t>(g.currentLevel);
+  slot.SetAmoebaSwitch(65535);
+  slot.SetMagicExpiry(65535);
+  SetUpCave(g, host);
+}
+
+void RecordScan(Game& g, Host& host) {
+  DemoVars& d = g.demo;
+  if (!d.firstScan) {
+    d.firstScan = true;
+    return;
+  }
+  ++d.scanCount;
+  d.state = StateFromFlags(g.input);
+  const DemoSlot slot = SlotOf(g);
+  if (d.state == d.prevState && d.run < kLimit[d.state]) {
+    ++d.run;
+    slot.Input(d.pos) = static_cast<uint8_t>(kBase[d.prevState] + d.run);
+  } else {
+    slot.Input(d.pos) = static_cast<uint8_t>(kBase[d.prevState] + d.run);
+    if (d.pos >= kLastInput) {
+      EndDemoRecording(g, host);
+      return;
+    }
+    ++d.pos;
+    d.prevState = d.state;
+    d.run = 1;
+  }
+  if (g.timeLeft == 1) EndDemoRecording(g, host);
+}
+
+void EndDemoRecording(Game& g, Host& host) {
+  const DemoSlot slot = SlotOf(g);
+  slot.Flag() = 255;
+  slot.SetLength(static_cast<uint16_t>(g.demo.pos));
+  // Ending twice must not write a second curtain over the first.
+  g.demo.recording = false;
+  if (!g.testMode && !g.caveSetFileName.empty()) host.WriteCaveSetFile();
+  g.curtainCount = 114;
+  g.score = 0;
+  StopLoopingSounds(g, host);
+  host.PlaySound(16);
+  if (!g.testMode) PrepareNewGame(g);
+  g.caveState = StateDemoEndCurtain;
+}
+
+void StartDemoPlayback(Game& g, Host& host) {
+  if (!AnyDemoStored(g.caveSet)) {
+    host.StartTitleMusic();
+    return;
+  }
+  int c = (g.currentCave >= 0 && g.currentCave < CaveCount) ? g.currentCave : 0;
+  while (!DemoStored(g.caveSet, c)) c = NextCaveInOrder(c);
+  g.currentCave = c;
+  const DemoSlot slot = SlotOf(g);
+  // A damaged slot may name a level beyond the five; it plays the last one.
+  g.currentLevel = slot.Level() < LevelCount ? slot.Level() : LevelCount - 1;
+
+  DemoVars& d = g.demo;
+  d.recording = false;
+  d.playing = true;
+  d.pos = -1;
+  d.state = d.prevState = 0;
+  d.run = 0;
+  d.scanCount = -2;
+  d.noExpiry = slot.MagicExpiry() == 0;
+  SetUpCave(g, host);
+}
+
+void PlaybackScan(Game& g, Host& host) {
+  DemoVars& d = g.demo;
+  const DemoSlot slot = SlotOf(g);
+  ++d.scanCount;
+  if (d.scanCount == static_cast<int>(slot.AmoebaSwitch())) {
+    g.amoebaFastDone = true;
+    g.amoebaProbability = g.cave.amoebaFast;
+  }
+  if (d.scanCount == static_cast<int>(slot.MagicExpiry()) && !d.noExpiry) g.magicState = 2;
+
+  if (d.run == 0 && d.pos < kLastInput) {
+    ++d.pos;
+    Decode(slot.Input(d.pos), d.state, d.run);
+    SetFlagsFromState(g.input, d.state);
+  } else if (d.pos < kLastInput) {
+    SetFlagsFromState(g.input, d.state);
+  }
+  --d.run;
+
+  if (d.pos == static_cast<int>(slot.Length())) EndDemoPlayback(g, host, DemoEnd::Length);
+}
+
+void EndDemoPlayback(Game& g, Host& host, DemoEnd why) {
+  host.DemoPlaybackEnding(why);
+  if (g.demo.cycle) {
+    const int mark = SetRecordByte(g.caveSet, RContinueCave);
+    if (PassesCave(g.caveSet, g.currentCave, mark)) g.demo.cycle = false;
+  } else if (!g.testMode) {
+    PrepareNewGame(g);
+  }
+  g.curtainCount = 114;
+  host.PlaySound(16);
+  g.caveState = StateDemoEndCurtain;
+}
+
+void PlayDemoCommand(Game& g, Host& host) {
+  if (g.demo.recording) return;
+  if (!g.testMode) {
+    g.demo.cycle = AnyDemoStored(g.caveSet);
+    StartDemoPlayback(g, host);
+  } else if (DemoStored(g.caveSet, g.currentCave)) {
+    StartDemoPlayback(g, host);
+  }
+}
+
+void NextDemo(Game& g, Host& host) {
+  g.currentCave = NextCaveInOrder(g.currentCave);
+  StartDemoPlayback(g, host);
+}
+
+}  // namespace gravlin

@@ -1,0 +1,151 @@
+// The whole state of the game engine: the cave set, the cave being played
+// with its planes, the counters, flags and demo variables. Plain data passed
+// explicitly, so that tests can build fresh instances.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/cave_set.h"
+#include "engine/high_scores.h"
+#include "engine/input.h"
+#include "engine/random.h"
+
+namespace gravlin {
+
+inline constexpr int GridCells = 880;  // 22 rows x 40 columns
+
+enum class ShellMode : uint8_t { Title, Playing, Editor };
+
+enum CaveStateValue : uint8_t {
+  StatePlay = 0,
+  StateClosingCurtain = 1,
+  StateOpeningCurtain = 2,
+  StatePaused = 3,
+  StateOutOfTime = 4,
+  StateBonusCount = 5,
+  StateNextCaveWait = 6,
+  StateGameOverCurtain = 7,
+  StateDemoEndCurtain = 8,
+};
+
+// Parameters of the cave and level being played, loaded at set-up.
+struct CaveVars {
+  uint8_t caveTime = 0;
+  uint8_t diamondsNeeded = 0;
+  uint8_t value = 0, bonus = 0;
+  uint8_t magicTime = 0, amoebaTime = 0;
+  uint8_t amoebaMax = 0, amoebaSlow = 0, amoebaFast = 0;
+  uint8_t slimePermeability = 0;
+  uint8_t inBoxDelay = 0;
+  uint8_t pushing = 0;
+  uint8_t acidSpeed = 0;
+  int extraTime = 0;
+  uint8_t magicStopsAmoeba = 0;
+  uint8_t bigIntermission = 0;
+  uint8_t slimePenetrated = 0;
+  std::array<uint8_t, TransformCount> transform{};  // ElementChoices indices
+  std::array<uint8_t, GraphicsSetCount> graphics{};
+};
+
+// Sound flags raised during one display frame.
+struct FrameSounds {
+  uint8_t fall = 0, move = 0, explosion = 0, grow = 0, delvinDied = 0;
+  uint8_t crack = 0, exit = 0, lowTimeExit = 0, wall = 0, acidWall = 0;
+  void Clear() { *this = FrameSounds{}; }
+};
+
+struct DemoVars {
+  bool recording = false;
+  bool playing = false;
+  int16_t pos = 0;
+  int16_t scanCount = 0;
+  int16_t state = 0;
+  int16_t prevState = 0;
+  uint8_t run = 0;
+  bool firstScan = false;
+  bool noExpiry = false;
+  bool cycle = false;
+};
+
+struct Viewport {
+  int originX = 0, originY = 0;
+  int offsetX = 0, offsetY = 0;
+  uint8_t counterX = 0, counterY = 0;
+};
+
+struct Game {
+  // --- cave set and its bookkeeping
+  CaveSet caveSet{};
+  HighScoreTable highScores{};
+  int32_t lastScore = 0;
+  std::string caveSetFileName;
+  bool caveSetPresent = false;
+
+  // --- shell
+  ShellMode mode = ShellMode::Title;
+  bool testMode = false;
+
+  Random rng;
+
+  // --- the cave being played
+  int gridWidth = 40, gridHeight = 22;
+  std::array<uint8_t, GridCells> grid{};       // CaveGrid
+  std::array<uint8_t, GridCells> moveHint{};   // MoveHint
+  std::array<uint8_t, GridCells> variant{};    // Variant
+  std::array<uint8_t, GridCells> startGrid{};  // StartGrid
+  CaveVars cave;
+
+  // --- counters
+  int32_t score = 0;
+  int32_t highScore = 0;
+  uint8_t lives = 0;
+  int32_t nextBonusLife = 500;
+  uint16_t diamondsCollected = 0;
+  uint8_t timeLeft = 0;
+  int currentCave = 0;
+  int currentLevel = 0;
+
+  InputFlags input;
+
+  // --- per-scan flags
+  bool delvinSeen = false, inBoxTicked = false, delvinHasBomb = false, amoebaRoom = false;
+  uint32_t amoebaCount = 0, amoebaCountPrev = 0;
+
+  // --- player
+  uint8_t delvinX = 0, delvinY = 0;
+  bool faceRight = false, blinkFlag = false, tapFlag = false, moved = false;
+  uint8_t delvinAnim = 0;
+  bool pushFallFlag = false;
+  bool dummyHit = false;
+
+  // --- active elements
+  bool amoebaActive = false, amoebaEnclosed = false, amoebaFastDone = false;
+  uint8_t amoebaProbability = 0;
+  uint8_t amoebaDirection = 0;
+  uint8_t magicState = 0;
+  bool amoebaSoundOn = false, magicSoundOn = false;
+
+  FrameSounds sounds;
+
+  // --- cave flow
+  uint8_t caveState = StatePlay;
+  uint8_t subFrame = 0, halfToggle = 0;
+  uint8_t savedSubFrame = 0, savedHalfToggle = 0;
+  uint8_t curtainCount = 0;
+  uint8_t nextCaveWait = 0;
+  bool gameRunning = false;
+  bool delvinBorn = false;
+  bool whiteFlash = false;
+  uint8_t lifeBanner = 0;
+
+  Viewport view;
+  DemoVars demo;
+
+  int cellCount() const { return gridWidth * gridHeight; }
+  bool InIntermission() const { return IsIntermissionCave(currentCave) || cave.bigIntermission == 255; }
+  bool InDemo() const { return demo.recording || demo.playing; }
+};
+
+}  // namespace gravlin
