@@ -1,0 +1,203 @@
+// Shared pieces of the engine tests: a recording host, a scripted keyboard,
+// a fresh cave set and a fixture that plays small caves built in place.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/elements.h"
+#include "engine/engine.h"
+
+namespace gravlin::test {
+
+// Records everything the engine asks of the program around it.
+class FakeHost : public Host {
+ public:
+  const Game* game = nullptr;  // for snapshots taken at file writes
+  std::vector<int> played, looped, stopped;
+  std::vector<DemoEnd> demoEnds;
+  std::vector<CaveSet> writtenImages;
+  bool writeSucceeds = true;
+  int titleMusic = 0, playingMode = 0, testPrepared = 0, editorReturns = 0;
+  int nameAsked = 0, modifiedMarks = 0, scrolls = 0, frames = 0, scans = 0, musicStops = 0;
+
+  void PlaySound(int index) override { played.push_back(index); }
+  void PlayLoopingSound(int index) override { looped.push_back(index); }
+  void StopSound(int index) override { stopped.push_back(index); }
+  void StopMusic() override { ++musicStops; }
+  void StartTitleMusic() override { ++titleMusic; }
+  void EnterPlayingMode() override { ++playingMode; }
+  void PrepareTestPlay() override { ++testPrepared; }
+  void ReturnToEditor() override { ++editorReturns; }
+  void AskHighScoreName() override { ++nameAsked; }
+  bool WriteCaveSetFile() override {
+    if (game) writtenImages.push_back(game->caveSet);
+    return writeSucceeds;
+  }
+  void MarkCavesModified() override { ++modifiedMarks; }
+  void ScrollView() override { ++scrolls; }
+  void DrawPlayFrame() override { ++frames; }
+  void ScanDone() override { ++scans; }
+  void DemoPlaybackEnding(DemoEnd why) override { demoEnds.push_back(why); }
+
+  static int Count(const std::vector<int>& v, int x) { return static_cast<int>(std::count(v.begin(), v.end(), x)); }
+  void ClearLog() {
+    played.clear();
+    looped.clear();
+    stopped.clear();
+  }
+};
+
+// A keyboard whose state the test sets; every poll reads it.
+class ScriptedInput : public InputDevice {
+ public:
+  KeyState keys;
+  int reads = 0;
+  KeyState Read() override {
+    ++reads;
+    return keys;
+  }
+  void Release() { keys = {}; }
+};
+
+inline KeyState Keys(bool right, bool left, bool down, bool up, bool fire = false) {
+  KeyState k;
+  k.right = right;
+  k.left = left;
+  k.down = down;
+  k.up = up;
+  k.button1 = fire;
+  return k;
+}
+
+// A fresh set as the editor's New makes it: every cave a dirt field inside
+// steel, the default parameters and construction-kit choices.
+inline void FillNewSet(CaveSet& set) {
+  set.fill(0);
+  static constexpr uint8_t kRow22[12] = {120, 10, 5, 10, 20, 50, 200, 32, 4, 18, 21, 4};
+  static constexpr uint8_t kRow23[15] = {32, 105, 0, 0, 6, 3, 2, 2, 2, 6, 3, 6, 4, 1, 0};
+  for (int c = 0; c < CaveCount; ++c)
+    for (int l = 0; l < LevelCount; ++l) {
+      for (int x = 0; x < 12; ++x) set[CellIndex(x, c, l, 22)] = kRow22[x];
+      for (int x = 0; x < 15; ++x) set[CellIndex(10 + x, c, l, 23)] = kRow23[x];
+      const int w = c >= 16 ? 20 : 40, h = c >= 16 ? 12 : 22;
+      for (int x = 0; x < 40; ++x)
+        for (int y = 0; y < 22; ++y) set[CellIndex(x, c, l, y)] = SteelWall;
+      for (int x = 1; x < w - 1; ++x)
+        for (int y = 1; y < h - 1; ++y) set[CellIndex(x, c, l, y)] = Dirt;
+    }
+  set[23] = 222;
+}
+
+// The cave variables a fresh set gives every cave.
+inline CaveVars DefaultVars() {
+  CaveVars v;
+  v.caveTime = 120;
+  v.diamondsNeeded = 10;
+  v.value = 5;
+  v.bonus = 10;
+  v.magicTime = 20;
+  v.amoebaTime = 50;
+  v.amoebaMax = 200;
+  v.amoebaSlow = 32;
+  v.amoebaFast = 4;
+  v.slimePermeability = 18;
+  v.inBoxDelay = 21;
+  v.pushing = 4;
+  v.acidSpeed = 32;
+  v.extraTime = 5;
+  v.transform = {6, 3, 2, 2, 2, 6, 3, 6, 4, 1};
+  return v;
+}
+
+// Number of draws that lead the generator from `from` to `to` (-1: none
+// within the limit). The state's path does not depend on the ranges drawn.
+inline int DrawsBetween(uint32_t from, uint32_t to, int limit = 100000) {
+  Random r;
+  r.Seed(from);
+  for (int n = 0; n <= limit; ++n) {
+    if (r.state == to) return n;
+    r.Draw(1);
+  }
+  return -1;
+}
+
+class EngineTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<Game> owner_ = std::make_unique<Game>();
+  Game& g = *owner_;
+  FakeHost host;
+  ScriptedInput keys;
+
+  void SetUp() override {
+    FillNewSet(g.caveSet);
+    host.game = &g;
+  }
+
+  // A cave in play, built straight into the grid: steel border, `fill`
+  // inside, the default variables, generator seeded as at set-up.
+  void Arena(int w = 40, int h = 22, uint8_t fill = Space) {
+    g.gridWidth = w;
+    g.gridHeight = h;
+    g.currentCave = w == 40 ? 0 : 16;
+    g.grid.fill(0);
+    g.moveHint.fill(0);
+    g.variant.fill(0);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) At(x, y) = (x == 0 || y == 0 || x == w - 1 || y == h - 1) ? uint8_t{SteelWall} : fill;
+    g.cave = DefaultVars();
+    g.mode = ShellMode::Playing;
+    g.caveState = StatePlay;
+    g.gameRunning = true;
+    g.timeLeft = 100;
+    g.amoebaProbability = g.cave.amoebaSlow;
+    g.rng.Seed(10);
+  }
+
+  int P(int x, int y) const { return y * g.gridWidth + x; }
+  uint8_t& At(int x, int y) { return g.grid[static_cast<size_t>(P(x, y))]; }
+  uint8_t HintAt(int x, int y) const { return g.moveHint[static_cast<size_t>(P(x, y))]; }
+  uint8_t& VarAt(int x, int y) { return g.variant[static_cast<size_t>(P(x, y))]; }
+
+  // Runs n scans; sound flags are cleared before each as a frame would.
+  void Step(int n = 1) {
+    for (int i = 0; i < n; ++i) {
+      g.sounds.Clear();
+      Scan(g, host, keys);
+    }
+  }
+  // Runs one scan and returns how many draws it made.
+  int StepCountingDraws() {
+    const uint32_t before = g.rng.state;
+    Step();
+    return DrawsBetween(before, g.rng.state);
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) GameFrame(g, host, keys);
+  }
+  // Frames until the state is reached (false when it is not within the limit).
+  bool FramesUntilState(uint8_t state, int limit = 5000) {
+    for (int i = 0; i < limit; ++i) {
+      if (g.caveState == state) return true;
+      GameFrame(g, host, keys);
+    }
+    return g.caveState == state;
+  }
+  // Frames until the next scan has run (the frame with SubFrame 0 in play).
+  void FramesUntilScan() {
+    const int before = host.scans;
+    for (int i = 0; i < 64 && host.scans == before; ++i) GameFrame(g, host, keys);
+  }
+
+  // Puts a cell into cave c level l of the set.
+  void SetCell(int c, int l, int x, int y, uint8_t code) { g.caveSet[CellIndex(x, c, l, y)] = code; }
+  uint8_t& SetParam(int c, int l, int column, int row) { return g.caveSet[CellIndex(column, c, l, row)]; }
+  uint8_t& Record(int column) { return g.caveSet[CellIndex(column, 0, 0, 23)]; }
+};
+
+}  // namespace gravlin::test
