@@ -1,0 +1,237 @@
+#include "packs/image_pack.h"
+
+#include <algorithm>
+
+#include "packs/bmp.h"
+#include "packs/color_names.h"
+#include "packs/component_stream.h"
+#include "packs/file_io.h"
+#include "packs/pack_error.h"
+#include "packs/pack_frame.h"
+
+namespace gravlin {
+
+namespace {
+
+constexpr std::string_view kResourceName = "GRAVLINIMAGES";
+
+void ReadPictureData(StreamReader& r, ImageItem& item) {
+  const ByteSpan block = r.Binary();
+  StreamReader inner(block.data, block.size);
+  const std::string cls = inner.ShortText();
+  if (cls == "TBitmap") {
+    const uint32_t length = inner.U32();
+    const ByteSpan bmp = inner.Bytes(length);
+    if (bmp.size > 0 && (bmp.size < 2 || bmp.data[0] != 'B' || bmp.data[1] != 'M')) throw PackError(kBitmapNotValid);
+    item.bmp.assign(bmp.data, bmp.data + bmp.size);
+  } else if (cls == "TDIB") {
+    const ByteSpan dib = inner.Bytes(inner.Remaining());
+    std::string why;
+    if (!DibToBmp(dib.data, dib.size, item.bmp, &why)) throw PackError(why);
+  } else {
+    throw PackError("Unknown picture class \"" + cls + "\"");
+  }
+}
+
+ImageItem ReadItem(StreamReader& r) {
+  ImageItem item;
+  for (;;) {
+    const std::string prop = r.ShortText();
+    if (prop.empty()) break;
+    if (SameNameIgnoringCase(prop, "Name")) {
+      item.name = r.Text();
+    } else if (SameNameIgnoringCase(prop, "PatternHeight")) {
+      item.patternHeight = r.Integer();
+    } else if (SameNameIgnoringCase(prop, "PatternWidth")) {
+      item.patternWidth = r.Integer();
+    } else if (SameNameIgnoringCase(prop, "Picture.Data")) {
+      ReadPictureData(r, item);
+    } else if (SameNameIgnoringCase(prop, "SkipHeight")) {
+      item.skipHeight = r.Integer();
+    } else if (SameNameIgnoringCase(prop, "SkipWidth")) {
+      item.skipWidth = r.Integer();
+    } else if (SameNameIgnoringCase(prop, "SystemMemory")) {
+      item.systemMemory = r.Boolean();
+    } else if (SameNameIgnoringCase(prop, "Transparent")) {
+      item.transparent = r.Boolean();
+    } else if (SameNameIgnoringCase(prop, "TransparentColor")) {
+      item.transparentColor = r.Color();
+    } else {
+      throw PackError("Property " + prop + " does not exist");
+    }
+  }
+  return item;
+}
+
+void ReadItems(StreamReader& r, std::vector<ImageItem>& items) {
+  if (r.Byte() != kValueCollection) throw PackError(kInvalidPropertyValue);
+  for (;;) {
+    uint8_t type = r.Byte();
+    if (type == kValueNull) break;
+    if (type >= kValueInt8 && type <= kValueInt32) {
+      r.IntegerOfType(type);  // an item order number; position decides
+      type = r.Byte();
+    }
+    if (type != kValueList) throw PackError(kInvalidPropertyValue);
+    items.push_back(ReadItem(r));
+  }
+}
+
+void WriteItem(StreamWriter& w, const ImageItem& item) {
+  w.Byte(kValueList);
+  if (!item.name.empty()) {
+    w.ShortText("Name");
+    w.Text(item.name);
+  }
+  w.ShortText("PatternHeight");
+  w.Integer(item.patternHeight);
+  w.ShortText("PatternWidth");
+  w.Integer(item.patternWidth);
+  if (!item.bmp.empty()) {
+    StreamWriter data;
+    data.ShortText("TBitmap");
+    data.U32(static_cast<uint32_t>(item.bmp.size()));
+    data.Append(item.bmp.data(), item.bmp.size());
+    w.ShortText("Picture.Data");
+    w.Binary(data.bytes().data(), data.bytes().size());
+  }
+  if (item.skipHeight != 0) {
+    w.ShortText("SkipHeight");
+    w.Integer(item.skipHeight);
+  }
+  if (item.skipWidth != 0) {
+    w.ShortText("SkipWidth");
+    w.Integer(item.skipWidth);
+  }
+  w.ShortText("SystemMemory");
+  w.Boolean(item.systemMemory);
+  w.ShortText("Transparent");
+  w.Boolean(item.transparent);
+  w.ShortText("TransparentColor");
+  w.Color(item.transparentColor);
+  w.Byte(kValueNull);
+}
+
+}  // namespace
+
+ImageItem PackerImageItem(std::vector<uint8_t> bmp) {
+  ImageItem item;
+  item.bmp = std::move(bmp);
+  item.systemMemory = true;
+  item.transparent = true;
+  item.transparentColor = 0xFF00FF;  // clFuchsia
+  return item;
+}
+
+bool ReadImagePack(const std::vector<uint8_t>& bytes, ImagePack& pack, std::string* error) {
+  pack.colorTable.fill(0);
+  pack.items.clear();
+  try {
+    StreamReader r(bytes.data(), bytes.size());
+    const std::string cls = ReadPackFrameStart(r);
+    if (cls != kImageListClass) throw PackError("Not a graphics pack (class " + cls + ")");
+    r.ShortText();  // object name
+    for (;;) {
+      const std::string prop = r.ShortText();
+      if (prop.empty()) break;
+      if (SameNameIgnoringCase(prop, "List.ColorTable")) {
+        const ByteSpan table = r.Binary();
+        std::copy_n(table.data, std::min<size_t>(table.size, pack.colorTable.size()), pack.colorTable.begin());
+      } else if (SameNameIgnoringCase(prop, "List")) {
+        ReadItems(r, pack.items);
+      } else {
+        throw PackError("Property " + prop + " does not exist");
+      }
+    }
+    return true;
+  } catch (const PackError& e) {
+    if (error) *error = e.what();
+    return false;
+  }
+}
+
+std::vector<uint8_t> WriteImagePack(const ImagePack& pack) {
+  StreamWriter w;
+  StartPackFrame(w, kResourceName, kImageListClass);
+  w.ShortText("List.ColorTable");
+  w.Binary(pack.colorTable.data(), pack.colorTable.size());
+  w.ShortText("List");
+  w.Byte(kValueCollection);
+  for (const ImageItem& item : pack.items) WriteItem(w, item);
+  w.Byte(kValueNull);
+  FinishPackFrame(w);
+  return std::move(w.bytes());
+}
+
+bool LoadImagePack(const std::string& path, ImagePack& pack, std::string* error) {
+  std::vector<uint8_t> bytes;
+  if (!ReadFileBytes(path, bytes, error)) {
+    pack.items.clear();
+    return false;
+  }
+  return ReadImagePack(bytes, pack, error);
+}
+
+bool SaveImagePack(const std::string& path, const ImagePack& pack, std::string* error) {
+  return WriteFileAtomically(path, WriteImagePack(pack), error);
+}
+
+std::array<uint8_t, 1024> BuildColorTable(const std::vector<ImageItem>& items) {
+  static constexpr uint32_t kLow[8] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0};
+  static constexpr uint32_t kHigh[8] = {0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+  std::array<uint32_t, 256> rgb{};
+  std::array<bool, 256> used{};
+  for (int i = 0; i < 8; ++i) {
+    rgb[i] = kLow[i];
+    used[i] = true;
+    rgb[248 + i] = kHigh[i];
+    used[248 + i] = true;
+  }
+  size_t free = 8;
+  for (const ImageItem& item : items) {
+    if (free >= 248) break;
+    BmpInfo info;
+    if (item.bmp.empty() || !ReadBmpInfo(item.bmp, info, nullptr) || info.bitsPerPixel > 8) continue;
+    for (uint32_t c : info.palette) {
+      if (free >= 248) break;
+      bool known = false;
+      for (size_t i = 0; i < 256 && !known; ++i) known = used[i] && rgb[i] == c;
+      if (known) continue;
+      rgb[free] = c;
+      used[free] = true;
+      ++free;
+    }
+  }
+  std::array<uint8_t, 1024> table{};
+  for (size_t i = 0; i < 256; ++i) {
+    table[4 * i] = static_cast<uint8_t>(rgb[i]);
+    table[4 * i + 1] = static_cast<uint8_t>(rgb[i] >> 8);
+    table[4 * i + 2] = static_cast<uint8_t>(rgb[i] >> 16);
+  }
+  return table;
+}
+
+bool DecodeImageItem(const ImageItem& item, Picture& out, std::string* error) {
+  out = Picture();
+  out.transparent = item.transparent;
+  out.transparentColor = StoredColorToPixel(item.transparentColor);
+  if (item.bmp.empty()) return true;
+  return DecodeBmp(item.bmp, out, error);
+}
+
+bool LoadImageList(const std::string& path, ImageList& out, std::string* error) {
+  out.clear();
+  ImagePack pack;
+  const bool loaded = LoadImagePack(path, pack, error);
+  out.reserve(pack.items.size());
+  for (const ImageItem& item : pack.items) {
+    Picture picture;
+    if (!DecodeImageItem(item, picture, error)) return false;
+    out.push_back(std::move(picture));
+  }
+  return loaded;
+}
+
+bool LoadImageList(const std::string& path, ImageList& out) { return LoadImageList(path, out, nullptr); }
+
+}  // namespace gravlin

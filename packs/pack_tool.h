@@ -1,0 +1,37 @@
+// The pack tool's three jobs, shared by the gravpack program and the game's
+// Custom Game dialog: unpack a pack into numbered files, pack numbered files
+// into a pack, and describe a pack.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+namespace gravlin {
+
+enum class PackKind { kUnknown, kImages, kSounds };
+
+// By the file name's ending: .gvg/.dxg graphics, .gvw/.dxw sounds (any case).
+PackKind PackKindOfName(const std::string& path);
+
+inline constexpr int kMaxPackedPictures = 325;  // 000.bmp .. 324.bmp
+inline constexpr int kPackedSounds = 29;        // 000.wav .. 028.wav
+
+// The file name of item n: three digits with leading zeros, more if needed.
+std::string NumberedName(int n, const char* extension);
+
+// Writes 000.bmp, 001.bmp, ... or 000.wav, ... into folder (created when
+// missing). Items without a picture or sound write no file; warnings about
+// them go to log. The kind is taken from the pack's contents.
+bool UnpackPack(const std::string& packPath, const std::string& folder, std::ostream& log, std::string* error);
+
+// Builds a pack of the given kind from folder: for pictures every existing
+// 000.bmp .. 324.bmp in order; for sounds exactly 000.wav .. 028.wav, all of
+// which must be there. Nothing is written at packPath unless the whole pack
+// is complete.
+bool PackFolder(const std::string& folder, const std::string& packPath, PackKind kind, std::ostream& log,
+                std::string* error);
+
+// One line per item with its size and settings.
+bool ListPack(const std::string& packPath, std::ostream& out, std::string* error);
+
+}  // namespace gravlin
