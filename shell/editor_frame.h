@@ -1,0 +1,19 @@
+// The editor's view: the whole cave at 20 x 20 pixels per cell with its
+// direction and state markers, and the tool palette below it.
+#pragma once
+
+#include "engine/game.h"
+#include "shell/graphics.h"
+#include "shell/screen_state.h"
+#include "shell/surface.h"
+
+namespace gravlin {
+
+inline constexpr int EditorCell = 20;
+inline constexpr int PaletteSlots = 24;
+
+// Draws one editor frame of cave currentCave, level currentLevel, on an
+// 800 x 472 surface. Advances SubFrame and HalfToggle.
+void DrawEditorFrame(Surface& s, Game& g, const EditorView& ev, const Graphics& gr);
+
+}  // namespace gravlin

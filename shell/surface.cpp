@@ -1,0 +1,65 @@
+#include "shell/surface.h"
+
+#include <algorithm>
+
+namespace gravlin {
+
+void Surface::Resize(int w, int h) {
+  width = std::max(w, 0);
+  height = std::max(h, 0);
+  pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), Black);
+}
+
+void Surface::Fill(uint32_t color) { std::fill(pixels.begin(), pixels.end(), color); }
+
+uint32_t Surface::At(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+  return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+}
+
+int PictureWidth(const PictureList& list, int index) {
+  const PreparedPicture* p = list.Get(index);
+  return p ? p->picture.width : 0;
+}
+
+void Blit(Surface& s, const PictureList& list, int index, int x, int y) {
+  const PreparedPicture* pp = list.Get(index);
+  if (!pp) return;
+  const Picture& p = pp->picture;
+  const int y0 = std::max(0, -y);
+  const int y1 = std::min(p.height, s.height - y);
+  if (y0 >= y1 || x >= s.width || x + p.width <= 0) return;
+  const int clipLeft = -x;             // runs must start at or after this pixel
+  const int clipRight = s.width - x;   // and end at or before this one
+  for (int py = y0; py < y1; ++py) {
+    const uint32_t* src = p.pixels.data() + static_cast<size_t>(py) * static_cast<size_t>(p.width);
+    uint32_t* dst = s.pixels.data() + static_cast<size_t>(y + py) * static_cast<size_t>(s.width) + x;
+    for (uint32_t r = pp->rowFirst[static_cast<size_t>(py)]; r < pp->rowFirst[static_cast<size_t>(py) + 1]; ++r) {
+      int a = pp->runs[r].start;
+      int b = a + pp->runs[r].length;
+      a = std::max(a, clipLeft);
+      b = std::min(b, clipRight);
+      if (a < b) std::copy(src + a, src + b, dst + a);
+    }
+  }
+}
+
+void StretchBlit(Surface& s, const PictureList& list, int index, int x, int y, int w, int h) {
+  const PreparedPicture* pp = list.Get(index);
+  if (!pp || w <= 0 || h <= 0) return;
+  const Picture& p = pp->picture;
+  const uint32_t key = p.transparentColor & 0xFFFFFF;
+  const int x0 = std::max(0, -x), x1 = std::min(w, s.width - x);
+  const int y0 = std::max(0, -y), y1 = std::min(h, s.height - y);
+  for (int dy = y0; dy < y1; ++dy) {
+    const int sy = static_cast<int>(static_cast<int64_t>(dy) * p.height / h);
+    const uint32_t* src = p.pixels.data() + static_cast<size_t>(sy) * static_cast<size_t>(p.width);
+    uint32_t* dst = s.pixels.data() + static_cast<size_t>(y + dy) * static_cast<size_t>(s.width) + x;
+    for (int dx = x0; dx < x1; ++dx) {
+      const uint32_t c = src[static_cast<int64_t>(dx) * p.width / w];
+      if (!(p.transparent && (c & 0xFFFFFF) == key)) dst[dx] = c;
+    }
+  }
+}
+
+}  // namespace gravlin

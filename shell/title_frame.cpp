@@ -1,0 +1,98 @@
+#include "shell/title_frame.h"
+
+#include "engine/elements.h"
+#include "shell/play_frame.h"
+#include "shell/status_line.h"
+#include "shell/text.h"
+#include "shell/tile_pictures.h"
+
+namespace gravlin {
+
+void AdvanceAnimation(Game& g) {
+  g.subFrame = static_cast<uint8_t>((g.subFrame + 1) & 7);
+  if (g.subFrame == 0) g.halfToggle ^= 1;
+}
+
+namespace {
+
+void DrawIntro(Surface& s, ScreenState& st, const Graphics& gr) {
+  const int t = st.tileSize;
+  for (int i = -1; i <= ViewRows; ++i)
+    for (int j = 0; j < ViewColumns; ++j) Blit(s, gr.images, img::Steel, j * t, i * t + StatusBarHeight - st.titleScroll);
+  ++st.titleScroll;
+  if (st.titleScroll >= t || st.titleScroll > 50) st.titleScroll = 0;
+  Blit(s, gr.images, img::Intro, 0, 0);
+}
+
+// The picture a cell of the preview shows, -1 for none.
+int PreviewPicture(const TilePictures& tp, uint8_t code, uint8_t variant) {
+  switch (code) {
+    case Dirt: return tp.Dirt(variant);
+    case Wall: case MagicWall: case HorizExpWall: case VertExpWall: case BothDirExpWall:
+    case WallFalling: case WallFallingFalling:
+      return tp.Wall();
+    case ExitClosed: return img::Exit + 4 + tp.d.exit;
+    case SteelWall: case InBox: return tp.Steel();
+    case FireflyLeft: case FireflyUp: case FireflyRight: case FireflyDown:
+    case AltButterflyDown: case AltButterflyLeft: case AltButterflyUp: case AltButterflyRight:
+      return tp.Firefly();
+    case ButterflyDown: case ButterflyLeft: case ButterflyUp: case ButterflyRight:
+    case AltFireflyLeft: case AltFireflyUp: case AltFireflyRight: case AltFireflyDown:
+      return tp.Butterfly();
+    case DiamondStationary: case DiamondFalling: case DiamondGlued: return tp.Diamond();
+    case Amoeba: return img::Amoeba + tp.anim;
+    case Slime: return tp.SlimeAnim();
+    case Acid: return img::Acid + tp.anim;
+    case BoulderStationary: case BoulderFalling: case BoulderGlued: return tp.Boulder(variant);
+    case Clock: return img::Clock;
+    case BombSolid: case BombFalling: case BombGlued: return img::SolidBomb;
+    case Bomb: return img::Bomb;
+    default: return -1;
+  }
+}
+
+void DrawPreview(Surface& s, Game& g, const ScreenState& st, const Graphics& gr) {
+  AdvanceAnimation(g);
+  const int cave = g.currentCave, level = g.currentLevel;
+  const bool known = cave >= 0 && cave < CaveCount && level >= 0 && level < LevelCount;
+  const TilePictures tp(MakeDesigns(StoredDesignChoices(g.caveSet, cave, level)), g.subFrame, g.halfToggle);
+  const int t = st.tileSize;
+  // The middle of a large cave: columns 10..29, rows 5..16.
+  for (int i = 0; known && i < ViewRows; ++i)
+    for (int j = 0; j < ViewColumns; ++j) {
+      const uint8_t code = g.caveSet[CellIndex(10 + j, cave, level, 5 + i)];
+      const int pic = PreviewPicture(tp, code, g.variant[static_cast<size_t>(i * 40 + j)]);
+      if (pic >= 0) Blit(s, gr.images, pic, j * t, i * t + StatusBarHeight);
+    }
+
+  Blit(s, gr.fonts, fnt::StatusBar + st.zoom, 0, 0);
+  DrawText(s, gr.fonts, st.statusX + 4, 0, st.caveSetTitle);
+  DrawText(s, gr.fonts, st.statusX + 424, 0, CaveLetter(cave));
+  DrawText(s, gr.fonts, st.statusX + 444, 0, LevelText(level));
+
+  if (st.titleToggle == 0) {
+    Blit(s, gr.images, img::Title, 0, 0);
+    return;
+  }
+  Blit(s, gr.images, img::HighScoreTable, 0, 0);
+  const bool big = st.zoom == 2;
+  const int nameX = big ? 148 : 67, leaderEnd = big ? 518 : 436, scoreX = big ? 528 : 447;
+  const int top = big ? 134 : 91;
+  for (int k = 0; k < HighScoreEntries; ++k) {
+    const HighScoreEntry& e = g.highScores[static_cast<size_t>(k)];
+    const int y = top + 25 * k;
+    DrawText(s, gr.fonts, nameX, y, e.name, leaderEnd);
+    DrawText(s, gr.fonts, scoreX, y, ZeroPad(e.score, 6), 0, 1);
+  }
+}
+
+}  // namespace
+
+void DrawTitleFrame(Surface& s, Game& g, ScreenState& st, const Graphics& gr) {
+  EnsureSize(s, PlayWidth(st.zoom), PlayHeight(st.zoom));
+  s.Fill(Black);
+  if (!g.caveSetPresent || st.introRunning) DrawIntro(s, st, gr);
+  else DrawPreview(s, g, st, gr);
+}
+
+}  // namespace gravlin

@@ -1,0 +1,20 @@
+// The title screen: the intro with its creeping steel field, or a preview of
+// the chosen cave under the title picture or the high-score table.
+#pragma once
+
+#include "engine/game.h"
+#include "shell/graphics.h"
+#include "shell/screen_state.h"
+#include "shell/surface.h"
+
+namespace gravlin {
+
+// Draws one title frame. Advances the title's own counters: TitleScroll on
+// the intro, SubFrame and HalfToggle on the preview.
+void DrawTitleFrame(Surface& s, Game& g, ScreenState& st, const Graphics& gr);
+
+// Advances SubFrame and flips HalfToggle when it wraps, for the screens that
+// animate without the game's frame handler.
+void AdvanceAnimation(Game& g);
+
+}  // namespace gravlin
