@@ -141,6 +141,9 @@ class EngineTest : public ::testing::Test {
   // A cave in play, built straight into the grid: steel border, `fill`
   // inside, the default variables, generator seeded as at set-up.
   void Arena(int w = 40, int h = 22, uint8_t fill = Space) {
+    auto fresh = std::make_unique<Game>();
+    fresh->caveSet = g.caveSet;
+    g = *fresh;
     g.gridWidth = w;
     g.gridHeight = h;
     g.currentCave = w == 40 ? 0 : 16;
