@@ -1,0 +1,28 @@
+// gravconv's command line for scripted conversions:
+//   gravconv --import INPUT -o OUT.gvc [--into SET.gvc] [--cave LETTER] [--level N]
+//   gravconv --export-gvl SET.gvc [--cave LETTER] [--level N] -o OUT.gvl
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace gravlin {
+
+// Exit statuses of the batch commands.
+enum BatchStatus : int {
+  BatchConverted = 0,      // recognised and imported to the end; OUT written
+  BatchNotRecognised = 1,  // "Cannot convert..."; nothing written
+  BatchImportStopped = 2,  // an error stopped the import; OUT holds the set as it was then
+  BatchFailed = 3,         // bad arguments, or a file that could not be read or written
+};
+
+// Runs one batch command (args without the program name). The import's
+// messages go to err one per line, in order.
+int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+std::string BatchUsage();
+
+inline constexpr char SaveGvcErrorPrefix[] = "Saving GVC... ERROR:Cannot write ";
+
+}  // namespace gravlin

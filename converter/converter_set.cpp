@@ -1,0 +1,57 @@
+#include "converter/converter_set.h"
+
+#include "engine/elements.h"
+
+namespace gravlin {
+
+void ClearCaveSet(CaveSet& caves) {
+  caves.fill(0);
+  for (int cave = 0; cave < CaveCount; ++cave) {
+    const bool intermission = IsIntermissionCave(cave);
+    const int innerRight = intermission ? 18 : 38;
+    const int innerBottom = intermission ? 10 : 20;
+    for (int level = 0; level < LevelCount; ++level) {
+      for (int p = 0; p < ConverterParamCount; ++p) caves[CellIndex(p, cave, level, 22)] = ConverterParamDefaults[p];
+      for (int x = 0; x < 40; ++x)
+        for (int y = 0; y < 22; ++y) {
+          const bool inner = x >= 1 && x <= innerRight && y >= 1 && y <= innerBottom;
+          caves[CellIndex(x, cave, level, y)] = inner ? Dirt : SteelWall;
+        }
+    }
+  }
+}
+
+uint8_t SlimeClassValue(uint8_t slimeClass) {
+  return slimeClass < 8 ? static_cast<uint8_t>(1u << slimeClass) : 200;
+}
+
+void StoreParameter(CaveSet& caves, int cave, int level, int parameter, uint8_t value) {
+  switch (parameter) {
+    case PCaveTime:
+    case PMagicTime:
+    case PAmoebaTime:
+      if (value == 0) value = 255;
+      break;
+    case PDiamonds:
+    case PAmoebaMax:
+      if (value == 0) value = 1;
+      break;
+    case PValue:
+    case PBonus:
+      break;
+    case PSlime:
+      value = SlimeClassValue(value);
+      break;
+    default:
+      return;
+  }
+  caves[CellIndex(parameter, cave, level, 22)] = value;
+}
+
+char CaveLetter(int cave) { return static_cast<char>('A' + cave); }
+
+std::string CaveLabel(int cave, int level) {
+  return std::string("Cave ") + CaveLetter(cave) + "/" + std::to_string(level + 1);
+}
+
+}  // namespace gravlin

@@ -1,0 +1,21 @@
+// gravconv: the converter window, or a batch command when arguments are given.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "converter/batch.h"
+
+#ifdef GRAVCONV_WITH_UI
+#include "converter/ui/run_window.h"
+#endif
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty()) return gravlin::RunBatch(args, std::cout, std::cerr);
+#ifdef GRAVCONV_WITH_UI
+  return gravlin::RunConverterWindow(argc, argv);
+#else
+  std::cerr << "gravconv: this build has no window\n" << gravlin::BatchUsage();
+  return gravlin::BatchFailed;
+#endif
+}

@@ -1,0 +1,25 @@
+// Whole cave sets as the converter opens and saves them, and the set name
+// that the save dialogs propose.
+#pragma once
+
+#include <string>
+
+#include "engine/cave_set.h"
+
+namespace gravlin {
+
+inline constexpr char LoadGvcErrorMessage[] = "Loading GVC... ERROR:Unknown fileformat!";
+
+// Reads the first 96000 bytes of a .gvc file. False, with the set untouched,
+// when the file can't be opened or is shorter.
+bool ReadConverterSetFile(const std::string& path, CaveSet& caves);
+// Writes the whole image through a temporary file and a rename.
+bool WriteConverterSetFile(const std::string& path, const CaveSet& caves);
+
+// The file name without its folder, less a three-letter extension:
+// "Game.prg" -> "Game", "abc" stays, "my.game" stays.
+std::string SetNameFromPath(const std::string& path);
+// The proposed .gvl name: set name, cave letter and level, e.g. "Empty A-1".
+std::string SingleCaveFileName(const std::string& setName, int cave, int level);
+
+}  // namespace gravlin

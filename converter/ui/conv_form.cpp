@@ -1,0 +1,262 @@
+#include "converter/ui/conv_form.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+#include "converter/batch.h"
+#include "converter/c64_import.h"
+#include "converter/cave_shift.h"
+#include "converter/preview_tiles.h"
+#include "converter/set_files.h"
+#include "converter/single_cave_file.h"
+#include "converter/ui/info_dialog.h"
+
+namespace gravlin {
+
+namespace {
+
+const QString kC64Filter = QStringLiteral("C64 files (memory dumps) (*)");
+const QString kGvcFilter = QStringLiteral("*.gvc (*.gvc)");
+const QString kGvlFilter = QStringLiteral("Gravlin Cave/Level File (*.gvl)");
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect place, bool bold) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setGeometry(place);
+  b->setFocusPolicy(Qt::TabFocus);
+  if (bold) {
+    QFont f = b->font();
+    f.setBold(true);
+    b->setFont(f);
+  }
+  return b;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, QRect place, Qt::Alignment align) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(QString::fromLatin1(name));
+  l->setGeometry(place);
+  l->setAlignment(align | Qt::AlignVCenter);
+  QFont f(QStringLiteral("Tahoma"), 10);
+  f.setBold(true);
+  l->setFont(f);
+  return l;
+}
+
+}  // namespace
+
+GFConvForm::GFConvForm(const QString& programFolder, std::unique_ptr<ConverterDialogs> dialogs, QWidget* parent)
+    : QWidget(parent), dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtConverterDialogs>()) {
+  setObjectName(QStringLiteral("GFConvForm"));
+  setWindowTitle(QStringLiteral("C64 Gemfall to Gravlin Converter"));
+  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setFixedSize(648, 524);
+  setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+
+  OpenMD = MakeButton(this, "OpenMD", QStringLiteral("Import C64 file"), {4, 4, 139, 33}, true);
+  ImportOneLevel = MakeButton(this, "ImportOneLevel", QStringLiteral("Import single cave *.GVL"), {160, 4, 131, 33}, false);
+  ExportOneLevel = MakeButton(this, "ExportOneLevel", QStringLiteral("Export single cave *.GVL"), {294, 4, 131, 33}, false);
+  OpenGVC = MakeButton(this, "OpenGVC", QStringLiteral("Open *.GVC"), {442, 4, 99, 33}, true);
+  SaveGVC = MakeButton(this, "SaveGVC", QStringLiteral("Save *.GVC"), {544, 4, 99, 33}, true);
+
+  GroupBox1 = new QGroupBox(this);
+  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+  GroupBox1->setGeometry(8, 396, 289, 121);
+  LabelTime = MakeLabel(GroupBox1, "LabelTime", {12, 18, 140, 20}, Qt::AlignLeft);
+  LabelMagic = MakeLabel(GroupBox1, "LabelMagic", {12, 42, 140, 20}, Qt::AlignLeft);
+  LabelAmoeba = MakeLabel(GroupBox1, "LabelAmoeba", {12, 66, 150, 20}, Qt::AlignLeft);
+  LabelSlime = MakeLabel(GroupBox1, "LabelSlime", {12, 90, 270, 20}, Qt::AlignLeft);
+  LabelNeed = MakeLabel(GroupBox1, "LabelNeed", {160, 18, 120, 20}, Qt::AlignRight);
+  LabelValue = MakeLabel(GroupBox1, "LabelValue", {160, 42, 120, 20}, Qt::AlignRight);
+  LabelASpeed1 = MakeLabel(GroupBox1, "LabelASpeed1", {160, 66, 120, 20}, Qt::AlignRight);
+
+  InfoButton = MakeButton(this, "InfoButton", QStringLiteral("Info"), {312, 402, 87, 33}, false);
+  IntDown = MakeButton(this, "IntDown", QStringLiteral("Move Down"), {312, 450, 87, 33}, false);
+  IntRight = MakeButton(this, "IntRight", QStringLiteral("Move Right"), {312, 484, 87, 33}, false);
+
+  // The navigation buttons sit in GroupBox2; their places are given in window
+  // coordinates and translated into the box.
+  GroupBox2 = new QGroupBox(this);
+  GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+  GroupBox2->setGeometry(414, 396, 227, 121);
+  CaveLevelLabel = new QLabel(QStringLiteral("A/1"), GroupBox2);
+  CaveLevelLabel->setObjectName(QStringLiteral("CaveLevelLabel"));
+  CaveLevelLabel->setFont(QFont(QStringLiteral("Tahoma"), 28));
+  CaveLevelLabel->move(86, 36);
+  CaveLevelLabel->adjustSize();
+  const QPoint box = GroupBox2->pos();
+  auto nav = [&](const char* name, const QString& caption, QRect place) {
+    QPushButton* b = MakeButton(GroupBox2, name, caption, place.translated(-box), false);
+    b->setFont(QFont(QStringLiteral("Tahoma"), 8, QFont::Bold));
+    return b;
+  };
+  CaveInc = nav("CaveInc", QStringLiteral("Cave +"), {422, 410, 67, 39});
+  CaveDec = nav("CaveDec", QStringLiteral("Cave -"), {422, 466, 67, 41});
+  LevelInc = nav("LevelInc", QStringLiteral("Level +"), {566, 410, 67, 39});
+  LevelDec = nav("LevelDec", QStringLiteral("Level -"), {566, 466, 67, 41});
+
+  connect(OpenMD, &QPushButton::clicked, this, &GFConvForm::OpenC64Click);
+  connect(ImportOneLevel, &QPushButton::clicked, this, &GFConvForm::ImportOneLevelClick);
+  connect(ExportOneLevel, &QPushButton::clicked, this, &GFConvForm::ExportOneLevelClick);
+  connect(OpenGVC, &QPushButton::clicked, this, &GFConvForm::OpenGVCClick);
+  connect(SaveGVC, &QPushButton::clicked, this, &GFConvForm::SaveGVCClick);
+  connect(InfoButton, &QPushButton::clicked, this, &GFConvForm::InfoButtonClick);
+  connect(IntDown, &QPushButton::clicked, this, &GFConvForm::IntDownClick);
+  connect(IntRight, &QPushButton::clicked, this, &GFConvForm::IntRightClick);
+  connect(CaveInc, &QPushButton::clicked, this, &GFConvForm::CaveIncClick);
+  connect(CaveDec, &QPushButton::clicked, this, &GFConvForm::CaveDecClick);
+  connect(LevelInc, &QPushButton::clicked, this, &GFConvForm::LevelIncClick);
+  connect(LevelDec, &QPushButton::clicked, this, &GFConvForm::LevelDecClick);
+
+  info_ = std::make_unique<Info>(this);
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(100);
+  connect(Timer1, &QTimer::timeout, this, &GFConvForm::Timer1Timer);
+
+  Creation(programFolder);
+  Timer1Timer();
+  Timer1->start();
+}
+
+GFConvForm::~GFConvForm() = default;
+
+void GFConvForm::Creation(const QString& programFolder) {
+  tiles_.Load(programFolder, QDir::currentPath());
+  conv_.currentCave = 0;
+  conv_.currentLevel = 0;
+  setName_ = QStringLiteral("Empty");
+  ClearCaveSet(conv_.caves);
+}
+
+void GFConvForm::Say(const std::string& text) { dialogs_->Message(this, QString::fromStdString(text)); }
+
+uint8_t GFConvForm::Parameter(int column) const {
+  return conv_.caves[CellIndex(column, conv_.currentCave, conv_.currentLevel, 22)];
+}
+
+void GFConvForm::Timer1Timer() {
+  const int cave = conv_.currentCave;
+  CaveLevelLabel->setText(QStringLiteral("%1/%2").arg(QChar(CaveLetter(cave))).arg(conv_.currentLevel + 1));
+  QPalette pal = CaveLevelLabel->palette();
+  pal.setColor(QPalette::WindowText, IsIntermissionCave(cave) ? Qt::red : Qt::blue);
+  CaveLevelLabel->setPalette(pal);
+  CaveLevelLabel->adjustSize();
+
+  LabelTime->setText(QStringLiteral("Cave time: %1").arg(Parameter(PCaveTime)));
+  LabelMagic->setText(QStringLiteral("Magic time: %1").arg(Parameter(PMagicTime)));
+  LabelAmoeba->setText(QStringLiteral("Amoeba time: %1").arg(Parameter(PAmoebaTime)));
+  LabelNeed->setText(QStringLiteral("Diamonds: %1").arg(Parameter(PDiamonds)));
+  LabelValue->setText(QStringLiteral("Value: %1").arg(Parameter(PValue)));
+  LabelASpeed1->setText(QStringLiteral("Bonus: %1").arg(Parameter(PBonus)));
+  LabelSlime->setText(QStringLiteral("Slime permability: 1/%1").arg(Parameter(PSlime)));
+  update(QRect(PreviewLeft, PreviewTop, 40 * CellSize, 22 * CellSize));
+}
+
+void GFConvForm::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  p.fillRect(event->rect(), palette().window());
+  const int cave = conv_.currentCave, level = conv_.currentLevel;
+  for (int y = 0; y < 22; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const uint8_t element = conv_.caves[CellIndex(x, cave, level, y)];
+      p.drawImage(PreviewLeft + CellSize * x, PreviewTop + CellSize * y,
+                  tiles_.Picture(TilePictureFor(element, cave)));
+    }
+}
+
+void GFConvForm::momove(int x, int y) {
+  // Floor division: positions left of or above the preview give negative cells.
+  auto floorDiv = [](int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
+  mouseCellX_ = floorDiv(x - PreviewLeft, CellSize);
+  mouseCellY_ = floorDiv(y - PreviewTop, CellSize);
+}
+
+void GFConvForm::MoDown(bool ctrlHeld) {
+  if (!ctrlHeld) return;
+  MoveCellToCorner(conv_, mouseCellX_, mouseCellY_);
+}
+
+void GFConvForm::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint();
+  momove(pos.x(), pos.y());
+}
+
+void GFConvForm::mousePressEvent(QMouseEvent* event) {
+  // The pointer is where the button went down, moved or not.
+  const QPoint pos = event->position().toPoint();
+  momove(pos.x(), pos.y());
+  MoDown(event->modifiers().testFlag(Qt::ControlModifier));
+}
+
+void GFConvForm::CaveIncClick() { conv_.currentCave = static_cast<uint8_t>((conv_.currentCave + 1) % CaveCount); }
+void GFConvForm::CaveDecClick() {
+  conv_.currentCave = static_cast<uint8_t>((conv_.currentCave + CaveCount - 1) % CaveCount);
+}
+void GFConvForm::LevelIncClick() {
+  conv_.currentLevel = static_cast<uint8_t>((conv_.currentLevel + 1) % LevelCount);
+}
+void GFConvForm::LevelDecClick() {
+  conv_.currentLevel = static_cast<uint8_t>((conv_.currentLevel + LevelCount - 1) % LevelCount);
+}
+
+void GFConvForm::IntDownClick() { MoveCaveDown(conv_.caves, conv_.currentCave, conv_.currentLevel); }
+void GFConvForm::IntRightClick() { MoveCaveRight(conv_.caves, conv_.currentCave, conv_.currentLevel); }
+
+void GFConvForm::OpenC64Click() {
+  const QString path = dialogs_->OpenFile(this, QCoreApplication::applicationDirPath(), kC64Filter, QString());
+  if (path.isEmpty()) return;
+  setName_ = QString::fromStdString(SetNameFromPath(path.toStdString()));
+  ImportC64File(path.toStdString(), conv_, [this](const std::string& text) { Say(text); });
+}
+
+void GFConvForm::OpenGVCClick() {
+  const QString path = dialogs_->OpenFile(this, QString(), kGvcFilter, QStringLiteral("gvc"));
+  if (path.isEmpty()) return;
+  if (!ReadConverterSetFile(path.toStdString(), conv_.caves)) {
+    Say(LoadGvcErrorMessage);
+    return;
+  }
+  setName_ = QString::fromStdString(SetNameFromPath(path.toStdString()));
+}
+
+void GFConvForm::SaveGVCClick() {
+  const QString path = dialogs_->SaveFile(this, setName_, kGvcFilter, QStringLiteral("gvc"));
+  if (path.isEmpty()) return;
+  if (!WriteConverterSetFile(path.toStdString(), conv_.caves)) Say(SaveGvcErrorPrefix + path.toStdString() + "!");
+}
+
+void GFConvForm::ExportOneLevelClick() {
+  const CaveRecord record = BuildCaveRecord(conv_.caves, conv_.currentCave, conv_.currentLevel);
+  const QString proposed =
+      QString::fromStdString(SingleCaveFileName(setName_.toStdString(), conv_.currentCave, conv_.currentLevel));
+  const QString path = dialogs_->SaveFile(this, proposed, kGvlFilter, QStringLiteral("gvl"));
+  if (path.isEmpty()) return;
+  // A failed export is reported: silently losing the cave would be worse.
+  if (!WriteCaveRecordFile(path.toStdString(), record)) Say("Saving GVL... ERROR:Cannot write " + path.toStdString() + "!");
+}
+
+void GFConvForm::ImportOneLevelClick() {
+  const QString path = dialogs_->OpenFile(this, QString(), kGvlFilter, QStringLiteral("gvl"));
+  if (path.isEmpty()) return;
+  if (const auto record = ReadCaveRecordFile(path.toStdString()))
+    ApplyCaveRecord(conv_.caves, conv_.currentCave, conv_.currentLevel, *record);
+}
+
+void GFConvForm::InfoButtonClick() {
+  const QRect me = frameGeometry();
+  info_->move(me.left() + (me.width() - info_->width()) / 2, me.top() + (me.height() - info_->height()) / 2);
+  dialogs_->ShowModal(*info_);
+}
+
+}  // namespace gravlin

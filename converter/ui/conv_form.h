@@ -1,0 +1,83 @@
+// The converter's main window: the preview of the current cave and level, its
+// parameters, navigation, the cave shifts and the file commands.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+#include "converter/converter_set.h"
+#include "converter/ui/converter_dialogs.h"
+#include "converter/ui/tile_pictures.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace gravlin {
+
+class Info;
+
+class GFConvForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  // programFolder is where the tile pictures live (in tiles/); dialogs answers
+  // the file dialogs and message boxes (the real ones when null).
+  explicit GFConvForm(const QString& programFolder, std::unique_ptr<ConverterDialogs> dialogs = nullptr,
+                      QWidget* parent = nullptr);
+  ~GFConvForm() override;
+
+  ConverterSet& Set() { return conv_; }
+  const QString& SetName() const { return setName_; }
+  const TilePictures& Tiles() const { return tiles_; }
+  Info& InfoDialog() { return *info_; }
+
+  // The preview's top-left corner and cell size in window coordinates.
+  static constexpr int PreviewLeft = 4, PreviewTop = 40, CellSize = 16;
+
+  QPushButton *OpenMD, *ImportOneLevel, *ExportOneLevel, *OpenGVC, *SaveGVC;
+  QPushButton *InfoButton, *IntDown, *IntRight;
+  QPushButton *CaveInc, *CaveDec, *LevelInc, *LevelDec;
+  QGroupBox *GroupBox1, *GroupBox2;
+  QLabel *CaveLevelLabel;
+  QLabel *LabelTime, *LabelMagic, *LabelAmoeba, *LabelSlime, *LabelNeed, *LabelValue, *LabelASpeed1;
+  QTimer* Timer1;
+
+ public slots:
+  void OpenC64Click();
+  void ImportOneLevelClick();
+  void ExportOneLevelClick();
+  void OpenGVCClick();
+  void SaveGVCClick();
+  void InfoButtonClick();
+  void IntDownClick();
+  void IntRightClick();
+  void CaveIncClick();
+  void CaveDecClick();
+  void LevelIncClick();
+  void LevelDecClick();
+  void Timer1Timer();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  void Creation(const QString& programFolder);
+  void momove(int x, int y);
+  void MoDown(bool ctrlHeld);
+  void Say(const std::string& text);
+  uint8_t Parameter(int column) const;
+
+  std::unique_ptr<ConverterDialogs> dialogs_;
+  std::unique_ptr<Info> info_;
+  ConverterSet conv_;
+  QString setName_;
+  TilePictures tiles_;
+  int mouseCellX_ = -1, mouseCellY_ = -1;
+};
+
+}  // namespace gravlin
