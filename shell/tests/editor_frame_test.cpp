@@ -1,0 +1,181 @@
+#include "shell/editor_frame.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/elements.h"
+#include "shell/tests/test_pack.h"
+#include "shell/tile_pictures.h"
+
+namespace gravlin {
+namespace {
+
+using test::FontAt;
+using test::ImageAt;
+
+struct EditorFixture : ::testing::Test {
+  std::unique_ptr<Game> game = test::PlayingGame();
+  Game& g = *game;
+  EditorView ev;
+  Surface s;
+  Graphics gr;
+
+  void SetUp() override {
+    g.mode = ShellMode::Editor;
+    g.currentCave = 2;
+    g.currentLevel = 3;
+    gr.images.Assign(test::TilePack(40));
+    // Markers are see-through on their left half, so the picture under them shows.
+    ImageList fonts = test::FontPack();
+    for (int i = fnt::ArrowRight; i <= fnt::MarkFallingWall; ++i) {
+      Picture& p = fonts[static_cast<size_t>(i)];
+      for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width / 2; ++x) p.pixels[static_cast<size_t>(y * p.width + x)] = p.transparentColor;
+    }
+    gr.fonts.Assign(fonts);
+  }
+  uint8_t& Cell(int x, int y) { return g.caveSet[CellIndex(x, g.currentCave, g.currentLevel, y)]; }
+  // Picture in the left half and marker in the right half of cell (x, y).
+  std::optional<int> PictureAt(int x, int y) const { return ImageAt(s, 20 * x + 2, 20 * y + 10); }
+  std::optional<int> MarkerAt(int x, int y) const { return FontAt(s, 20 * x + 17, 20 * y + 10); }
+};
+
+TEST_F(EditorFixture, CellsShowTheirPictureAndMarker) {
+  ev.graphics = {2, 1, 3, 1, 2, 1, 2, 3, 1};
+  g.subFrame = 4;  // becomes 5: AnimStep 2 with HalfToggle 0
+  g.halfToggle = 0;
+  g.variant[static_cast<size_t>(3 + 40 * 4)] = 2;
+  struct Case { uint8_t code; std::optional<int> picture; std::optional<int> marker; };
+  const Case cases[] = {
+      {Dirt, img::Dirt + 4 + 2, std::nullopt}, {Wall, img::Wall + 3, std::nullopt},
+      {HorizExpWall, img::Wall + 3, fnt::MarkHoriz}, {VertExpWall, img::Wall + 3, fnt::MarkVert},
+      {BothDirExpWall, img::Wall + 3, fnt::MarkAll}, {WallFalling, img::Wall + 3, fnt::ArrowDown},
+      {WallFallingFalling, img::Wall + 3, fnt::MarkFallingWall}, {MagicWall, img::MagicWall + 8 + 2, std::nullopt},
+      {ExitClosed, img::Exit + 1, std::nullopt}, {SteelWall, img::Steel + 16, std::nullopt},
+      {FireflyLeft, img::Firefly + 8 + 2, fnt::ArrowLeft}, {FireflyUp, img::Firefly + 8 + 2, fnt::ArrowUp},
+      {FireflyRight, img::Firefly + 8 + 2, fnt::ArrowRight}, {FireflyDown, img::Firefly + 8 + 2, fnt::ArrowDown},
+      {ButterflyDown, img::Butterfly + 16 + 2, fnt::ArrowDown}, {ButterflyLeft, img::Butterfly + 16 + 2, fnt::ArrowLeft},
+      {ButterflyUp, img::Butterfly + 16 + 2, fnt::ArrowUp}, {ButterflyRight, img::Butterfly + 16 + 2, fnt::ArrowRight},
+      {AltFireflyLeft, img::Butterfly + 16, fnt::ArrowLeft}, {AltFireflyDown, img::Butterfly + 16, fnt::ArrowDown},
+      {AltButterflyDown, img::Firefly + 8, fnt::ArrowDown}, {AltButterflyRight, img::Firefly + 8, fnt::ArrowRight},
+      {BoulderStationary, img::Boulder + 8, std::nullopt}, {BoulderFalling, img::Boulder + 8, fnt::ArrowDown},
+      {BoulderGlued, img::Boulder + 8, fnt::MarkGlued}, {DiamondStationary, img::Diamond + 24 + 2, std::nullopt},
+      {DiamondFalling, img::Diamond + 24 + 2, fnt::ArrowDown}, {DiamondGlued, img::Diamond + 24 + 2, fnt::MarkGlued},
+      {BombSolid, img::SolidBomb, std::nullopt}, {BombFalling, img::SolidBomb, fnt::ArrowDown},
+      {BombGlued, img::SolidBomb, fnt::MarkGlued}, {Amoeba, img::Amoeba + 2, std::nullopt},
+      {Slime, img::Slime + 2, std::nullopt}, {Acid, img::Acid + 2, std::nullopt}, {Clock, img::Clock, std::nullopt},
+      {Bomb, img::Bomb, std::nullopt}, {Dummy, img::DelvinStill, std::nullopt},
+      {InBox, img::DelvinTapBlink + 2, std::nullopt}, {Space, std::nullopt, std::nullopt},
+      {Delvin, std::nullopt, std::nullopt}, {ExitOpen, std::nullopt, std::nullopt}, {255, std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    Cell(3, 4) = c.code;
+    g.subFrame = 4;
+    g.halfToggle = 0;
+    DrawEditorFrame(s, g, ev, gr);
+    EXPECT_EQ(PictureAt(3, 4), c.picture) << "code " << int(c.code);
+    EXPECT_EQ(MarkerAt(3, 4), c.marker) << "code " << int(c.code);
+  }
+  EXPECT_EQ(s.width, 800);
+  EXPECT_EQ(s.height, 472);
+}
+
+TEST_F(EditorFixture, BoulderSetFourTakesEachCellsVariantAndDesignsAreStretched) {
+  ev.graphics[BoulderSet] = 4;
+  Cell(39, 21) = BoulderStationary;
+  g.variant[static_cast<size_t>(39 + 40 * 21)] = 1;
+  DrawEditorFrame(s, g, ev, gr);
+  const test::Box b = test::FindColor(s, test::ImageColor(img::Boulder + 4));
+  EXPECT_EQ(b.left, 780);
+  EXPECT_EQ(b.top, 420);
+  EXPECT_EQ(b.Width(), 20);
+  EXPECT_EQ(b.Height(), 20);
+}
+
+TEST_F(EditorFixture, IntermissionShowsSteelOutsideItsArea) {
+  g.currentCave = 17;
+  ev.graphics[SteelSet] = 3;
+  for (int y = 0; y < 22; ++y)
+    for (int x = 0; x < 40; ++x) Cell(x, y) = FireflyLeft;  // demo and score bytes look like anything
+  Cell(0, 0) = Dirt;
+  DrawEditorFrame(s, g, ev, gr);
+  for (int y = 0; y < 22; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const bool inside = x < 20 && y < 12;
+      if (x == 0 && y == 0) continue;
+      ASSERT_EQ(PictureAt(x, y), inside ? img::Firefly : img::Steel + 24) << x << "," << y;
+      ASSERT_EQ(MarkerAt(x, y), inside ? std::optional<int>(fnt::ArrowLeft) : std::nullopt) << x << "," << y;
+    }
+  EXPECT_EQ(PictureAt(0, 0), img::Dirt);
+}
+
+TEST_F(EditorFixture, PaletteAndSelectionFrame) {
+  ev.graphics = {4, 2, 1, 1, 2, 3, 1, 2, 3};
+  g.subFrame = 2;  // becomes 3: AnimStep 1
+  const std::optional<int> pictures[] = {
+      img::Steel + 16, img::Dirt + 8, std::nullopt, img::Boulder, img::Diamond + 16 + 1, img::DelvinTapBlink + 1,
+      img::Exit + 3, img::Firefly + 24 + 1, img::Butterfly + 8 + 1, img::Wall + 1, img::MagicWall + 8 + 1,
+      img::Wall + 1, img::Wall + 1, img::Wall + 1, img::Wall + 1, img::Amoeba + 1, img::Slime + 1, img::Acid + 1,
+      img::DelvinStill, img::Clock, img::Bomb, img::SolidBomb, img::Firefly + 24, img::Butterfly + 8};
+  const std::optional<int> markers[] = {std::nullopt, fnt::MarkHoriz, fnt::MarkVert, fnt::MarkAll, fnt::ArrowDown};
+  ev.selection = 5;
+  DrawEditorFrame(s, g, ev, gr);
+  for (int i = 0; i < PaletteSlots; ++i) {
+    EXPECT_EQ(ImageAt(s, 26 * i + 9, 456), pictures[i]) << "tool " << i;
+    const std::optional<int> marker = i >= 11 && i <= 14 ? markers[i - 10] : std::nullopt;
+    EXPECT_EQ(FontAt(s, 26 * i + 26, 456), marker) << "tool " << i;
+    EXPECT_FALSE(ImageAt(s, 26 * i + 7, 456));
+  }
+  EXPECT_EQ(FontAt(s, 26 * 5 + 4, 442), fnt::PaletteFrame);
+  EXPECT_EQ(FontAt(s, 26 * 5 + 4, 461), fnt::PaletteFrame);
+  EXPECT_FALSE(FontAt(s, 26 * 4 + 4, 442));
+
+  ev.selection = -1;
+  DrawEditorFrame(s, g, ev, gr);
+  EXPECT_FALSE(FontAt(s, 26 * 5 + 4, 442));
+  ev.selection = 24;  // no such slot
+  DrawEditorFrame(s, g, ev, gr);
+  for (int x = 0; x < 800; ++x) ASSERT_FALSE(FontAt(s, x, 442)) << x;
+}
+
+TEST_F(EditorFixture, RectangleBeingDraggedShowsTheSelectedTool) {
+  ev.selection = 3;  // boulder
+  ev.startX = 2;
+  ev.startY = 3;
+  ev.cornerX = 5;
+  ev.cornerY = 6;
+  DrawEditorFrame(s, g, ev, gr);
+  for (int y = 1; y < 9; ++y)
+    for (int x = 0; x < 8; ++x) {
+      const bool in = x >= 2 && x <= 5 && y >= 3 && y <= 6;
+      ASSERT_EQ(PictureAt(x, y), in ? std::optional<int>(img::Boulder) : std::nullopt) << x << "," << y;
+    }
+  // The empty-space tool marks each cell's corner with the fill marker.
+  ev.selection = 2;
+  DrawEditorFrame(s, g, ev, gr);
+  EXPECT_EQ(FontAt(s, 40, 60), fnt::MarkEmptyFill);
+  EXPECT_EQ(FontAt(s, 100, 120), fnt::MarkEmptyFill);
+  EXPECT_FALSE(FontAt(s, 20, 60));
+
+  // A rectangle one column wide, dragged up or left, or without a tool shows nothing.
+  struct Case { int sel, sx, sy, cx, cy; };
+  for (const Case c : {Case{3, 2, 3, 2, 6}, Case{3, 5, 6, 2, 3}, Case{3, 2, 6, 5, 3}, Case{-1, 2, 3, 5, 6}}) {
+    ev.selection = c.sel;
+    ev.startX = c.sx;
+    ev.startY = c.sy;
+    ev.cornerX = c.cx;
+    ev.cornerY = c.cy;
+    DrawEditorFrame(s, g, ev, gr);
+    for (int y = 0; y < 22; ++y)
+      for (int x = 0; x < 40; ++x) ASSERT_FALSE(PictureAt(x, y)) << x << "," << y;
+  }
+  // A corner beyond the cave stays inside it.
+  ev = EditorView{};
+  ev.selection = 0;
+  ev.cornerX = 500;
+  ev.cornerY = 500;
+  DrawEditorFrame(s, g, ev, gr);
+  EXPECT_EQ(PictureAt(39, 21), img::Steel);
+}
+
+}  // namespace
+}  // namespace gravlin
