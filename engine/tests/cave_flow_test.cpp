@@ -824,11 +824,11 @@ TEST_F(CaveFlowTest, FrameSoundsAndTheirDraws) {
     // Raise the flag as a rule of this frame would: through a host hook.
     class Raise : public FakeHost {
      public:
-      Game* game = nullptr;
+      Game* target = nullptr;
       void (*raise)(FrameSounds&) = nullptr;
-      void DrawPlayFrame() override { raise(game->sounds); }
+      void DrawPlayFrame() override { raise(target->sounds); }
     } h;
-    h.game = &g;
+    h.target = &g;
     h.raise = c.raise;
     const uint32_t before = g.rng.state;
     GameFrame(g, h, keys);
@@ -843,10 +843,10 @@ TEST_F(CaveFlowTest, SoundsArePlayedOnlyOnTheFrameWhereSubFrameBecomesOne) {
   g.caveState = StatePaused;
   class Raise : public FakeHost {
    public:
-    Game* game = nullptr;
-    void DrawPlayFrame() override { game->sounds.explosion = 1; }
+    Game* target = nullptr;
+    void DrawPlayFrame() override { target->sounds.explosion = 1; }
   } h;
-  h.game = &g;
+  h.target = &g;
   for (int sub = 0; sub < 8; ++sub) {
     g.savedSubFrame = static_cast<uint8_t>(sub);
     h.played.clear();
