@@ -1,0 +1,213 @@
+// gravcave: compiles a folder of cave sources into a cave set, decompiles a
+// set back into sources, and plays or searches a cave headless to write its
+// demo's move script.
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "caves/cave_set_file.h"
+#include "caves/source/cave_compiler.h"
+#include "caves/source/headless_play.h"
+#include "caves/source/move_script.h"
+#include "caves/source/source_reader.h"
+#include "caves/source/source_writer.h"
+#include "engine/replay.h"
+
+namespace {
+
+using namespace gravlin;
+
+constexpr const char* kUsage =
+    "usage: gravcave compile DIR OUT.gvc\n"
+    "       gravcave decompile SET.gvc DIR\n"
+    "       gravcave play DIR CAVE [--level N] [--moves \"R*5 D\"] [--every K]\n"
+    "       gravcave solve DIR CAVE [--level N] [--seeds N] [--scans N]\n";
+
+int Usage() {
+  std::cerr << kUsage;
+  return 2;
+}
+
+bool ReadFolder(const std::string& dir, SetSource& src) {
+  std::vector<SourceError> errors;
+  if (ReadSourceFolder(dir, src, errors)) return true;
+  for (const auto& e : errors) std::cerr << e.Text() << "\n";
+  return false;
+}
+
+int ParseCave(const std::string& s) {
+  if (s.size() == 1 && std::toupper(static_cast<unsigned char>(s[0])) >= 'A' &&
+      std::toupper(static_cast<unsigned char>(s[0])) < 'A' + CaveCount)
+    return std::toupper(static_cast<unsigned char>(s[0])) - 'A';
+  return -1;
+}
+
+// The demo ends in the scan that reads its last byte, so after the step into
+// the exit the script needs one more scan and a closing run.
+std::vector<uint8_t> WithClosingRuns(std::vector<uint8_t> moves) {
+  moves.push_back(0);
+  moves.push_back(4);
+  return moves;
+}
+
+int Compile(const std::string& dir, const std::string& out) {
+  SetSource src;
+  if (!ReadFolder(dir, src)) return 1;
+  auto set = std::make_unique<CaveSet>();
+  CompileCaveSet(src, *set);
+  if (!WriteCaveSetFile(out, *set)) {
+    std::cerr << "gravcave: cannot write " << out << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+int Decompile(const std::string& path, const std::string& dir) {
+  auto set = std::make_unique<CaveSet>();
+  if (!ReadCaveSetImage(path, *set)) {
+    std::cerr << "gravcave: " << path << " is not a cave set (96000 to 96127 bytes)\n";
+    return 1;
+  }
+  std::string error;
+  if (!WriteSourceFolder(dir, DecompileCaveSet(*set), error)) {
+    std::cerr << "gravcave: " << error << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+struct PlayOptions {
+  int level = -1;
+  bool hasMoves = false;
+  std::vector<uint8_t> moves;
+  int every = 0;
+  int seeds = 8;
+  long scans = 1500;
+};
+
+bool ParseOptions(const std::vector<std::string>& args, size_t from, PlayOptions& o) {
+  for (size_t i = from; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (i + 1 >= args.size()) return false;
+    const std::string& v = args[++i];
+    if (a == "--level") {
+      o.level = std::atoi(v.c_str()) - 1;
+      if (o.level < 0 || o.level >= LevelCount) return false;
+    } else if (a == "--every") {
+      o.every = std::atoi(v.c_str());
+    } else if (a == "--seeds") {
+      o.seeds = std::atoi(v.c_str());
+    } else if (a == "--scans") {
+      o.scans = std::atol(v.c_str());
+    } else if (a == "--moves") {
+      o.hasMoves = true;
+      std::string token, error;
+      for (size_t k = 0; k <= v.size(); ++k) {
+        if (k == v.size() || v[k] == ' ') {
+          if (!token.empty() && !ParseMoveToken(token, o.moves, error)) {
+            std::cerr << "gravcave: " << error << "\n";
+            return false;
+          }
+          token.clear();
+        } else {
+          token += v[k];
+        }
+      }
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+const char* StatusName(PlayStatus s) {
+  switch (s) {
+    case PlayStatus::Running: return "running";
+    case PlayStatus::Exit: return "exit";
+    case PlayStatus::NoDelvin: return "no-delvin";
+    case PlayStatus::Time: return "time";
+    default: return "ended";
+  }
+}
+
+int Play(const std::string& dir, int cave, const PlayOptions& o) {
+  SetSource src;
+  if (!ReadFolder(dir, src)) return 1;
+  auto set = std::make_unique<CaveSet>();
+  CompileCaveSet(src, *set);
+  const DemoSource& demo = src.caves[cave].demo;
+  const int level = o.level >= 0 ? o.level : (demo.present ? demo.level : 0);
+  const std::vector<uint8_t> moves = o.hasMoves ? o.moves : demo.moves;
+  HeadlessPlay play(*set, cave, level);
+  play.Step(0);
+  for (size_t i = 0; i < moves.size() && play.status() == PlayStatus::Running; ++i) {
+    play.Step(moves[i]);
+    if (o.every > 0 && play.scans() % o.every == 0)
+      std::cout << "scan " << play.scans() << " diamonds " << play.game().diamondsCollected << " time "
+                << static_cast<int>(play.game().timeLeft) << "\n" << play.Picture();
+  }
+  std::cout << "scan " << play.scans() << " status " << StatusName(play.status()) << " diamonds "
+            << play.game().diamondsCollected << "/" << static_cast<int>(play.game().cave.diamondsNeeded) << " time "
+            << static_cast<int>(play.game().timeLeft) << "\n"
+            << play.Picture();
+  if (demo.present && !o.hasMoves) {
+    const ReplayResult r = ReplayDemo(*set, cave);
+    std::cout << "stored demo replays to: " << ReplayEndName(r.end) << " after " << r.scans << " scans\n";
+  }
+  return 0;
+}
+
+int Solve(const std::string& dir, int cave, const PlayOptions& o) {
+  SetSource src;
+  if (!ReadFolder(dir, src)) return 1;
+  auto set = std::make_unique<CaveSet>();
+  CompileCaveSet(src, *set);
+  const int level = o.level >= 0 ? o.level : 0;
+  for (int seed = 1; seed <= o.seeds; ++seed) {
+    SolveResult r = SolveCave(*set, cave, level, static_cast<uint32_t>(seed), o.scans, false);
+    if (!r.found) {
+      std::cerr << "seed " << seed << ": no way found\n" << r.log;
+      continue;
+    }
+    DemoSource demo;
+    demo.present = true;
+    demo.level = static_cast<uint8_t>(level);
+    demo.moves = WithClosingRuns(r.moves);
+    demo.amoebaSwitch = r.amoebaSwitch;
+    demo.magicExpiry = r.magicExpiry;
+    if (DemoBytes(demo).size() > DemoInputBytes) {
+      std::cerr << "seed " << seed << ": the way needs more than 600 demo bytes\n";
+      continue;
+    }
+    src.caves[cave].demo = demo;
+    CompileCaveSet(src, *set);
+    const ReplayResult check = ReplayDemo(*set, cave);
+    std::cerr << "seed " << seed << ": exit after " << r.scans << " scans; replay ends with "
+              << ReplayEndName(check.end) << "\n";
+    if (check.end != ReplayEnd::Exit) continue;
+    std::cout << "demo\nlevel " << level + 1 << "\n";
+    if (demo.amoebaSwitch != 65535) std::cout << "amoeba-switch " << demo.amoebaSwitch << "\n";
+    if (demo.magicExpiry != 65535) std::cout << "magic-expiry " << demo.magicExpiry << "\n";
+    for (const auto& line : FormatMoves(demo.moves)) std::cout << "moves " << line << "\n";
+    return 0;
+  }
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) return Usage();
+  if (args[0] == "compile" && args.size() == 3) return Compile(args[1], args[2]);
+  if (args[0] == "decompile" && args.size() == 3) return Decompile(args[1], args[2]);
+  if ((args[0] == "play" || args[0] == "solve") && args.size() >= 3) {
+    const int cave = ParseCave(args[2]);
+    PlayOptions o;
+    if (cave < 0 || !ParseOptions(args, 3, o)) return Usage();
+    return args[0] == "play" ? Play(args[1], cave, o) : Solve(args[1], cave, o);
+  }
+  return Usage();
+}
