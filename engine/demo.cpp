@@ -170,7 +170,9 @@ void PlaybackScan(Game& g, Host& host) {
 void EndDemoPlayback(Game& g, Host& host, DemoEnd why) {
   host.DemoPlaybackEnding(why);
   if (g.demo.cycle) {
-    const int mark = SetRecordByte(g.caveSet, RContinueCave);
+    // A damaged continue-point cave reads as cave 0, as it does for a new game.
+    int mark = SetRecordByte(g.caveSet, RContinueCave);
+    if (mark >= CaveCount) mark = 0;
     if (PassesCave(g.caveSet, g.currentCave, mark)) g.demo.cycle = false;
   } else if (!g.testMode) {
     PrepareNewGame(g);
