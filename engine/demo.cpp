@@ -172,7 +172,7 @@ void EndDemoPlayback(Game& g, Host& host, DemoEnd why) {
   if (g.demo.cycle) {
     // A damaged continue-point cave reads as cave 0, as it does for a new game.
     int mark = SetRecordByte(g.caveSet, RContinueCave);
-    if (mark >= CaveCount) mark = 0;
+    if (mark >= CaveCount || SetRecordByte(g.caveSet, RContinueLevel) >= LevelCount) mark = 0;
     if (PassesCave(g.caveSet, g.currentCave, mark)) g.demo.cycle = false;
   } else if (!g.testMode) {
     PrepareNewGame(g);
