@@ -10,6 +10,11 @@ namespace {
 
 class DamagedImageTest : public EngineTest {
  protected:
+  void StoreDemoAt(int cave) {
+    DemoSlot s{&g.caveSet, cave};
+    s.Flag() = 255;
+    s.SetLength(0);
+  }
   void CheckInvariants() {
     ASSERT_GE(g.currentCave, 0);
     ASSERT_LT(g.currentCave, CaveCount);
@@ -150,6 +155,18 @@ TEST_F(DamagedImageTest, DemoRunWithADamagedContinueCaveStillStops) {
   EXPECT_FALSE(g.demo.cycle);
   for (int f = 0; f < 114; ++f) Frames(1);
   EXPECT_EQ(g.mode, ShellMode::Title);
+
+  // A damaged level byte also sends a new game to cave 0: the run stops there.
+  StoreDemoAt(2);
+  Record(RContinueCave) = 2;
+  Record(RContinueLevel) = 9;
+  g.currentCave = 2;
+  PlayDemoCommand(g, host);
+  EndDemoPlayback(g, host, DemoEnd::Length);
+  EXPECT_TRUE(g.demo.cycle);  // from 2 the way to 5 does not pass cave 0
+  g.currentCave = 5;
+  EndDemoPlayback(g, host, DemoEnd::Length);
+  EXPECT_FALSE(g.demo.cycle);
 }
 
 TEST_F(DamagedImageTest, DemoEndingInTheScanThatFindsDelvinInTheExit) {
