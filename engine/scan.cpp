@@ -134,6 +134,9 @@ void BirthRule(Ctx& c, int p) {
 
 void InExitRule(Ctx& c) {
   Game& g = c.g;
+  // A demo that ended earlier in this scan has started its curtain: the
+  // exit must not turn that into a won cave (and a game after the demo).
+  if (g.caveState != StatePlay) return;
   if (g.demo.recording) {
     EndDemoRecording(g, c.host);
   } else if (g.demo.playing) {
