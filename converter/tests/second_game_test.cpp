@@ -126,17 +126,17 @@ TEST_F(ImportTest, SecondGameUnknownCommandReportedOncePerCave) {
 TEST_F(ImportTest, SecondGameCommandsEndAtOffset250) {
   C64Image image = SecondGameImage();
   SecondGameCave c;
-  c.commands.clear();
-  for (int k = 0; k < 57; ++k) {  // points at offsets 26, 30, ..., 250; the last ends at 253
-    const auto x = static_cast<uint8_t>(1 + k % 38), y = static_cast<uint8_t>(1 + k / 38);
+  c.commands = {7, 0x00, 2, 0x02, 1, 1, 1, 1, 0x02};  // slime at 26..27, filled box at 28..34
+  for (int k = 0; k < 54; ++k) {  // points at 35, 39, ..., 247; the last ends at offset 250
+    const auto x = static_cast<uint8_t>(1 + k % 38), y = static_cast<uint8_t>(2 + k / 38);
     c.commands.insert(c.commands.end(), {3, 0x02, y, x});
   }
-  c.commands.push_back(5);  // offset 254: never read as a command
+  c.commands.push_back(5);  // offset 251: never read as a command
   PutSecondGameCave(image, 0, c);
   const ImportResult r = Import(image);
   EXPECT_FALSE(r.stopped);
   EXPECT_TRUE(log.lines.empty());
-  EXPECT_EQ(Cell(Caves(), 0, 0, 19, 2), Wall);  // the 57th point
+  EXPECT_EQ(Cell(Caves(), 0, 0, 16, 3), Wall);  // the 54th point
 }
 
 TEST_F(ImportTest, SecondGameCommandReachingOffset256StopsTheImport) {
