@@ -1,0 +1,56 @@
+#include "shell/app/config.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace gravlin {
+
+std::string DefaultLanguagePath(const std::string& folder) { return folder + "languages/English.ini"; }
+std::string DefaultGraph32Path(const std::string& folder) { return folder + "data/Gravlin/32x32.gvg"; }
+std::string DefaultGraph40Path(const std::string& folder) { return folder + "data/Gravlin/40x40.gvg"; }
+std::string DefaultFontsPath(const std::string& folder) { return folder + "data/Gravlin/Fonts.gvg"; }
+std::string DefaultSoundsPath(const std::string& folder) { return folder + "data/Gravlin/Sounds.gvw"; }
+std::string DefaultMusicPath(const std::string& folder) { return folder + "data/Gravlin/Gravlin.mid"; }
+
+Config ReadConfig(const ProfileFile& file, const std::string& folder) {
+  Config c;
+  c.open = file.GetString("Config", "Open", "");
+  c.language = file.GetString("Config", "Language", DefaultLanguagePath(folder));
+  // The three numbers live in single bytes: only the low byte survives.
+  const auto lowByte = [](int32_t v) { return static_cast<uint8_t>(static_cast<uint32_t>(v) & 0xFFu); };
+  const int speed = static_cast<int8_t>(lowByte(file.GetInteger("Config", "Speed", DefaultGameSpeed)));
+  const int soundOff = lowByte(file.GetInteger("Config", "SoundOFF", 0));
+  const int zoom = lowByte(file.GetInteger("Config", "Zoom", 1));
+  c.speed = speed >= 0 && speed <= 99 ? speed : DefaultGameSpeed;
+  c.soundOff = soundOff == 1 ? 1 : 0;
+  c.zoom = zoom == 2 ? 2 : 1;
+  c.graph32 = file.GetString("Data", "Graph32", DefaultGraph32Path(folder));
+  c.graph40 = file.GetString("Data", "Graph40", DefaultGraph40Path(folder));
+  c.fonts = file.GetString("Data", "Fonts", DefaultFontsPath(folder));
+  c.sounds = file.GetString("Data", "Sounds", DefaultSoundsPath(folder));
+  c.music = file.GetString("Data", "Music", DefaultMusicPath(folder));
+  return c;
+}
+
+int SpeedForDialog(int speed) { return std::clamp(speed, 0, MaxDialogSpeed); }
+
+void StoreConfig(ProfileFile& file, const Config& c) {
+  file.Set("Config", "Open", c.open);
+  file.Set("Config", "Language", c.language);
+  file.Set("Config", "Speed", std::to_string(c.speed));
+  file.Set("Config", "SoundOFF", std::to_string(c.soundOff));
+  file.Set("Config", "Zoom", std::to_string(c.zoom));
+  file.Set("Data", "Graph32", c.graph32);
+  file.Set("Data", "Graph40", c.graph40);
+  file.Set("Data", "Fonts", c.fonts);
+  file.Set("Data", "Sounds", c.sounds);
+  file.Set("Data", "Music", c.music);
+}
+
+bool SaveConfig(const std::string& path, const Config& config) {
+  ProfileFile file = ProfileFile::Load(path);
+  StoreConfig(file, config);
+  return file.Save(path);
+}
+
+}  // namespace gravlin

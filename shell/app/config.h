@@ -1,0 +1,49 @@
+// The player's settings kept in "Gravlin.ini" beside the program: the last
+// cave set, language, speed, muting, zoom and the pack and music files.
+#pragma once
+
+#include <string>
+
+#include "caves/profile_file.h"
+
+namespace gravlin {
+
+inline constexpr const char* ConfigFileName = "Gravlin.ini";
+inline constexpr int DefaultGameSpeed = 14;
+inline constexpr int MaxDialogSpeed = 32;
+
+struct Config {
+  std::string open;      // Config/Open: the last cave-set file
+  std::string language;  // Config/Language
+  int speed = DefaultGameSpeed;  // Config/Speed, milliseconds per frame
+  int soundOff = 0;              // Config/SoundOFF: 1 = muted
+  int zoom = 1;                  // Config/Zoom: 1 = 32-pixel tiles, 2 = 40
+  std::string graph32, graph40, fonts, sounds, music;  // section Data
+};
+
+// The fixed pack and language paths under the program folder (with its
+// trailing '/'); also the fallbacks when a configured pack fails to load.
+std::string DefaultLanguagePath(const std::string& folder);
+std::string DefaultGraph32Path(const std::string& folder);
+std::string DefaultGraph40Path(const std::string& folder);
+std::string DefaultFontsPath(const std::string& folder);
+std::string DefaultSoundsPath(const std::string& folder);
+std::string DefaultMusicPath(const std::string& folder);
+
+// Reads the ten keys with their defaults, cuts Speed, SoundOFF and Zoom to
+// their low byte (Speed signed) and applies the start-up checks: a speed
+// outside 0..99 becomes 14, a SoundOFF other than 0 or 1 becomes 0, a zoom
+// other than 1 or 2 becomes 1. Text values are kept as stored.
+Config ReadConfig(const ProfileFile& file, const std::string& folder);
+
+// The speed the speed dialog's track bar can show: 0..32.
+int SpeedForDialog(int speed);
+
+// Writes the ten keys in their order into the file, keeping anything else
+// it holds.
+void StoreConfig(ProfileFile& file, const Config& config);
+
+// Loads the file if there is one, stores the keys and writes it back.
+bool SaveConfig(const std::string& path, const Config& config);
+
+}  // namespace gravlin

@@ -1,0 +1,45 @@
+// Everything the running game holds: the engine's state, the screen state,
+// the settings, texts, pictures and the shell's own timing counters, with
+// the sound device and the window it talks to. Plain data, passed explicitly.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "caves/language_file.h"
+#include "engine/game.h"
+#include "shell/app/config.h"
+#include "shell/app/held_keys.h"
+#include "shell/app/ports.h"
+#include "shell/graphics.h"
+#include "shell/screen_state.h"
+#include "shell/surface.h"
+
+namespace gravlin {
+
+inline constexpr int ClockIntervalMs = 1250;
+inline constexpr int TitleDemoDelaySteps = 5;
+inline constexpr int SilentTitleSteps = 10;
+
+struct Session {
+  Game game;
+  ScreenState screen;
+  Config config;
+  Language language;
+  Graphics graphics;
+  Surface surface;  // the back buffer every frame is composed on
+  HeldKeys keys;
+  std::string folder;  // the program's folder, with a trailing '/'
+
+  bool muted = false;
+  bool musicAvailable = true;
+  int musicLength = SilentTitleSteps;  // in clock steps, 10..120
+  uint8_t titleCountdown = 0;
+  uint8_t titleDemoDelay = 0;
+  bool fullScreen = false;
+
+  AudioPort* audio = nullptr;
+  WindowPort* window = nullptr;
+};
+
+}  // namespace gravlin

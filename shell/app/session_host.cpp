@@ -1,0 +1,53 @@
+#include "shell/app/session_host.h"
+
+#include "caves/cave_set_file.h"
+#include "engine/engine.h"
+#include "shell/play_frame.h"
+#include "shell/scroll_view.h"
+
+namespace gravlin {
+
+void SessionHost::PlaySound(int index) {
+  if (!s_.muted) s_.audio->Play(index);
+}
+
+void SessionHost::PlayLoopingSound(int index) {
+  if (!s_.muted) s_.audio->PlayLooping(index);
+}
+
+void SessionHost::StopSound(int index) { s_.audio->Stop(index); }
+
+void SessionHost::StopMusic() {
+  if (s_.musicAvailable) s_.audio->StopMusic();
+}
+
+void SessionHost::StartTitleMusic() {
+  // A loop left sounding would otherwise hum on over the title screen when
+  // there is no music to take its place.
+  StopLoopingSounds(s_.game, *this);
+  if (!s_.musicAvailable || s_.muted) {
+    s_.titleCountdown = SilentTitleSteps;
+    return;
+  }
+  s_.titleCountdown = static_cast<uint8_t>(s_.musicLength + 1);
+  s_.audio->StopMusic();
+  s_.audio->PlayMusic();
+}
+
+void SessionHost::EnterPlayingMode() { s_.window->MenusChanged(); }
+
+void SessionHost::AskHighScoreName() { s_.window->AskHighScoreName(); }
+
+bool SessionHost::WriteCaveSetFile() {
+  if (s_.game.caveSetFileName.empty()) return false;
+  return gravlin::WriteCaveSetFile(s_.game.caveSetFileName, s_.game.caveSet);
+}
+
+void SessionHost::ScrollView() { gravlin::ScrollView(s_.game.view, s_.screen.zoom, s_.game.delvinX, s_.game.delvinY); }
+
+void SessionHost::DrawPlayFrame() {
+  EnsureSize(s_.surface, PlayWidth(s_.screen.zoom), PlayHeight(s_.screen.zoom));
+  gravlin::DrawPlayFrame(s_.surface, s_.game, s_.screen, s_.graphics);
+}
+
+}  // namespace gravlin

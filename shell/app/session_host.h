@@ -1,0 +1,30 @@
+// The engine's Host for the running game: sounds through the sound device
+// (silenced by Mute), the title music and countdown, the name entry, the
+// cave-set file and the composed play frame.
+#pragma once
+
+#include "engine/host.h"
+#include "shell/app/session.h"
+
+namespace gravlin {
+
+class SessionHost final : public Host {
+ public:
+  explicit SessionHost(Session& s) : s_(s) {}
+
+  void PlaySound(int index) override;
+  void PlayLoopingSound(int index) override;
+  void StopSound(int index) override;
+  void StopMusic() override;
+  void StartTitleMusic() override;
+  void EnterPlayingMode() override;
+  void AskHighScoreName() override;
+  bool WriteCaveSetFile() override;
+  void ScrollView() override;
+  void DrawPlayFrame() override;
+
+ private:
+  Session& s_;
+};
+
+}  // namespace gravlin

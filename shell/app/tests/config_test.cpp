@@ -1,0 +1,115 @@
+// The settings file: defaults, the byte cuts and checks of the three numbers,
+// junk of every kind, and the order of the keys written back.
+#include <gtest/gtest.h>
+
+#include "shell/app/config.h"
+#include "shell/app/paths.h"
+#include "shell/app/tests/app_fixture.h"
+
+namespace gravlin {
+namespace {
+
+struct NumberCase {
+  const char* stored;
+  int speed;  // after the start-up check
+  int dialogSpeed;
+};
+
+TEST(ConfigTest, SpeedIsCutToASignedByteAndChecked) {
+  const NumberCase cases[] = {
+      {"150", 14, 14}, {"-3", 14, 14}, {"0", 0, 0},   {"50", 50, 32}, {"99", 99, 32}, {"100", 14, 14},
+      {"256", 0, 0},   {"300", 44, 32}, {"32", 32, 32}, {"abc", 14, 14}, {"$0A", 10, 10}, {"-250", 6, 6},
+  };
+  for (const auto& c : cases) {
+    const Config cfg = ReadConfig(ProfileFile(std::string("[Config]\nSpeed=") + c.stored + "\n"), "/g/");
+    EXPECT_EQ(cfg.speed, c.speed) << c.stored;
+    EXPECT_EQ(SpeedForDialog(cfg.speed), c.dialogSpeed) << c.stored;
+  }
+}
+
+TEST(ConfigTest, SoundOffAndZoomAcceptOnlyTheirValuesAfterTheByteCut) {
+  struct Case {
+    const char* soundOff;
+    const char* zoom;
+    int wantSoundOff, wantZoom;
+  } const cases[] = {
+      {"1", "2", 1, 2}, {"2", "3", 0, 1}, {"257", "258", 1, 2}, {"-1", "0", 0, 1}, {"0", "1", 0, 1}, {"x", "", 0, 1},
+  };
+  for (const auto& c : cases) {
+    const Config cfg = ReadConfig(
+        ProfileFile(std::string("[Config]\nSoundOFF=") + c.soundOff + "\nZoom=" + c.zoom + "\n"), "/g/");
+    EXPECT_EQ(cfg.soundOff, c.wantSoundOff) << c.soundOff;
+    EXPECT_EQ(cfg.zoom, c.wantZoom) << c.zoom;
+  }
+}
+
+TEST(ConfigTest, MissingFileSectionsOrKeysGiveTheDefaultsUnderTheProgramFolder) {
+  const std::string junk[] = {
+      "",
+      "[Data]\nFonts=/x/f.gvg\n",
+      std::string("\x00\xff\x01[Config\n=\n[[[]]]\nSpeed\n", 24),
+      std::string(100000, 'A') + "\n[Config]\nZoom=" + std::string(5000, '9') + "\n",
+  };
+  for (const auto& text : junk) {
+    const Config c = ReadConfig(ProfileFile(text), "/prog/");
+    EXPECT_EQ(c.open, "");
+    EXPECT_EQ(c.language, "/prog/languages/English.ini");
+    EXPECT_EQ(c.speed, 14);
+    EXPECT_EQ(c.soundOff, 0);
+    EXPECT_EQ(c.zoom, 1);
+    EXPECT_EQ(c.graph32, "/prog/data/Gravlin/32x32.gvg");
+    EXPECT_EQ(c.graph40, "/prog/data/Gravlin/40x40.gvg");
+    EXPECT_EQ(c.sounds, "/prog/data/Gravlin/Sounds.gvw");
+    EXPECT_EQ(c.music, "/prog/data/Gravlin/Gravlin.mid");
+  }
+  EXPECT_EQ(ReadConfig(ProfileFile(junk[1]), "/prog/").fonts, "/x/f.gvg");
+}
+
+TEST(ConfigTest, WritesTheTenKeysInOrderAndKeepsForeignLines) {
+  test::ProgramFolder dir;
+  const std::string path = dir / "Gravlin.ini";
+  test::WriteText(path, "; mine\n[Config]\nZoom=2\nExtra=kept\n");
+  Config c;
+  c.open = "/sets/a.gvc";
+  c.language = "/l/English.ini";
+  c.speed = 7;
+  c.soundOff = 1;
+  c.zoom = 2;
+  c.graph32 = "g32";
+  c.graph40 = "g40";
+  c.fonts = "f";
+  c.sounds = "s";
+  c.music = "m";
+  ASSERT_TRUE(SaveConfig(path, c));
+  const ProfileFile f = ProfileFile::Load(path);
+  EXPECT_EQ(f.GetString("Config", "Extra", ""), "kept");
+  const Config back = ReadConfig(f, "/other/");
+  EXPECT_EQ(back.open, c.open);
+  EXPECT_EQ(back.speed, 7);
+  EXPECT_EQ(back.soundOff, 1);
+  EXPECT_EQ(back.zoom, 2);
+  EXPECT_EQ(back.music, "m");
+  const std::string text = f.Text();
+  const char* order[] = {"Open=", "Language=", "Speed=", "SoundOFF=", "Graph32=", "Graph40=", "Fonts=", "Sounds=", "Music="};
+  size_t at = 0;
+  for (const char* key : order) {
+    const size_t found = text.find(key, at);
+    ASSERT_NE(found, std::string::npos) << key;
+    at = found;
+  }
+  EXPECT_EQ(text.find("; mine"), 0u);
+}
+
+TEST(PathsTest, WindowsPathsAndCaseDifferencesAreFound) {
+  test::ProgramFolder dir;
+  test::WriteText(dir / "Languages/English.ini", "x");
+  EXPECT_EQ(NativePath("languages\\English.ini", "/p/"), "/p/languages/English.ini");
+  EXPECT_EQ(NativePath("/abs/x", "/p/"), "/abs/x");
+  EXPECT_EQ(LocateFile(dir / "languages/english.INI"), dir / "Languages/English.ini");
+  EXPECT_EQ(LocateFile(dir / "nothing/here.ini"), dir / "nothing/here.ini");
+  EXPECT_EQ(CaveSetTitleOf("/x/Levels/caves.gvc"), "caves");
+  EXPECT_EQ(CaveSetTitleOf("/x/abc"), "");
+}
+
+}  // namespace
+}  // namespace gravlin

@@ -1,0 +1,208 @@
+// Start-up: the settings' edge cases, the pack fallbacks, the cave set from
+// the command line or the "Open" key, the music length, and closing.
+#include <gtest/gtest.h>
+
+#include "packs/image_pack.h"
+#include "shell/app/commands.h"
+#include "shell/app/menu_state.h"
+#include "shell/app/tests/app_fixture.h"
+
+namespace gravlin {
+namespace {
+
+using test::AppFixture;
+
+TEST(StartupTest, StoredSpeedZoomAndSoundAreCheckedAndWrittenBack) {
+  struct Case {
+    const char* ini;
+    int interval, zoom;
+    bool muted;
+    int written;
+  } const cases[] = {
+      {"Speed=150\nZoom=3\nSoundOFF=2", 14, 1, false, 14},
+      {"Speed=-3\nZoom=2\nSoundOFF=1", 14, 2, true, 14},
+      {"Speed=0", 0, 1, false, 0},
+      {"Speed=50", 50, 1, false, 50},
+  };
+  for (const auto& c : cases) {
+    AppFixture f;
+    f.dir.WriteIni(std::string("[Config]\n") + c.ini + "\n");
+    ASSERT_TRUE(f.Start()) << c.ini;
+    EXPECT_EQ(f.window.interval, c.interval) << c.ini;
+    EXPECT_EQ(f.s.screen.zoom, c.zoom) << c.ini;
+    EXPECT_EQ(f.s.screen.tileSize, c.zoom == 2 ? 40 : 32);
+    EXPECT_EQ(f.s.surface.width, c.zoom == 2 ? 800 : 640);
+    EXPECT_EQ(f.s.muted, c.muted) << c.ini;
+    EXPECT_EQ(CurrentMenuState(f.s).muteChecked, c.muted);
+    EXPECT_EQ(CurrentMenuState(f.s).zoomChecked, c.zoom == 2);
+    ASSERT_TRUE(TheEnd(f.s));
+    const Config back = ReadConfig(ProfileFile::Load(f.dir / "Gravlin.ini"), f.dir.folder());
+    EXPECT_EQ(back.speed, c.written) << c.ini;
+    EXPECT_EQ(back.zoom, c.zoom);
+    EXPECT_EQ(back.soundOff, c.muted ? 1 : 0);
+  }
+}
+
+TEST(StartupTest, FreshStartShowsTheIntroInTitleModeWithStartAndDemosDisabled) {
+  AppFixture f;
+  ASSERT_TRUE(f.Start());
+  EXPECT_EQ(f.s.game.mode, ShellMode::Title);
+  EXPECT_TRUE(f.s.screen.introRunning);
+  EXPECT_FALSE(f.s.game.caveSetPresent);
+  const MenuState m = CurrentMenuState(f.s);
+  EXPECT_FALSE(m.startEnabled);
+  EXPECT_FALSE(m.stopEnabled);
+  EXPECT_FALSE(m.playDemoEnabled);
+  EXPECT_FALSE(m.recordDemoEnabled);
+  EXPECT_FALSE(m.newVisible || m.loadVisible || m.saveVisible || m.saveAsVisible || m.editMenuVisible);
+  EXPECT_EQ(m.gameCaption, "Game");
+  EXPECT_EQ(m.exitCaption, "Exit");
+  // The Variant plane got its 880 draws after the seed of 10.
+  Random r;
+  r.Seed(10);
+  for (int i = 0; i < 880; ++i) ASSERT_EQ(f.s.game.variant[i], r.Draw(4)) << i;
+  // Closing writes every key, with the defaults under the program folder.
+  ASSERT_TRUE(TheEnd(f.s));
+  const ProfileFile ini = ProfileFile::Load(f.dir / "Gravlin.ini");
+  EXPECT_EQ(ini.GetString("Config", "Open", "?"), "");
+  EXPECT_EQ(ini.GetString("Data", "Fonts", ""), f.dir / "data/Gravlin/Fonts.gvg");
+}
+
+TEST(StartupTest, CaveSetOnTheCommandLineSkipsTheIntroAndOpenKeyShowsItFirst) {
+  {
+    AppFixture f;
+    const std::string path = f.dir.WriteCaveSet("Mine.gvc", test::PlayableSet());
+    ASSERT_TRUE(f.Start({path}));
+    EXPECT_TRUE(f.s.game.caveSetPresent);
+    EXPECT_FALSE(f.s.screen.introRunning);
+    EXPECT_EQ(f.s.screen.caveSetTitle, "Mine");
+    EXPECT_EQ(f.s.game.caveSetFileName, path);
+    EXPECT_TRUE(CurrentMenuState(f.s).startEnabled);
+    EXPECT_TRUE(CurrentMenuState(f.s).recordDemoEnabled);
+  }
+  {
+    AppFixture f;
+    const std::string path = f.dir.WriteCaveSet("Mine.gvc", test::PlayableSet());
+    f.dir.WriteIni("[Config]\nOpen=" + path + "\n");
+    ASSERT_TRUE(f.Start());
+    EXPECT_TRUE(f.s.game.caveSetPresent);
+    EXPECT_TRUE(f.s.screen.introRunning);
+    EXPECT_EQ(f.s.screen.caveSetTitle, "Mine");
+  }
+  {
+    // A relative "Open" path and a Windows-style one are found under the program folder.
+    AppFixture f;
+    f.dir.WriteCaveSet("Gravlin.gvc", test::PlayableSet());
+    f.dir.WriteIni("[Config]\nOpen=levels\\gravlin.gvc\n");
+    ASSERT_TRUE(f.Start());
+    EXPECT_TRUE(f.s.game.caveSetPresent);
+    EXPECT_EQ(f.s.game.caveSetFileName, f.dir / "Levels/Gravlin.gvc");
+  }
+}
+
+TEST(StartupTest, UnusableCaveSetsAreIgnoredSilently) {
+  struct Case {
+    const char* what;
+    size_t extra;
+    bool shorten;
+    int argCount;
+    bool loads;
+  } const cases[] = {
+      {"96127 bytes", 127, false, 1, true},
+      {"96128 bytes", 128, false, 1, false},
+      {"95999 bytes", 0, true, 1, false},
+      {"two arguments", 0, false, 2, false},
+  };
+  for (const auto& c : cases) {
+    AppFixture f;
+    std::string path = f.dir.WriteCaveSet("S.gvc", test::PlayableSet(), c.extra);
+    if (c.shorten) std::filesystem::resize_file(path, 95999);
+    std::vector<std::string> args(static_cast<size_t>(c.argCount), path);
+    ASSERT_TRUE(f.Start(args)) << c.what;
+    EXPECT_EQ(f.s.game.caveSetPresent, c.loads) << c.what;
+    EXPECT_EQ(f.s.screen.introRunning, !c.loads) << c.what;
+    EXPECT_EQ(CurrentMenuState(f.s).startEnabled, c.loads) << c.what;
+  }
+  AppFixture missing;
+  missing.dir.WriteIni("[Config]\nOpen=/no/such/set.gvc\n");
+  ASSERT_TRUE(missing.Start({"/no/such/either.gvc"}));
+  EXPECT_FALSE(missing.s.game.caveSetPresent);
+}
+
+TEST(StartupTest, PacksFallBackToTheFixedPathsAndEndTheProgramWhenThoseFailToo) {
+  AppFixture f;
+  f.dir.WriteIni("[Data]\nFonts=/no/fonts.gvg\nSounds=/no/sounds.gvw\nGraph32=/no/32.gvg\n");
+  ASSERT_TRUE(f.Start());
+  EXPECT_EQ(f.s.config.fonts, f.dir / "data/Gravlin/Fonts.gvg");
+  EXPECT_EQ(f.s.config.sounds, f.dir / "data/Gravlin/Sounds.gvw");
+  EXPECT_EQ(f.s.config.graph32, f.dir / "data/Gravlin/32x32.gvg");
+  EXPECT_EQ(f.audio.effects.size(), 29u);
+  EXPECT_EQ(f.s.graphics.fonts.size(), 3);
+  EXPECT_EQ(f.s.graphics.images.size(), 4);
+
+  for (const char* gone : {"data/Gravlin/Fonts.gvg", "data/Gravlin/Sounds.gvw", "data/Gravlin/32x32.gvg"}) {
+    AppFixture g;
+    std::filesystem::remove(g.dir / gone);
+    EXPECT_FALSE(g.Start()) << gone;
+  }
+  // A broken pack at the configured path counts as missing.
+  AppFixture broken;
+  test::WriteText(broken.dir / "junk.gvg", std::string(5000, '\x7f'));
+  broken.dir.WriteIni("[Data]\nGraph40=" + (broken.dir / "junk.gvg") + "\n[Config]\nZoom=2\n");
+  ASSERT_TRUE(broken.Start());
+  EXPECT_EQ(broken.s.config.graph40, broken.dir / "data/Gravlin/40x40.gvg");
+}
+
+TEST(StartupTest, MusicLengthGivesTheTitleCountdown) {
+  struct Case {
+    uint64_t ms;
+    bool opens;
+    int length;
+    bool available;
+  } const cases[] = {
+      {5000, true, 10, true}, {240000, true, 120, true}, {30000, true, 24, true},
+      {600000, true, 120, true}, {30000, false, 10, false},
+  };
+  for (const auto& c : cases) {
+    AppFixture f;
+    test::WriteBytes(f.dir / "data/Gravlin/Gravlin.mid", test::MidiBytes(c.ms));
+    f.audio.musicOpens = c.opens;
+    ASSERT_TRUE(f.Start());
+    EXPECT_EQ(f.s.musicLength, c.length) << c.ms;
+    EXPECT_EQ(f.s.musicAvailable, c.available) << c.ms;
+    Activation(f.s);
+    EXPECT_EQ(f.s.titleCountdown, c.available ? c.length + 1 : 10) << c.ms;
+    EXPECT_EQ(f.audio.musicStarts, c.available ? 1 : 0);
+  }
+  AppFixture junk;  // not a MIDI file at all
+  test::WriteText(junk.dir / "data/Gravlin/Gravlin.mid", "MThd but not really");
+  ASSERT_TRUE(junk.Start());
+  EXPECT_FALSE(junk.s.musicAvailable);
+  EXPECT_EQ(junk.s.musicLength, 10);
+}
+
+TEST(StartupTest, LanguageFileSuppliesMenuTextsWithDefaultsForTheRest) {
+  AppFixture f;
+  test::WriteText(f.dir / "languages/English.ini", "[Menu]\nGame=Spiel\n[Editor]\nRandom=Zufall\n");
+  ASSERT_TRUE(f.Start());
+  EXPECT_EQ(CurrentMenuState(f.s).gameCaption, "Spiel");
+  EXPECT_EQ(f.s.language.Text("Editor", "Random"), "Zufall");
+  EXPECT_EQ(f.s.language.Text("Menu", "Stop"), "Stop" + std::string(20, ' ') + "Q");
+
+  AppFixture junk;
+  std::string bytes(70000, '\0');
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 131 % 256);
+  test::WriteText(junk.dir / "languages/English.ini", bytes);
+  ASSERT_TRUE(junk.Start());
+  EXPECT_EQ(junk.s.language.Text("Advanced", "AmoebaMax"), "Max amoeba size");
+}
+
+TEST(StartupTest, WritingTheSettingsAtCloseFailsLoudly) {
+  AppFixture f;
+  ASSERT_TRUE(f.Start());
+  std::filesystem::create_directories(f.dir / "Gravlin.ini/blocked");
+  EXPECT_THROW(TheEnd(f.s), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace gravlin
