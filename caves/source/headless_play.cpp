@@ -24,17 +24,21 @@ constexpr int kFrameMs = 14;
 constexpr int kClockMs = 1250;
 constexpr long kFramesPerStepLimit = 20000;
 
-void SetInput(InputFlags& in, uint8_t state) {
-  in.Clear();
-  switch (state) {
-    case 1: case 5: in.right = 1; break;
-    case 2: case 6: in.down = 1; break;
-    case 3: case 7: in.left = 1; break;
-    case 4: case 8: in.up = 1; break;
-    default: break;
+// Holds the keys of one input state for as long as it is asked.
+class HeldKeys final : public InputDevice {
+ public:
+  explicit HeldKeys(uint8_t state) {
+    keys_.right = state == 1 || state == 5;
+    keys_.down = state == 2 || state == 6;
+    keys_.left = state == 3 || state == 7;
+    keys_.up = state == 4 || state == 8;
+    keys_.button1 = state >= 5;
   }
-  in.fire = state >= 5 ? 1 : 0;
-}
+  KeyState Read() override { return keys_; }
+
+ private:
+  KeyState keys_;
+};
 
 bool IsDelvin(uint8_t c) { return c == Delvin || c == DelvinScanned || c == DelvinWithBomb || c == DelvinWithBombScanned; }
 
@@ -72,9 +76,8 @@ uint16_t HeadlessPlay::magicExpiry() const { return magicExpiry_; }
 PlayStatus HeadlessPlay::Step(uint8_t state) {
   if (status_ != PlayStatus::Running) return status_;
   Game& g = *game_;
-  SetInput(g.input, scans_ == 0 ? 0 : state);
+  HeldKeys keys(scans_ == 0 ? 0 : state);
   const long before = host_->scans;
-  NoInput keys;
   for (long f = 0; f < kFramesPerStepLimit && host_->scans == before; ++f) {
     t_ += kFrameMs;
     while (t_ >= nextTick_) {
