@@ -1,8 +1,45 @@
 #include "shell/surface.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace gravlin {
+
+namespace {
+
+// Copies and fills in fixed 32-byte steps, which the compiler turns into a
+// couple of vector moves; a whole frame is made of short runs of pixels, and
+// a library call per run would cost more than the copy.
+constexpr size_t Chunk = 8;
+
+inline void CopyPixels(uint32_t* dst, const uint32_t* src, size_t n) {
+  while (n >= Chunk) {
+    std::memcpy(dst, src, Chunk * sizeof(uint32_t));
+    dst += Chunk;
+    src += Chunk;
+    n -= Chunk;
+  }
+  if (n >= 4) {
+    std::memcpy(dst, src, 4 * sizeof(uint32_t));
+    dst += 4;
+    src += 4;
+    n -= 4;
+  }
+  while (n--) *dst++ = *src++;
+}
+
+inline void FillPixels(uint32_t* dst, size_t n, uint32_t color) {
+  uint32_t pattern[Chunk];
+  for (uint32_t& p : pattern) p = color;
+  while (n >= Chunk) {
+    std::memcpy(dst, pattern, sizeof pattern);
+    dst += Chunk;
+    n -= Chunk;
+  }
+  while (n--) *dst++ = color;
+}
+
+}  // namespace
 
 void Surface::Resize(int w, int h) {
   width = std::max(w, 0);
@@ -10,7 +47,7 @@ void Surface::Resize(int w, int h) {
   pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), Black);
 }
 
-void Surface::Fill(uint32_t color) { std::fill(pixels.begin(), pixels.end(), color); }
+void Surface::Fill(uint32_t color) { FillPixels(pixels.data(), pixels.size(), color); }
 
 uint32_t Surface::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return 0;
@@ -39,7 +76,7 @@ void Blit(Surface& s, const PictureList& list, int index, int x, int y) {
       int b = a + pp->runs[r].length;
       a = std::max(a, clipLeft);
       b = std::min(b, clipRight);
-      if (a < b) std::copy(src + a, src + b, dst + a);
+      if (a < b) CopyPixels(dst + a, src + a, static_cast<size_t>(b - a));
     }
   }
 }
@@ -55,9 +92,18 @@ void StretchBlit(Surface& s, const PictureList& list, int index, int x, int y, i
     const int sy = static_cast<int>(static_cast<int64_t>(dy) * p.height / h);
     const uint32_t* src = p.pixels.data() + static_cast<size_t>(sy) * static_cast<size_t>(p.width);
     uint32_t* dst = s.pixels.data() + static_cast<size_t>(y + dy) * static_cast<size_t>(s.width) + x;
+    // Source column dx * width / w, stepped without a division per pixel.
+    const int64_t start = static_cast<int64_t>(x0) * p.width;
+    int sx = static_cast<int>(start / w);
+    int rest = static_cast<int>(start % w);
     for (int dx = x0; dx < x1; ++dx) {
-      const uint32_t c = src[static_cast<int64_t>(dx) * p.width / w];
+      const uint32_t c = src[sx];
       if (!(p.transparent && (c & 0xFFFFFF) == key)) dst[dx] = c;
+      rest += p.width;
+      while (rest >= w) {
+        rest -= w;
+        ++sx;
+      }
     }
   }
 }
