@@ -85,11 +85,20 @@ Sampler DoubleArrow(bool vertical, uint32_t color) {
   };
 }
 
+// Four arrows out from the middle: growth in every direction.
 Sampler Cross(uint32_t color) {
-  const Sampler h = DoubleArrow(false, color), v = DoubleArrow(true, color);
-  return [=](double u, double w) -> std::optional<Rgb> {
-    if (auto c = h(u, w)) return c;
-    return v(u, w);
+  return [=](double u, double v) -> std::optional<Rgb> {
+    double x = u, y = v;
+    for (int turn = 0; turn < 4; ++turn) {
+      const double a = x - 0.5;
+      if (a > 0 && a < 0.2 && std::abs(y - 0.5) < 0.06) return Hex(color);
+      if (a >= 0.16 && a < 0.46 && std::abs(y - 0.5) < (0.46 - a) * 0.75) return Hex(color);
+      const double nx = y, ny = 1 - x;
+      x = nx;
+      y = ny;
+    }
+    if (Circle(u, v, 0.5, 0.5, 0.08) < 0) return Hex(color);
+    return std::nullopt;
   };
 }
 

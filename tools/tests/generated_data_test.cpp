@@ -1,0 +1,184 @@
+// The generated data: complete, in the layouts the game reads, and the same
+// bytes on every run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "caves/language/language_table.h"
+#include "packs/bmp.h"
+#include "packs/file_io.h"
+#include "packs/image_pack.h"
+#include "packs/midi_length.h"
+#include "packs/sound_pack.h"
+#include "packs/wave.h"
+#include "tools/generate.h"
+#include "tools/sound_effects.h"
+
+namespace gravlin {
+namespace {
+
+namespace fs = std::filesystem;
+
+class GeneratedData : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::string tmpl = (fs::temp_directory_path() / "gravlin-gen-XXXXXX").string();
+    root_ = new fs::path(mkdtemp(tmpl.data()));
+    std::string error;
+    ASSERT_TRUE(GenerateGameData((*root_ / "a").string(), "", &error)) << error;
+  }
+  static void TearDownTestSuite() {
+    std::error_code ec;
+    fs::remove_all(*root_, ec);
+    delete root_;
+  }
+  static std::string Path(const std::string& relative) { return (*root_ / "a" / relative).string(); }
+  static fs::path* root_;
+};
+
+fs::path* GeneratedData::root_ = nullptr;
+
+std::map<std::string, std::vector<uint8_t>> AllFiles(const fs::path& dir) {
+  std::map<std::string, std::vector<uint8_t>> files;
+  for (const auto& e : fs::recursive_directory_iterator(dir)) {
+    if (!e.is_regular_file()) continue;
+    std::vector<uint8_t> bytes;
+    EXPECT_TRUE(ReadFileBytes(e.path().string(), bytes, nullptr));
+    files[fs::relative(e.path(), dir).string()] = bytes;
+  }
+  return files;
+}
+
+TEST_F(GeneratedData, IsByteIdenticalOnEveryRun) {
+  std::string error;
+  ASSERT_TRUE(GenerateGameData((*root_ / "b").string(), "", &error)) << error;
+  const auto a = AllFiles(*root_ / "a"), b = AllFiles(*root_ / "b");
+  EXPECT_EQ(a.size(), 6u + 24u);
+  for (const char* f : kGeneratedFiles) EXPECT_TRUE(a.count(f)) << f;
+  for (const auto& [name, bytes] : a) {
+    ASSERT_TRUE(b.count(name)) << name;
+    EXPECT_TRUE(bytes == b.at(name)) << name << " differs between runs";
+  }
+}
+
+TEST_F(GeneratedData, TilePacksHoldEveryPictureAtItsSize) {
+  for (int size : {32, 40}) {
+    ImageList list;
+    const std::string name = "data/Gravlin/" + std::to_string(size) + "x" + std::to_string(size) + ".gvg";
+    ASSERT_TRUE(LoadImageList(Path(name), list)) << name;
+    ASSERT_EQ(list.size(), 325u);
+    const int w = size == 32 ? 640 : 800, h = size == 32 ? 408 : 504;
+    for (size_t i = 0; i < list.size(); ++i) {
+      const Picture& p = list[i];
+      EXPECT_TRUE(p.transparent);
+      EXPECT_EQ(p.transparentColor, 0xFF00FFu);
+      if (i < 322) {
+        EXPECT_EQ(p.width, size) << i;
+        EXPECT_EQ(p.height, size) << i;
+      } else {
+        EXPECT_EQ(p.width, w) << i;
+        EXPECT_EQ(p.height, h) << i;
+      }
+    }
+    // Ground tiles fill their cell; sprites let the cell beneath show.
+    auto keyed = [](const Picture& p) { return std::count(p.pixels.begin(), p.pixels.end(), 0xFF00FFu); };
+    for (int i : {97, 132, 133, 136, 153, 184}) EXPECT_EQ(keyed(list[i]), 0) << i;
+    for (int i : {0, 8, 81, 185, 217, 281, 321}) EXPECT_GT(keyed(list[i]), 0) << i;
+    // The title and high-score pictures leave the cave preview visible.
+    EXPECT_GT(keyed(list[323]), static_cast<long>(w * h / 2));
+    EXPECT_GT(keyed(list[324]), 0);
+    // Animations move: the eight steps of an animated row all differ.
+    for (int base : {49, 57, 65, 137, 185, 217, 281}) {
+      for (int f = 1; f < 8; ++f) EXPECT_NE(list[base + f].pixels, list[base + f - 1].pixels) << base + f;
+    }
+  }
+}
+
+TEST_F(GeneratedData, FontPackFollowsTheGlyphLayout) {
+  ImageList list;
+  ASSERT_TRUE(LoadImageList(Path("data/Gravlin/Fonts.gvg"), list));
+  ASSERT_EQ(list.size(), 116u);
+  for (int i = 0; i < 70; ++i) {
+    EXPECT_EQ(list[i].width, 16) << i;  // the width DrawText advances by
+    EXPECT_EQ(list[i].height, 24) << i;
+  }
+  EXPECT_EQ(std::count(list[0].pixels.begin(), list[0].pixels.end(), 0xFF00FFu), 16 * 24);
+  EXPECT_NE(list[1].pixels, list[2].pixels);
+  EXPECT_NE(list[40].pixels, list[50].pixels);  // digit styles differ
+  EXPECT_EQ(list[71].width, 640);
+  EXPECT_EQ(list[72].width, 800);
+  EXPECT_EQ(list[71].height, 24);
+  for (int i = 83; i <= 115; ++i) EXPECT_LE(list[i].height, 22) << i;
+}
+
+TEST_F(GeneratedData, SoundsArePcmAndTheLoopsJoinSmoothly) {
+  SoundPack pack;
+  ASSERT_TRUE(LoadSoundPack(Path("data/Gravlin/Sounds.gvw"), pack));
+  ASSERT_EQ(pack.items.size(), 29u);
+  for (size_t i = 0; i < pack.items.size(); ++i) {
+    PcmSound s;
+    ASSERT_TRUE(DecodeWave(pack.items[i].wave, s, nullptr)) << i;
+    EXPECT_EQ(s.bitsPerSample, 16);
+    EXPECT_GT(s.Frames(), static_cast<size_t>(s.sampleRate / 100)) << i;
+    EXPECT_FALSE(pack.items[i].looped);
+    if (static_cast<int>(i) == kAmoebaLoop || static_cast<int>(i) == kMagicWallLoop) {
+      // The step from the last sample back to the first is no larger than
+      // the steps inside the sound.
+      int maxStep = 0;
+      for (size_t k = 1; k < s.samples.size(); ++k) maxStep = std::max(maxStep, std::abs(s.samples[k] - s.samples[k - 1]));
+      EXPECT_LE(std::abs(s.samples.front() - s.samples.back()), maxStep) << i;
+      EXPECT_GT(s.Frames(), static_cast<size_t>(s.sampleRate / 2));
+    }
+  }
+}
+
+TEST_F(GeneratedData, MusicLastsBetweenOneAndThreeMinutes) {
+  const auto ms = MidiFileLengthMs(Path("data/Gravlin/Gravlin.mid"));
+  ASSERT_TRUE(ms.has_value());
+  EXPECT_GE(*ms, 60000u);
+  EXPECT_LE(*ms, 180000u);
+}
+
+TEST_F(GeneratedData, LanguageFileHoldsEveryTextWithItsSpacing) {
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(ReadFileBytes(Path("languages/English.ini"), bytes, nullptr));
+  std::istringstream in(std::string(bytes.begin(), bytes.end()));
+  std::string line, section;
+  size_t count = 0;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == ';') continue;
+    if (line[0] == '[') {
+      section = line.substr(1, line.size() - 2);
+      continue;
+    }
+    const size_t eq = line.find('=');
+    ASSERT_NE(eq, std::string::npos) << line;
+    std::string value = line.substr(eq + 1);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    const LanguageText& expected = LanguageTexts()[count];
+    EXPECT_EQ(section, expected.section);
+    EXPECT_EQ(line.substr(0, eq), expected.key);
+    EXPECT_EQ(value, expected.defaultText);
+    ++count;
+  }
+  EXPECT_EQ(count, kLanguageTextCount);
+}
+
+TEST_F(GeneratedData, ConverterTilesAreSixteenPixelBitmaps) {
+  for (int n = 1; n <= 24; ++n) {
+    const std::string name = std::string("tiles/") + (n < 10 ? "0" : "") + std::to_string(n) + ".bmp";
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(ReadFileBytes(Path(name), bytes, nullptr)) << name;
+    Picture p;
+    ASSERT_TRUE(DecodeBmp(bytes, p, nullptr)) << name;
+    EXPECT_EQ(p.width, 16);
+    EXPECT_EQ(p.height, 16);
+  }
+}
+
+}  // namespace
+}  // namespace gravlin
