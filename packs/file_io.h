@@ -14,6 +14,24 @@ inline constexpr uint64_t kMaxPackFileSize = 512ull * 1024 * 1024;
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out, std::string* error,
                    uint64_t maxSize = kMaxPackFileSize);
 
+// A whole file mapped for reading (read into memory where mapping fails).
+class MappedFile {
+ public:
+  MappedFile() = default;
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+  ~MappedFile();
+  bool Open(const std::string& path, std::string* error, uint64_t maxSize = kMaxPackFileSize);
+  const uint8_t* data() const { return data_; }
+  size_t size() const { return size_; }
+
+ private:
+  const uint8_t* data_ = nullptr;
+  size_t size_ = 0;
+  void* mapping_ = nullptr;
+  std::vector<uint8_t> copy_;
+};
+
 // Writes to a temporary file in the same folder and renames it over path
 // once complete; on failure the temporary file is removed and path is left
 // as it was.

@@ -15,7 +15,16 @@ namespace {
 
 constexpr std::string_view kResourceName = "GRAVLINIMAGES";
 
-void ReadPictureData(StreamReader& r, ImageItem& item) {
+// An item as parsed: its settings, and its BMP either inside the file's
+// bytes or (for a DIB) in item.bmp. Decoding straight from the file's bytes
+// spares a copy of every picture when the game loads a pack.
+struct ParsedItem {
+  ImageItem item;
+  ByteSpan bmp;
+};
+
+void ReadPictureData(StreamReader& r, ParsedItem& parsed) {
+  ImageItem& item = parsed.item;
   const ByteSpan block = r.Binary();
   StreamReader inner(block.data, block.size);
   const std::string cls = inner.ShortText();
@@ -23,18 +32,21 @@ void ReadPictureData(StreamReader& r, ImageItem& item) {
     const uint32_t length = inner.U32();
     const ByteSpan bmp = inner.Bytes(length);
     if (bmp.size > 0 && (bmp.size < 2 || bmp.data[0] != 'B' || bmp.data[1] != 'M')) throw PackError(kBitmapNotValid);
-    item.bmp.assign(bmp.data, bmp.data + bmp.size);
+    item.bmp.clear();
+    parsed.bmp = bmp;
   } else if (cls == "TDIB") {
     const ByteSpan dib = inner.Bytes(inner.Remaining());
     std::string why;
     if (!DibToBmp(dib.data, dib.size, item.bmp, &why)) throw PackError(why);
+    parsed.bmp = ByteSpan{item.bmp.data(), item.bmp.size()};
   } else {
     throw PackError("Unknown picture class \"" + cls + "\"");
   }
 }
 
-ImageItem ReadItem(StreamReader& r) {
-  ImageItem item;
+ParsedItem ReadItem(StreamReader& r) {
+  ParsedItem parsed;
+  ImageItem& item = parsed.item;
   for (;;) {
     const std::string prop = r.ShortText();
     if (prop.empty()) break;
@@ -45,7 +57,7 @@ ImageItem ReadItem(StreamReader& r) {
     } else if (SameNameIgnoringCase(prop, "PatternWidth")) {
       item.patternWidth = r.Integer();
     } else if (SameNameIgnoringCase(prop, "Picture.Data")) {
-      ReadPictureData(r, item);
+      ReadPictureData(r, parsed);
     } else if (SameNameIgnoringCase(prop, "SkipHeight")) {
       item.skipHeight = r.Integer();
     } else if (SameNameIgnoringCase(prop, "SkipWidth")) {
@@ -60,10 +72,10 @@ ImageItem ReadItem(StreamReader& r) {
       throw PackError("Property " + prop + " does not exist");
     }
   }
-  return item;
+  return parsed;
 }
 
-void ReadItems(StreamReader& r, std::vector<ImageItem>& items) {
+void ReadItems(StreamReader& r, std::vector<ParsedItem>& items) {
   if (r.Byte() != kValueCollection) throw PackError(kInvalidPropertyValue);
   for (;;) {
     uint8_t type = r.Byte();
@@ -123,11 +135,13 @@ ImageItem PackerImageItem(std::vector<uint8_t> bmp) {
   return item;
 }
 
-bool ReadImagePack(const std::vector<uint8_t>& bytes, ImagePack& pack, std::string* error) {
-  pack.colorTable.fill(0);
-  pack.items.clear();
+namespace {
+
+bool ParseImagePack(const uint8_t* data, size_t size, std::array<uint8_t, 1024>& colorTable,
+                    std::vector<ParsedItem>& items, std::string* error) {
+  colorTable.fill(0);
   try {
-    StreamReader r(bytes.data(), bytes.size());
+    StreamReader r(data, size);
     const std::string cls = ReadPackFrameStart(r);
     if (cls != kImageListClass) throw PackError("Not a graphics pack (class " + cls + ")");
     r.ShortText();  // object name
@@ -136,9 +150,9 @@ bool ReadImagePack(const std::vector<uint8_t>& bytes, ImagePack& pack, std::stri
       if (prop.empty()) break;
       if (SameNameIgnoringCase(prop, "List.ColorTable")) {
         const ByteSpan table = r.Binary();
-        std::copy_n(table.data, std::min<size_t>(table.size, pack.colorTable.size()), pack.colorTable.begin());
+        std::copy_n(table.data, std::min<size_t>(table.size, colorTable.size()), colorTable.begin());
       } else if (SameNameIgnoringCase(prop, "List")) {
-        ReadItems(r, pack.items);
+        ReadItems(r, items);
       } else {
         throw PackError("Property " + prop + " does not exist");
       }
@@ -148,6 +162,31 @@ bool ReadImagePack(const std::vector<uint8_t>& bytes, ImagePack& pack, std::stri
     if (error) *error = e.what();
     return false;
   }
+}
+
+bool DecodeParsedItem(const ParsedItem& parsed, Picture& out, std::string* error) {
+  out.transparent = parsed.item.transparent;
+  out.transparentColor = StoredColorToPixel(parsed.item.transparentColor);
+  if (parsed.bmp.size == 0) {
+    out.width = out.height = 0;
+    out.pixels.clear();
+    return true;
+  }
+  return DecodeBmp(parsed.bmp.data, parsed.bmp.size, out, error);
+}
+
+}  // namespace
+
+bool ReadImagePack(const std::vector<uint8_t>& bytes, ImagePack& pack, std::string* error) {
+  std::vector<ParsedItem> parsed;
+  const bool ok = ParseImagePack(bytes.data(), bytes.size(), pack.colorTable, parsed, error);
+  pack.items.clear();
+  pack.items.reserve(parsed.size());
+  for (ParsedItem& p : parsed) {
+    if (p.item.bmp.empty()) p.item.bmp.assign(p.bmp.data, p.bmp.data + p.bmp.size);
+    pack.items.push_back(std::move(p.item));
+  }
+  return ok;
 }
 
 std::vector<uint8_t> WriteImagePack(const ImagePack& pack) {
@@ -220,14 +259,22 @@ bool DecodeImageItem(const ImageItem& item, Picture& out, std::string* error) {
 }
 
 bool LoadImageList(const std::string& path, ImageList& out, std::string* error) {
-  out.clear();
-  ImagePack pack;
-  const bool loaded = LoadImagePack(path, pack, error);
-  out.reserve(pack.items.size());
-  for (const ImageItem& item : pack.items) {
-    Picture picture;
-    if (!DecodeImageItem(item, picture, error)) return false;
-    out.push_back(std::move(picture));
+  // Keep the pictures' storage when a list is loaded again: fewer fresh
+  // pages to fault in.
+  MappedFile file;
+  if (!file.Open(path, error)) {
+    out.clear();
+    return false;
+  }
+  std::array<uint8_t, 1024> colorTable;
+  std::vector<ParsedItem> parsed;
+  const bool loaded = ParseImagePack(file.data(), file.size(), colorTable, parsed, error);
+  out.resize(parsed.size());
+  for (size_t i = 0; i < parsed.size(); ++i) {
+    if (!DecodeParsedItem(parsed[i], out[i], error)) {
+      out.resize(i);
+      return false;
+    }
   }
   return loaded;
 }
