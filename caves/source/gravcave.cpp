@@ -23,7 +23,7 @@ constexpr const char* kUsage =
     "usage: gravcave compile DIR OUT.gvc\n"
     "       gravcave decompile SET.gvc DIR\n"
     "       gravcave play DIR CAVE [--level N] [--moves \"R*5 D\"] [--every K]\n"
-    "       gravcave solve DIR CAVE [--level N] [--seeds N] [--scans N]\n";
+    "       gravcave solve DIR CAVE [--level N] [--seeds N] [--scans N] [--moves \"FIRST MOVES\"]\n";
 
 int Usage() {
   std::cerr << kUsage;
@@ -166,7 +166,7 @@ int Solve(const std::string& dir, int cave, const PlayOptions& o) {
   CompileCaveSet(src, *set);
   const int level = o.level >= 0 ? o.level : 0;
   for (int seed = 1; seed <= o.seeds; ++seed) {
-    SolveResult r = SolveCave(*set, cave, level, static_cast<uint32_t>(seed), o.scans, false);
+    SolveResult r = SolveCave(*set, cave, level, static_cast<uint32_t>(seed), o.scans, false, o.moves);
     if (!r.found) {
       std::cerr << "seed " << seed << ": no way found\n" << r.log;
       continue;

@@ -262,11 +262,14 @@ bool Survives(HeadlessPlay play, int scans, const std::vector<int>& banned, bool
 
 }  // namespace
 
-SolveResult SolveCave(const CaveSet& set, int cave, int level, uint32_t seed, long maxScans, bool verbose) {
+SolveResult SolveCave(const CaveSet& set, int cave, int level, uint32_t seed, long maxScans, bool verbose,
+                      const std::vector<uint8_t>& prefix) {
   SolveResult result;
   std::ostringstream log;
   Rng rng{seed};
   HeadlessPlay play(set, cave, level);
+  play.Step(0);
+  for (uint8_t m : prefix) play.Step(m);
   std::vector<int> banned;
   int lastDiamonds = -1;
   long lastProgress = 0;

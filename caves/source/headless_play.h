@@ -59,6 +59,8 @@ struct SolveResult {
   long scans = 0;
   std::string log;
 };
-SolveResult SolveCave(const CaveSet& set, int cave, int level, uint32_t seed, long maxScans, bool verbose);
+// The search starts after the given moves have been played.
+SolveResult SolveCave(const CaveSet& set, int cave, int level, uint32_t seed, long maxScans, bool verbose,
+                      const std::vector<uint8_t>& prefix = {});
 
 }  // namespace gravlin
