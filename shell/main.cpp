@@ -3,12 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "shell/app/paths.h"
+#include "shell/render_command.h"
 #include "shell/replay_command.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  for (const auto& a : args)
+  for (const auto& a : args) {
     if (a == "--replay") return gravlin::RunReplayCommand(args, std::cout, std::cerr);
-  std::cerr << "usage: gravlin --replay SET.gvc [--cave LETTER] [--trace]\n";
+    if (a == "--render") return gravlin::RunRenderCommand(args, std::cout, std::cerr, gravlin::ProgramFolder());
+  }
+  std::cerr << "usage: gravlin --replay SET.gvc [--cave LETTER] [--trace]\n"
+               "       gravlin --render SET.gvc --cave LETTER --level N [--zoom 1|2]"
+               " [--screen play|title|intro|editor] [--frames F] -o OUT.png\n";
   return 2;
 }

@@ -1,0 +1,213 @@
+#include "shell/render_command.h"
+
+#include <cctype>
+#include <memory>
+#include <ostream>
+
+#include "caves/cave_set_file.h"
+#include "engine/engine.h"
+#include "engine/high_scores.h"
+#include "packs/image_pack.h"
+#include "shell/app/paths.h"
+#include "shell/composer_host.h"
+#include "shell/editor_frame.h"
+#include "shell/png_file.h"
+#include "shell/tile_pictures.h"
+#include "shell/title_frame.h"
+
+namespace gravlin {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: gravlin --render SET.gvc --cave LETTER --level N [--zoom 1|2] "
+    "[--screen play|title|intro|editor] [--frames F] -o OUT.png";
+
+constexpr int FrameMs = 14;      // the default game speed
+constexpr int ClockMs = 1250;    // one cave-clock step
+constexpr int MaxFrames = 1000000;
+
+enum class Screen { Play, Title, Intro, Editor };
+
+struct Options {
+  std::string set, output;
+  int cave = -1, level = -1, zoom = 1, frames = 200;
+  Screen screen = Screen::Play;
+};
+
+bool ParseInt(const std::string& text, int lo, int hi, int& out) {
+  if (text.empty() || text.size() > 9) return false;
+  int v = 0;
+  for (char c : text) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    v = v * 10 + (c - '0');
+  }
+  if (v < lo || v > hi) return false;
+  out = v;
+  return true;
+}
+
+// Returns an error message, empty when the arguments are good.
+std::string Parse(const std::vector<std::string>& args, Options& o) {
+  bool sawRender = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (!hasValue) return a + " needs a value";
+    const std::string& v = args[++i];
+    if (a == "--render" && !sawRender) {
+      sawRender = true;
+      o.set = v;
+    } else if (a == "--cave") {
+      const int c = v.size() == 1 ? std::toupper(static_cast<unsigned char>(v[0])) - 'A' : -1;
+      if (c < 0 || c >= CaveCount) return "--cave takes a letter A..T, not \"" + v + "\"";
+      o.cave = c;
+    } else if (a == "--level") {
+      if (!ParseInt(v, 1, LevelCount, o.level)) return "--level takes 1..5, not \"" + v + "\"";
+      --o.level;
+    } else if (a == "--zoom") {
+      if (!ParseInt(v, 1, 2, o.zoom)) return "--zoom takes 1 or 2, not \"" + v + "\"";
+    } else if (a == "--frames") {
+      if (!ParseInt(v, 1, MaxFrames, o.frames)) return "--frames takes 1.." + std::to_string(MaxFrames) + ", not \"" + v + "\"";
+    } else if (a == "--screen") {
+      if (v == "play") o.screen = Screen::Play;
+      else if (v == "title") o.screen = Screen::Title;
+      else if (v == "intro") o.screen = Screen::Intro;
+      else if (v == "editor") o.screen = Screen::Editor;
+      else return "--screen takes play, title, intro or editor, not \"" + v + "\"";
+    } else if (a == "-o") {
+      o.output = v;
+    } else {
+      return "unknown or repeated argument \"" + a + "\"";
+    }
+  }
+  if (!sawRender) return "--render needs a cave set";
+  if (o.cave < 0) return "--cave is missing";
+  if (o.level < 0) return "--level is missing";
+  if (o.output.empty()) return "-o is missing";
+  return {};
+}
+
+bool LoadPack(const std::string& folder, const char* name, PictureList& list, std::ostream& err) {
+  const std::string path = LocateFile(folder + "data/Gravlin/" + name);
+  ImageList images;
+  std::string why;
+  if (!LoadImageList(path, images, &why)) {
+    err << "gravlin: the pack " << path << " could not be loaded" << (why.empty() ? "" : ": " + why) << "\n";
+    return false;
+  }
+  list.Assign(images);
+  return true;
+}
+
+// The cave set up as the Start command would, then played with no key held
+// at the default speed, the cave clock stepping every 1250 ms.
+void RenderPlay(Game& g, ScreenState& st, const Graphics& gr, Surface& s, int cave, int level, int frames) {
+  ComposerHost host(g, st, gr, s);
+  NoInput keys;
+  // The continue point's lives and score count only for its own cave.
+  PrepareNewGame(g);
+  g.currentCave = cave;
+  g.currentLevel = level;
+  StartGame(g, host);
+  long t = 0, nextTick = ClockMs;
+  for (int frame = 0; frame < frames; ++frame) {
+    t += FrameMs;
+    while (t >= nextTick) {
+      ClockTick(g, host);
+      nextTick += ClockMs;
+    }
+    GameTimerTick(g, host, keys);
+  }
+}
+
+// The title screen with the cave clock's picture-and-table turns of a
+// countdown without music (10 steps, restarted at 0); the demo run that the
+// game would start at 0 is left out, so the title stays on screen.
+void RenderTitle(Game& g, ScreenState& st, const Graphics& gr, Surface& s, int frames) {
+  int countdown = 10;
+  long t = 0, nextTick = ClockMs;
+  for (int frame = 0; frame < frames; ++frame) {
+    t += FrameMs;
+    while (t >= nextTick) {
+      if (countdown % 5 == 0) st.titleToggle ^= 1;
+      if (countdown > 0) --countdown;
+      if (countdown == 0) countdown = 10;
+      nextTick += ClockMs;
+    }
+    DrawTitleFrame(s, g, st, gr);
+  }
+}
+
+void RenderEditor(Game& g, const Graphics& gr, Surface& s, int frames) {
+  g.mode = ShellMode::Editor;
+  g.testMode = true;
+  EditorView ev;
+  ev.graphics = StoredDesignChoices(g.caveSet, g.currentCave, g.currentLevel);
+  // A fresh look for every cell, as on entering the editor.
+  for (auto& v : g.variant) v = static_cast<uint8_t>(g.rng.Draw(4));
+  for (int frame = 0; frame < frames; ++frame) DrawEditorFrame(s, g, ev, gr);
+}
+
+}  // namespace
+
+int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                     const std::string& programFolder) {
+  Options o;
+  if (const std::string why = Parse(args, o); !why.empty()) {
+    err << "gravlin: " << why << "\n" << kUsage << "\n";
+    return 2;
+  }
+
+  auto game = std::make_unique<Game>();
+  Game& g = *game;
+  switch (LoadCaveSet(o.set, g.caveSet)) {
+    case LoadResult::Loaded: break;
+    case LoadResult::Rejected:
+      err << "gravlin: " << o.set << " is not a cave set (it must be 96000 to 96127 bytes and readable)\n";
+      return 2;
+    case LoadResult::ReadError:
+      err << "gravlin: " << o.set << " could not be read\n";
+      return 2;
+  }
+  g.caveSetPresent = true;
+  LoadHighScores(g.caveSet, g.highScores);
+
+  ScreenState st;
+  SetZoom(st, o.zoom);
+  st.caveSetTitle = CaveSetTitleOf(o.set);
+  st.introRunning = o.screen == Screen::Intro;
+
+  // The editor always draws from the 40 x 40 pack.
+  const bool big = o.zoom == 2 || o.screen == Screen::Editor;
+  Graphics gr;
+  if (!LoadPack(programFolder, big ? "40x40.gvg" : "32x32.gvg", gr.images, err)) return 2;
+  if (!LoadPack(programFolder, "Fonts.gvg", gr.fonts, err)) return 2;
+
+  Surface s;
+  switch (o.screen) {
+    case Screen::Play:
+      RenderPlay(g, st, gr, s, o.cave, o.level, o.frames);
+      break;
+    case Screen::Title:
+    case Screen::Intro:
+      g.currentCave = o.cave;
+      g.currentLevel = o.level;
+      RenderTitle(g, st, gr, s, o.frames);
+      break;
+    case Screen::Editor:
+      g.currentCave = o.cave;
+      g.currentLevel = o.level;
+      RenderEditor(g, gr, s, o.frames);
+      break;
+  }
+
+  if (!WritePng(o.output, s)) {
+    err << "gravlin: " << o.output << " could not be written\n";
+    return 2;
+  }
+  out << o.output << ": " << s.width << " x " << s.height << "\n";
+  return 0;
+}
+
+}  // namespace gravlin
