@@ -47,10 +47,9 @@ TEST_F(AmoebaTest, ChosenNeighbourTakenMeansOneDraw) {
   At(X, Y) = Amoeba;
   At(X + 1, Y) = Space;  // only the right side open
   g.amoebaProbability = 1;
-  int draws = 0, growths = 0;
+  int growths = 0;
   for (int i = 0; i < 200 && growths == 0; ++i) {
     const int n = StepCountingDraws();
-    draws += n;
     if (At(X + 1, Y) == Amoeba) {
       ++growths;
       EXPECT_EQ(n, 2);
