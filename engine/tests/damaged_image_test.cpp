@@ -72,13 +72,16 @@ TEST_F(DamagedImageTest, EveryCellRandomInAnArena) {
     g.cave.slimePenetrated = static_cast<uint8_t>(rnd());
     g.cave.amoebaMax = static_cast<uint8_t>(rnd());
     g.cave.inBoxDelay = static_cast<uint8_t>(rnd());
+    // Beyond an intermission's 240 cells nothing may be written.
+    for (size_t p = static_cast<size_t>(g.cellCount()); p < GridCells; ++p) g.grid[p] = 201;
     for (int s = 0; s < 60; ++s) {
       const unsigned k = rnd();
       keys.keys = Keys(k & 1, k & 2, k & 4, k & 8, k & 16);
       Step();
     }
+    for (size_t p = static_cast<size_t>(g.cellCount()); p < GridCells; ++p) ASSERT_EQ(g.grid[p], 201) << p;
   }
-  SUCCEED();  // the sanitizer build checks every access
+  // The sanitizer build also checks every access on the way.
 }
 
 TEST_F(DamagedImageTest, CodesAbove116StayPut) {
