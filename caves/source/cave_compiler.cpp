@@ -7,6 +7,7 @@
 
 #include "caves/source/move_script.h"
 #include "caves/source/param_table.h"
+#include "engine/elements.h"
 
 namespace gravlin {
 
@@ -40,6 +41,12 @@ uint8_t HighScoreByte(const CaveSet& set, int entry, int x, int y) {
 
 void CompileStructured(const SetSource& src, CaveSet& set) {
   set.fill(0);
+  // Around the intermissions' 20 x 12 cells a fresh set holds steel wall;
+  // demos and the high-score table are written over it below.
+  for (int c = FirstIntermission; c < CaveCount; ++c)
+    for (int l = 0; l < LevelCount; ++l)
+      for (int x = 0; x < 40; ++x)
+        for (int y = 0; y < 22; ++y) set[CellIndex(x, c, l, y)] = SteelWall;
   for (int c = 0; c < CaveCount; ++c) {
     const CaveSource& cave = src.caves[c];
     for (int l = 0; l < LevelCount; ++l) {
