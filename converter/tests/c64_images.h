@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct C64Image {
 };
 
 enum class Container { Raw, PC64, Pxx };
+inline void PrintTo(Container c, std::ostream* os) {
+  *os << (c == Container::Raw ? "raw" : c == Container::PC64 ? "PC64 image" : ".Pxx file");
+}
 // The file bytes: the image behind the container's header.
 std::vector<uint8_t> Wrap(const C64Image& image, Container container);
 int BaseOf(Container container);

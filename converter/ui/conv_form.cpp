@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -25,6 +26,16 @@ const QString kC64Filter = QStringLiteral("C64 files (memory dumps) (*)");
 const QString kGvcFilter = QStringLiteral("*.gvc (*.gvc)");
 const QString kGvlFilter = QStringLiteral("Gravlin Cave/Level File (*.gvl)");
 
+// The captions were laid out for the Windows system font; a wider stand-in
+// font is made smaller until the caption fits its button.
+void FitCaption(QPushButton* b) {
+  QFont f = b->font();
+  while (QFontMetrics(f).horizontalAdvance(b->text()) + 10 > b->width() && f.pointSizeF() > 5) {
+    f.setPointSizeF(f.pointSizeF() - 0.5);
+    b->setFont(f);
+  }
+}
+
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect place, bool bold) {
   auto* b = new QPushButton(caption, parent);
   b->setObjectName(QString::fromLatin1(name));
@@ -35,6 +46,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
     f.setBold(true);
     b->setFont(f);
   }
+  FitCaption(b);
   return b;
 }
 
@@ -97,6 +109,7 @@ GFConvForm::GFConvForm(const QString& programFolder, std::unique_ptr<ConverterDi
   auto nav = [&](const char* name, const QString& caption, QRect place) {
     QPushButton* b = MakeButton(GroupBox2, name, caption, place.translated(-box), false);
     b->setFont(QFont(QStringLiteral("Tahoma"), 8, QFont::Bold));
+    FitCaption(b);
     return b;
   };
   CaveInc = nav("CaveInc", QStringLiteral("Cave +"), {422, 410, 67, 39});
