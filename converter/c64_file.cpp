@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 namespace gravlin {
 
 bool C64File::Open(const std::string& path) {
+  // A folder opens like an empty file here; it is no file to read.
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return false;
   stream_ = std::ifstream(path, std::ios::binary);
   if (!stream_) return false;
   stream_.seekg(0, std::ios::end);

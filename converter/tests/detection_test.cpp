@@ -72,11 +72,14 @@ TEST_F(ImportTest, SecondGameIsOnlyLookedForAtBaseZero) {
 }
 
 TEST_F(ImportTest, FileThatCannotBeOpened) {
-  const ImportResult r = ImportC64File(dir.File("missing.prg"), *conv, log.Sink());
-  EXPECT_FALSE(r.opened);
-  EXPECT_FALSE(r.recognised);
-  ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_TRUE(IsStopMessage(log.lines[0]));
+  for (const std::string& path : {dir.File("missing.prg"), dir.Path().string()}) {
+    log.lines.clear();
+    const ImportResult r = ImportC64File(path, *conv, log.Sink());
+    EXPECT_FALSE(r.opened) << path;
+    EXPECT_FALSE(r.recognised);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(IsStopMessage(log.lines[0]));
+  }
 }
 
 TEST_F(ImportTest, SignatureCutOffByTheEndOfTheFile) {
