@@ -29,6 +29,10 @@ inline void CopyPixels(uint32_t* dst, const uint32_t* src, size_t n) {
 }
 
 inline void FillPixels(uint32_t* dst, size_t n, uint32_t color) {
+  if (color == 0) {  // black, every frame: the library's fill is fastest
+    std::memset(dst, 0, n * sizeof(uint32_t));
+    return;
+  }
   uint32_t pattern[Chunk];
   for (uint32_t& p : pattern) p = color;
   while (n >= Chunk) {
