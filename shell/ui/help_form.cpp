@@ -1,0 +1,67 @@
+#include "shell/ui/help_form.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "shell/app/session.h"
+#include "shell/ui/game_speed_form.h"
+
+namespace gravlin {
+
+QString ReadmeLink(const std::string& programFolder) {
+  const QString folder = QString::fromStdString(programFolder);
+  for (const char* up : {"", "../", "../../"}) {
+    const QFileInfo f(folder + up + "README.md");
+    if (f.exists()) return QUrl::fromLocalFile(f.canonicalFilePath()).toString();
+  }
+  return QUrl::fromLocalFile(folder + "README.md").toString();
+}
+
+THelpForm::THelpForm(Session& s, QWidget* mainWindow) : QDialog(mainWindow), s_(s), main_(mainWindow) {
+  setObjectName("HelpForm");
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setModal(true);
+  auto* name = new QLabel("<b>GRAVLIN 2.1</b>", this);
+  name->setObjectName("ProgramName");
+  QFont big = name->font();
+  big.setPointSize(big.pointSize() + 6);
+  name->setFont(big);
+  auto* credits = new QLabel(
+      "An arcade puzzle game: dig, collect the diamonds, leave by the exit.\n"
+      "Program, pictures, sounds, music and caves made by the Gravlin team.\n"
+      "Built with Qt and SDL_mixer; music played with the TimGM6mb sound font.",
+      this);
+  credits->setAlignment(Qt::AlignCenter);
+  ASLink1 = new QLabel(this);
+  ASLink1->setObjectName("ASLink1");
+  const QString link = ReadmeLink(s_.folder);
+  ASLink1->setText("<a href=\"" + link + "\">README: how to play</a>");
+  ASLink1->setCursor(Qt::PointingHandCursor);
+  ASLink1->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  connect(ASLink1, &QLabel::linkActivated, this, [this](const QString& url) {
+    QDesktopServices::openUrl(QUrl(url));
+    accept();
+  });
+  BAboutClose = new QPushButton(this);
+  BAboutClose->setObjectName("BAboutClose");
+  connect(BAboutClose, &QPushButton::clicked, this, &QDialog::accept);
+  auto* column = new QVBoxLayout(this);
+  column->addWidget(name, 0, Qt::AlignHCenter);
+  column->addWidget(credits);
+  column->addWidget(ASLink1, 0, Qt::AlignHCenter);
+  column->addWidget(BAboutClose, 0, Qt::AlignHCenter);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void THelpForm::ShowAbout() {
+  setWindowTitle(QString::fromStdString(s_.language.Text("Menu", "Info")));
+  BAboutClose->setText(QString::fromStdString(s_.language.Text("Menu", "Close")));
+  CentreOn(this, main_);
+  exec();
+}
+
+}  // namespace gravlin

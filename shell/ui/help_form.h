@@ -1,0 +1,32 @@
+// THelpForm: the About box with the version, credits and a link to the
+// game's README.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace gravlin {
+
+struct Session;
+
+class THelpForm final : public QDialog {
+  Q_OBJECT
+ public:
+  THelpForm(Session& s, QWidget* mainWindow);
+  void ShowAbout();
+
+  QLabel* ASLink1 = nullptr;
+  QPushButton* BAboutClose = nullptr;
+
+ private:
+  Session& s_;
+  QWidget* main_;
+};
+
+// The README beside or above the program's folder, as a file URL; the
+// project's page name when none is found.
+QString ReadmeLink(const std::string& programFolder);
+
+}  // namespace gravlin

@@ -1,0 +1,45 @@
+#include "shell/ui/input_form.h"
+
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "engine/high_scores.h"
+#include "shell/app/commands.h"
+#include "shell/ui/game_speed_form.h"
+
+namespace gravlin {
+
+TInputForm::TInputForm(Session& s, QWidget* mainWindow) : QDialog(mainWindow), s_(s), main_(mainWindow) {
+  setObjectName("InputForm");
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setModal(true);
+  Edit1 = new QLineEdit(this);
+  Edit1->setObjectName("Edit1");
+  Edit1->setMaxLength(HighScoreNameMax);
+  QFont f = Edit1->font();
+  f.setBold(true);
+  f.setPixelSize(16);
+  Edit1->setFont(f);
+  Edit1->setMinimumWidth(260);
+  auto* column = new QVBoxLayout(this);
+  column->addWidget(Edit1);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  connect(Edit1, &QLineEdit::returnPressed, this, [this] { PressingEnter(); });
+  setWindowTitle("High Score");
+}
+
+void TInputForm::AskHighScoreName() {
+  setWindowTitle(QString::fromStdString(s_.language.Text("Menu", "HighScore")));
+  Edit1->clear();
+  CentreOn(this, main_);
+  Edit1->setFocus();
+  exec();
+}
+
+void TInputForm::PressingEnter() {
+  // One byte per character in the stored table.
+  HighScoreNameEntered(s_, Edit1->text().toLatin1().toStdString());
+  accept();
+}
+
+}  // namespace gravlin

@@ -1,0 +1,32 @@
+#include "shell/ui/run_window.h"
+
+#include "shell/app/paths.h"
+#include "shell/ui/error_event.h"
+#include "shell/ui/game_speed_form.h"
+#include "shell/ui/gravlin_form.h"
+#include "shell/ui/help_form.h"
+#include "shell/ui/input_form.h"
+
+namespace gravlin {
+
+int RunWindow(int argc, char** argv) {
+  GravlinApplication app(argc, argv);
+  std::vector<std::string> args;
+  const QStringList qtArgs = app.arguments();
+  for (qsizetype i = 1; i < qtArgs.size(); ++i) args.push_back(qtArgs[i].toLocal8Bit().toStdString());
+  auto* form = new TGravlinForm(ProgramFolder(), args);
+  // A pack that cannot be loaded ends the program without a message.
+  if (!form->Created()) {
+    delete form;
+    return 1;
+  }
+  auto* help = new THelpForm(form->session(), form);
+  auto* speed = new TGameSpeedForm(form->session(), form);
+  auto* input = new TInputForm(form->session(), form);
+  form->SetDialogs(help, speed, input);
+  form->setAttribute(Qt::WA_DeleteOnClose);
+  form->show();
+  return app.exec();
+}
+
+}  // namespace gravlin

@@ -1,0 +1,134 @@
+// The dialogs: game speed with its track bar and the S key, the About box,
+// and the high-score name entry at a game over.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+
+#include "engine/engine.h"
+#include "shell/app/commands.h"
+#include "shell/ui/tests/window_fixture.h"
+
+namespace gravlin {
+namespace {
+
+using test::WindowFixture;
+
+TEST(SpeedDialogTest, StoredSpeedsAreCutToTheTrackBarWhenTheDialogIsMade) {
+  struct Case {
+    const char* stored;
+    int interval;
+  } const cases[] = {{"50", 32}, {"150", 14}, {"5", 5}, {"33", 32}};
+  for (const auto& c : cases) {
+    WindowFixture f;
+    f.dir.WriteIni(std::string("[Config]\nSpeed=") + c.stored + "\n");
+    ASSERT_TRUE(f.Start());
+    EXPECT_EQ(f.form->Timer_GameSpeed.interval(), c.interval) << c.stored;
+    EXPECT_EQ(f.speed->TrackBar_Speed->value(), c.interval) << c.stored;
+    EXPECT_EQ(f.s().config.speed, c.interval) << c.stored;
+  }
+}
+
+TEST(SpeedDialogTest, STogglesTheDialogAndTheTrackBarSetsTheSpeedAtOnce) {
+  WindowFixture f;
+  ASSERT_TRUE(f.Start());
+  bool sawDialog = false;
+  WindowFixture::WhenModal([&](QWidget* w) {
+    sawDialog = w == f.speed;
+    EXPECT_EQ(w->windowTitle(), "Game speed");
+    EXPECT_EQ(f.speed->LabelFast->text(), "Fast");
+    EXPECT_EQ(f.speed->LabelSlow->text(), "Slow");
+    EXPECT_EQ(f.speed->BGameSpeedClose->text(), "Close");
+    EXPECT_EQ(f.speed->TrackBar_Speed->maximum(), 32);
+    EXPECT_EQ(f.speed->TrackBar_Speed->tickInterval(), 2);
+    QTest::keyClick(f.speed->TrackBar_Speed, Qt::Key_Right);  // slower by one
+    EXPECT_EQ(f.form->Timer_GameSpeed.interval(), 15);
+    // The game goes on behind our own dialog.
+    EXPECT_TRUE(f.form->Timer_GameSpeed.isActive());
+    QTest::keyClick(f.speed->TrackBar_Speed, Qt::Key_S);
+  });
+  f.Key(Qt::Key_S);
+  EXPECT_TRUE(sawDialog);
+  EXPECT_FALSE(f.speed->isVisible());
+  EXPECT_EQ(f.audio->Count("play 21"), 2);  // S to open and S to close
+  EXPECT_EQ(f.s().config.speed, 15);
+
+  // Speed 0: one frame per display refresh, never a busy loop.
+  f.speed->TrackBar_Speed->setValue(0);
+  EXPECT_GE(f.form->Timer_GameSpeed.interval(), 1);
+  EXPECT_LE(f.form->Timer_GameSpeed.interval(), 50);
+  EXPECT_EQ(f.s().config.speed, 0);
+  ASSERT_TRUE(f.form->close());
+  EXPECT_EQ(ProfileFile::Load(f.dir / "Gravlin.ini").GetInteger("Config", "Speed", -1), 0);
+}
+
+TEST(AboutBoxTest, ShowsTheVersionAndTheReadmeLinkCentredOnTheMainWindow) {
+  WindowFixture f;
+  ASSERT_TRUE(f.Start());
+  bool seen = false;
+  WindowFixture::WhenModal([&](QWidget* w) {
+    seen = w == f.help;
+    EXPECT_EQ(w->windowTitle(), "Info");
+    EXPECT_EQ(f.help->BAboutClose->text(), "Close");
+    EXPECT_TRUE(f.help->findChild<QLabel*>("ProgramName")->text().contains("GRAVLIN 2.1"));
+    EXPECT_TRUE(f.help->ASLink1->text().contains("README.md"));
+    const QPoint c = w->frameGeometry().center(), m = f.form->frameGeometry().center();
+    EXPECT_LE((c - m).manhattanLength(), 4);
+    f.help->BAboutClose->click();
+  });
+  f.form->HelpMenu->trigger();
+  EXPECT_TRUE(seen);
+}
+
+TEST(NameEntryTest, GameOverWithAQualifyingScoreStoresTheNameAndWritesTheSet) {
+  WindowFixture f;
+  ASSERT_TRUE(f.StartWithSet());
+  Game& g = f.s().game;
+  f.Key(Qt::Key_Space);
+  ASSERT_TRUE(f.WaitFor([&] { return g.caveState == StatePlay && g.delvinBorn; }));
+  g.lives = 1;
+  g.score = 777;
+  WindowFixture::WhenModal([&](QWidget* w) {
+    ASSERT_EQ(w, f.input);
+    EXPECT_EQ(w->windowTitle(), "High Score");
+    EXPECT_TRUE(f.input->Edit1->hasFocus());
+    EXPECT_TRUE(f.input->Edit1->text().isEmpty());
+    QTest::keyClicks(f.input->Edit1, "A name far longer than twenty");
+    EXPECT_EQ(f.input->Edit1->text(), "A name far longer th");
+    QTest::keyClick(f.input->Edit1, Qt::Key_Return);
+  });
+  f.Key(Qt::Key_Escape);
+  EXPECT_FALSE(f.input->isVisible());
+  EXPECT_EQ(g.highScores[0].name, "A name far longer th");
+  EXPECT_EQ(g.highScores[0].score, 777);
+  CaveSet onDisk{};
+  ASSERT_EQ(LoadCaveSet(g.caveSetFileName, onDisk), LoadResult::Loaded);
+  HighScoreTable table;
+  LoadHighScores(onDisk, table);
+  EXPECT_EQ(table[0].name, "A name far longer th");
+  EXPECT_EQ(table[0].score, 777);
+  // The title screen shows the table in turn with the picture.
+  ASSERT_TRUE(f.WaitFor([&] { return g.mode == ShellMode::Title; }));
+}
+
+TEST(NameEntryTest, ClosingTheDialogEntersNothing) {
+  WindowFixture f;
+  ASSERT_TRUE(f.StartWithSet());
+  Game& g = f.s().game;
+  f.Key(Qt::Key_Space);
+  ASSERT_TRUE(f.WaitFor([&] { return g.caveState == StatePlay && g.delvinBorn; }));
+  g.lives = 1;
+  g.score = 50;
+  WindowFixture::WhenModal([&](QWidget* w) {
+    QTest::keyClicks(f.input->Edit1, "Nobody");
+    static_cast<QDialog*>(w)->reject();
+  });
+  f.Key(Qt::Key_Escape);
+  EXPECT_EQ(g.highScores[0].score, 0);
+  EXPECT_EQ(g.lastScore, 50);
+}
+
+}  // namespace
+}  // namespace gravlin

@@ -1,0 +1,73 @@
+// The real main window and its dialogs over a program folder made by the
+// test, with a recording sound device.
+#pragma once
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "shell/app/tests/app_fixture.h"
+#include "shell/ui/draw_surface.h"
+#include "shell/ui/game_speed_form.h"
+#include "shell/ui/gravlin_form.h"
+#include "shell/ui/help_form.h"
+#include "shell/ui/input_form.h"
+
+namespace gravlin::test {
+
+struct WindowFixture {
+  ProgramFolder dir;
+  FakeAudio* audio = nullptr;
+  std::unique_ptr<TGravlinForm> form;
+  THelpForm* help = nullptr;
+  TGameSpeedForm* speed = nullptr;
+  TInputForm* input = nullptr;
+
+  WindowFixture() { dir.WriteDefaultPacks(); }
+  ~WindowFixture() {
+    if (form) form->hide();
+  }
+
+  bool Start(const std::vector<std::string>& args = {}) {
+    auto fake = std::make_unique<FakeAudio>();
+    audio = fake.get();
+    form = std::make_unique<TGravlinForm>(dir.folder(), args, std::move(fake));
+    if (!form->Created()) return false;
+    help = new THelpForm(form->session(), form.get());
+    speed = new TGameSpeedForm(form->session(), form.get());
+    input = new TInputForm(form->session(), form.get());
+    form->SetDialogs(help, speed, input);
+    form->show();
+    return QTest::qWaitForWindowExposed(form.get());
+  }
+  bool StartWithSet() { return Start({dir.WriteCaveSet("Test.gvc", PlayableSet())}); }
+  Session& s() { return form->session(); }
+
+  void Key(int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(form->DXDraw, static_cast<Qt::Key>(qtKey), mods); }
+
+  // Lets the window's own timers run until the condition holds.
+  bool WaitFor(const std::function<bool()>& done, int ms = 20000) {
+    return QTest::qWaitFor(done, ms);
+  }
+
+  // Runs f once the next modal dialog is up. Polls from a timer rather
+  // than a nested wait, so that it also finds a dialog opened inside
+  // another event handler.
+  static void WhenModal(std::function<void(QWidget*)> f) {
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, f] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w) return;
+      poll->stop();
+      poll->deleteLater();
+      f(w);
+    });
+    poll->start();
+  }
+};
+
+}  // namespace gravlin::test
