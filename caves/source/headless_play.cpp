@@ -209,6 +209,18 @@ Goal NearestGoal(const Game& g, int from, const std::vector<int>& banned) {
     if (std::find(banned.begin(), banned.end(), p) != banned.end()) continue;
     if (dist[static_cast<size_t>(p)] < best.distance) best = {p, dist[static_cast<size_t>(p)]};
   }
+  if (best.cell >= 0 || wantExit) return best;
+  // No diamond left to walk to: dig the dirt that holds a boulder over a
+  // drop, so that it falls (on a creature, through a magic wall, ...).
+  const int w = g.gridWidth;
+  for (int p = w; p < g.cellCount() - w; ++p) {
+    if (g.grid[static_cast<size_t>(p)] != Dirt || dist[static_cast<size_t>(p)] < 0) continue;
+    if (g.grid[static_cast<size_t>(p - w)] != BoulderStationary) continue;
+    const uint8_t below = g.grid[static_cast<size_t>(p + w)];
+    if (below != Space && below != MagicWall) continue;
+    if (std::find(banned.begin(), banned.end(), p) != banned.end()) continue;
+    if (dist[static_cast<size_t>(p)] < best.distance) best = {p, dist[static_cast<size_t>(p)]};
+  }
   return best;
 }
 
@@ -242,6 +254,14 @@ long Score(const HeadlessPlay& play, const std::vector<int>& banned) {
   const Goal goal = NearestGoal(g, at, banned);
   const long near = goal.cell < 0 ? 3000 : goal.distance;
   return g.diamondsCollected * 10000L + (g.diamondsCollected >= g.cave.diamondsNeeded ? 500000 : 0) - near * 10;
+}
+
+// True when, after waiting a few scans, Delvin still has a goal he can walk to.
+bool KeepsAWayOut(HeadlessPlay play, int scans, const std::vector<int>& banned) {
+  for (int i = 0; i < scans && play.status() == PlayStatus::Running; ++i) play.Step(0);
+  if (play.status() == PlayStatus::Exit) return true;
+  const int at = play.DelvinCell();
+  return at >= 0 && NearestGoal(play.game(), at, banned).cell >= 0;
 }
 
 // Follows the greedy walk for a few scans; false if Delvin dies on the way.
@@ -301,6 +321,7 @@ SolveResult SolveCave(const CaveSet& set, int cave, int level, uint32_t seed, lo
       if (next.status() != PlayStatus::Running && next.status() != PlayStatus::Exit) continue;
       if (!Survives(next, 6, banned, false) && !Survives(next, 6, banned, true)) continue;
       long s = Score(next, banned) + (m == preferred ? 5 : 0) + static_cast<long>(rng.Next(4));
+      if (!KeepsAWayOut(next, 8, banned)) s -= 200000;
       if (s > bestScore) {
         bestScore = s;
         best = m;
