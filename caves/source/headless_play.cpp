@@ -68,6 +68,20 @@ HeadlessPlay::HeadlessPlay(const HeadlessPlay& o)
       amoebaSwitch_(o.amoebaSwitch_),
       magicExpiry_(o.magicExpiry_) {}
 
+HeadlessPlay& HeadlessPlay::operator=(const HeadlessPlay& o) {
+  if (this == &o) return *this;
+  *game_ = *o.game_;
+  *host_ = *o.host_;
+  t_ = o.t_;
+  nextTick_ = o.nextTick_;
+  scans_ = o.scans_;
+  status_ = o.status_;
+  moves_ = o.moves_;
+  amoebaSwitch_ = o.amoebaSwitch_;
+  magicExpiry_ = o.magicExpiry_;
+  return *this;
+}
+
 HeadlessPlay::~HeadlessPlay() = default;
 
 uint16_t HeadlessPlay::amoebaSwitch() const { return amoebaSwitch_; }
@@ -191,6 +205,22 @@ std::vector<int> WalkDistances(const Game& g, int from, bool wantExit) {
   return dist;
 }
 
+// From cell p, the direction (1..4) in which a bomb placed next to Delvin
+// would blow a wall with a diamond behind it; 0 if none.
+uint8_t BlastDirection(const Game& g, int p) {
+  const int w = g.gridWidth, h = g.gridHeight;
+  const int x = p % w, y = p / w;
+  const uint8_t here = g.grid[static_cast<size_t>(p)];
+  if (here != Space && here != Dirt && here != DelvinWithBomb) return 0;
+  for (uint8_t d = 1; d <= 4; ++d) {
+    const int x3 = x + 3 * kDx[d], y3 = y + 3 * kDy[d];
+    if (x3 < 0 || y3 < 0 || x3 >= w || y3 >= h) continue;
+    auto at = [&](int k) { return g.grid[static_cast<size_t>((y + k * kDy[d]) * w + x + k * kDx[d])]; };
+    if ((at(1) == Space || at(1) == Dirt) && at(2) == Wall && at(3) == DiamondStationary) return d;
+  }
+  return 0;
+}
+
 struct Goal {
   int cell = -1;
   int distance = 1 << 20;
@@ -220,6 +250,15 @@ Goal NearestGoal(const Game& g, int from, const std::vector<int>& banned) {
     if (below != Space && below != MagicWall) continue;
     if (std::find(banned.begin(), banned.end(), p) != banned.end()) continue;
     if (dist[static_cast<size_t>(p)] < best.distance) best = {p, dist[static_cast<size_t>(p)]};
+  }
+  if (best.cell >= 0) return best;
+  // Nothing to drop either: fetch a bomb, or carry one to a wall with
+  // diamonds behind it.
+  const bool carrying = g.grid[static_cast<size_t>(from)] == DelvinWithBomb;
+  for (int p = 0; p < g.cellCount(); ++p) {
+    if (dist[static_cast<size_t>(p)] < 0 || std::find(banned.begin(), banned.end(), p) != banned.end()) continue;
+    const bool goal = carrying ? BlastDirection(g, p) != 0 : g.grid[static_cast<size_t>(p)] == Bomb;
+    if (goal && dist[static_cast<size_t>(p)] < best.distance) best = {p, dist[static_cast<size_t>(p)]};
   }
   return best;
 }
@@ -310,6 +349,26 @@ SolveResult SolveCave(const CaveSet& set, int cave, int level, uint32_t seed, lo
       const Goal goal = NearestGoal(g, at, banned);
       if (goal.cell >= 0) banned.push_back(goal.cell);
       lastProgress = play.scans();
+    }
+    // Carrying a bomb to its spot: place it, step aside and wait it out.
+    if (g.grid[static_cast<size_t>(at)] == DelvinWithBomb) {
+      if (const uint8_t d = BlastDirection(g, at)) {
+        bool done = false;
+        for (uint8_t side : {uint8_t(d == 1 || d == 3 ? 4 : 1), uint8_t(d == 1 || d == 3 ? 2 : 3)}) {
+          HeadlessPlay next(play);
+          next.Step(static_cast<uint8_t>(d + 4));
+          next.Step(side);
+          for (int i = 0; i < 8; ++i) next.Step(0);
+          if (next.status() == PlayStatus::Running && next.DelvinCell() >= 0 &&
+              next.game().grid[static_cast<size_t>(at)] != DelvinWithBomb) {
+            play = next;
+            done = true;
+            break;
+          }
+        }
+        if (done) continue;
+        banned.push_back(at);
+      }
     }
     long bestScore = -(1L << 62);
     uint8_t best = 0;

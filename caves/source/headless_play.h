@@ -21,7 +21,7 @@ class HeadlessPlay {
   // Sets up `cave` at `level` of the set as a demo recording would.
   HeadlessPlay(const CaveSet& set, int cave, int level);
   HeadlessPlay(const HeadlessPlay& other);
-  HeadlessPlay& operator=(const HeadlessPlay&) = delete;
+  HeadlessPlay& operator=(const HeadlessPlay& other);
   ~HeadlessPlay();
 
   // Runs frames until one scan has run with this input state (0..8).
