@@ -380,7 +380,8 @@ SolveResult SolveCave(const CaveSet& set, int cave, int level, uint32_t seed, lo
       if (next.status() != PlayStatus::Running && next.status() != PlayStatus::Exit) continue;
       if (!Survives(next, 6, banned, false) && !Survives(next, 6, banned, true)) continue;
       long s = Score(next, banned) + (m == preferred ? 5 : 0) + static_cast<long>(rng.Next(4));
-      if (!KeepsAWayOut(next, 8, banned)) s -= 200000;
+      // Every other seed also shuns moves that leave no way to a goal.
+      if (seed % 2 == 1 && !KeepsAWayOut(next, 8, banned)) s -= 200000;
       if (s > bestScore) {
         bestScore = s;
         best = m;
