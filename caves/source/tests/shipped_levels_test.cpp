@@ -1,7 +1,12 @@
 // The cave set that ships with the game, compiled from levels/gravlin.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "caves/source/cave_compiler.h"
+#include "caves/source/headless_play.h"
+#include "caves/source/move_script.h"
 #include "caves/source/source_reader.h"
 #include "engine/replay.h"
 
@@ -61,6 +66,40 @@ TEST_F(ShippedLevels, EachLevelAsksMoreThanTheOneBefore) {
       EXPECT_LE(time1, time0) << static_cast<char>('A' + c) << l + 1;
       EXPECT_GE(need1, need0) << static_cast<char>('A' + c) << l + 1;
       EXPECT_TRUE(time1 < time0 || need1 > need0) << static_cast<char>('A' + c) << l + 1;
+    }
+  }
+}
+
+// ways/X.ways: "level N" followed by "moves" lines, one block per level.
+std::vector<std::pair<int, std::vector<uint8_t>>> ReadWays(int cave) {
+  std::ifstream in(std::string(GRAVLIN_LEVELS_DIR) + "/ways/" + static_cast<char>('A' + cave) + ".ways");
+  std::vector<std::pair<int, std::vector<uint8_t>>> ways;
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string key, word, error;
+    words >> key;
+    if (key == "level") {
+      int n = 0;
+      words >> n;
+      ways.push_back({n - 1, {}});
+    } else if (key == "moves" && !ways.empty()) {
+      while (words >> word) EXPECT_TRUE(ParseMoveToken(word, ways.back().second, error)) << error;
+    }
+  }
+  return ways;
+}
+
+TEST_F(ShippedLevels, EveryLevelHasAWayToTheExit) {
+  for (int c = 0; c < CaveCount; ++c) {
+    const auto ways = ReadWays(c);
+    ASSERT_EQ(ways.size(), static_cast<size_t>(LevelCount)) << static_cast<char>('A' + c);
+    for (const auto& [level, moves] : ways) {
+      HeadlessPlay play(*set_, c, level);
+      play.Step(0);
+      for (uint8_t m : moves) play.Step(m);
+      EXPECT_EQ(play.status(), PlayStatus::Exit) << static_cast<char>('A' + c) << level + 1 << " after "
+                                                 << play.scans() << " scans\n" << play.Picture();
     }
   }
 }
