@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   std::sort(sorted.begin(), sorted.end());
   const double p99 = sorted[sorted.size() * 99 / 100];
   std::printf("frames %zu speed %d mode %s: mean %.3f ms (%.2f%% off), min %.3f ms, p99 %.3f ms, max %.3f ms, over 30 ms %ld\n",
-              ms.size(), speed, play ? "play" : "title", mean, 100.0 * (mean - speed) / (speed ? speed : 1), sorted.front(),
+              ms.size(), speed, play ? "play" : "title", mean, speed > 0 ? 100.0 * (mean - speed) / speed : 0.0, sorted.front(),
               p99, sorted.back(), static_cast<long>(std::count_if(ms.begin(), ms.end(), [](double v) { return v > 30.0; })));
   return 0;
 }

@@ -342,6 +342,8 @@ void TGravlinForm::ToggleFullScreen() {
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     SizeToZoom();
     showFullScreen();
+    // Without a window manager nothing else makes the window cover the screen.
+    if (const QScreen* sc = screen()) setGeometry(sc->geometry());
   }
   DXDraw->setFocus();
 }
