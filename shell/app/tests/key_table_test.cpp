@@ -119,6 +119,30 @@ TEST(KeyTableTest, CommandKeysActOnlyUnderTheirConditions) {
   EXPECT_EQ(g.caveState, StateNextCaveWait);
 }
 
+TEST(KeyTableTest, EditorTestPlayKeysFollowTestMode) {
+  AppFixture f;
+  f.StartWithSet();
+  Game& g = f.s.game;
+  f.Key(vk::Space);
+  ASSERT_TRUE(f.RunUntil([&] { return g.caveState == StatePlay && g.delvinBorn; }));
+  g.testMode = true;  // a test play started from the editor
+  f.Key('L');          // no Load Game in test mode
+  EXPECT_EQ(f.window.Count("open dialog"), 0);
+  f.Key('N');  // no skipping either
+  EXPECT_EQ(g.caveState, StatePlay);
+  f.Key(vk::Return, false);
+  FormKeyDown(f.s, KeyPress{vk::Return, false, false, true});
+  EXPECT_EQ(f.window.Count("full screen"), 1);  // the window ignores it in test mode
+  f.audio.log.clear();
+  f.Key('T');  // test the cave again from its start
+  EXPECT_EQ(g.caveState, StateClosingCurtain);
+  EXPECT_EQ(f.audio.Count("play 21"), 1);
+  ASSERT_TRUE(f.RunUntil([&] { return g.caveState == StatePlay; }));
+  g.demo.recording = true;  // not while a demo is recorded
+  f.Key('T');
+  EXPECT_EQ(g.caveState, StatePlay);
+}
+
 TEST(KeyTableTest, LoadGameByKeyIgnoresFilesOfTheWrongSize) {
   AppFixture f;
   f.StartWithSet();
