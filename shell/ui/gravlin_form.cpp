@@ -128,7 +128,7 @@ void TGravlinForm::BuildMenus() {
   HelpMenu->setObjectName("HelpMenu");
 
   const auto on = [this](QAction* a, auto handler) {
-    connect(a, &QAction::triggered, this, [this, handler] { Guarded([&] { handler(); }); });
+    connect(a, &QAction::triggered, this, [handler] { Guarded([&] { handler(); }); });
   };
   on(GameMenu_LoadGame, [this] { LoadGameClick(s_); });
   on(GameMenu_LoadCaves, [this] { LoadGameClick(s_); });
