@@ -341,9 +341,9 @@ void TGravlinForm::ToggleFullScreen() {
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     SizeToZoom();
-    showFullScreen();
-    // Without a window manager nothing else makes the window cover the screen.
+    // Without a window manager nothing but this makes the window cover the screen.
     if (const QScreen* sc = screen()) setGeometry(sc->geometry());
+    showFullScreen();
   }
   DXDraw->setFocus();
 }
