@@ -3,6 +3,7 @@
 // instead of failure for broken waves and music.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 
 #include "packs/wave.h"
@@ -106,6 +107,14 @@ TEST_F(SdlAudioTest, MidiMusicPlaysWithTheSoundFontAndStops) {
   EXPECT_TRUE(audio->MusicPlaying());
   audio->StopMusic();
   EXPECT_FALSE(audio->MusicPlaying());
+}
+
+TEST_F(SdlAudioTest, LeavesTheTerminationSignalsToTheProgram) {
+  for (int sig : {SIGINT, SIGTERM}) {
+    struct sigaction sa {};
+    ASSERT_EQ(sigaction(sig, nullptr, &sa), 0);
+    EXPECT_EQ(sa.sa_handler, SIG_DFL) << sig;
+  }
 }
 
 TEST(SdlAudioNoDeviceTest, EverythingIsANoOpWithoutADevice) {
