@@ -46,3 +46,12 @@ void DrawSurface::keyReleaseEvent(QKeyEvent* e) {
 }
 
 }  // namespace gravlin
+
+namespace gravlin {
+
+void DrawSurface::focusOutEvent(QFocusEvent* e) {
+  if (onFocusOut) onFocusOut();
+  QWidget::focusOutEvent(e);
+}
+
+}  // namespace gravlin

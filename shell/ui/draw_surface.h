@@ -21,12 +21,15 @@ class DrawSurface final : public QWidget {
 
   std::function<void()> onDoubleClick;
   std::function<void(QKeyEvent*)> onKeyPress, onKeyRelease;
+  // The key-up events of held keys will go elsewhere from now on.
+  std::function<void()> onFocusOut;
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void mouseDoubleClickEvent(QMouseEvent*) override;
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
 
  private:
   QImage frame_;

@@ -53,6 +53,8 @@ TGravlinForm::TGravlinForm(const std::string& programFolder, const std::vector<s
   DXDraw->onDoubleClick = [this] { Guarded([this] { ToggleFullScreen(); }); };
   DXDraw->onKeyPress = [this](QKeyEvent* e) { FormKeyDown(e); };
   DXDraw->onKeyRelease = [this](QKeyEvent* e) { FormKeyUp(e); };
+  // A key released while a dialog or menu has the keyboard must not stay held.
+  DXDraw->onFocusOut = [this] { s_.keys.Clear(); };
 
   Timer_GameSpeed.setObjectName("Timer_GameSpeed");
   Timer_GameSpeed.setTimerType(Qt::PreciseTimer);

@@ -64,6 +64,24 @@ TEST(SpeedDialogTest, STogglesTheDialogAndTheTrackBarSetsTheSpeedAtOnce) {
   EXPECT_EQ(ProfileFile::Load(f.dir / "Gravlin.ini").GetInteger("Config", "Speed", -1), 0);
 }
 
+TEST(SpeedDialogTest, KeysHeldWhenADialogOpensAreReleased) {
+  WindowFixture f;
+  ASSERT_TRUE(f.StartWithSet());
+  f.Key(Qt::Key_Space);
+  QTest::keyPress(f.form->DXDraw, Qt::Key_Left);
+  ASSERT_TRUE(f.s().keys.Read().left);
+  bool heldInDialog = true;
+  WindowFixture::WhenModal([&](QWidget* w) {
+    heldInDialog = f.s().keys.Read().left;
+    // The key comes up while the dialog has the keyboard.
+    QTest::keyRelease(w, Qt::Key_Left);
+    static_cast<QDialog*>(w)->accept();
+  });
+  f.form->OptionsMenu_Speed->trigger();
+  EXPECT_FALSE(heldInDialog);
+  EXPECT_FALSE(f.s().keys.Read().left);
+}
+
 TEST(AboutBoxTest, ShowsTheVersionAndTheReadmeLinkCentredOnTheMainWindow) {
   WindowFixture f;
   ASSERT_TRUE(f.Start());
