@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "converter/atomic_write.h"
+#include "caves/atomic_file.h"
 #include "converter/converter_set.h"
 
 namespace gravlin {

@@ -1,4 +1,4 @@
-#include "converter/atomic_write.h"
+#include "caves/atomic_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
