@@ -35,8 +35,8 @@ double SphereLight(double nx, double ny, double nz, double shininess) {
   hx /= hl;
   hy /= hl;
   hz /= hl;
-  const double spec = std::pow(std::max(0.0, nx * hx + ny * hy + nz * hz), shininess);
-  return 0.28 + 0.72 * diffuse + 0.55 * spec;
+  const double specular = std::pow(std::max(0.0, nx * hx + ny * hy + nz * hz), shininess);
+  return 0.28 + 0.72 * diffuse + 0.55 * specular;
 }
 
 double Hash(int x, int y, int seed) {
