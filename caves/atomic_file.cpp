@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
@@ -20,6 +21,7 @@ bool WriteFileAtomically(const std::string& path, const uint8_t* data, size_t si
   bool ok = true;
   while (size > 0) {
     const ssize_t n = ::write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;  // a signal is no reason to give up the save
     if (n <= 0) {
       ok = false;
       break;
