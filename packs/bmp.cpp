@@ -29,7 +29,10 @@ struct Channel {
   int bits = 0;
   uint32_t Get(uint32_t v) const {
     if (bits == 0) return 0;
-    const uint32_t x = (v & mask) >> shift;
+    uint32_t x = (v & mask) >> shift;
+    // A mask with a gap keeps only its lowest run of bits, so that no channel
+    // spills into its neighbour.
+    if (bits < 32) x &= (1u << bits) - 1;
     if (bits >= 8) return x >> (bits - 8);
     // Spread the few bits over 0..255 so that full scale is 255.
     return static_cast<uint32_t>((x * 255u + ((1u << bits) - 1) / 2) / ((1u << bits) - 1));

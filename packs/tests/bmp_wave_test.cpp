@@ -155,3 +155,42 @@ TEST(Wave, DecodesPcmAndRejectsTheRest) {
 
 }  // namespace
 }  // namespace gravlin
+
+namespace gravlin {
+namespace {
+
+// A 1 x 1 16-bit picture whose red mask has a gap (0x0F0F): only the lowest
+// run of four bits counts, and no channel spills into another.
+TEST(BmpGappedMask, ChannelsStayWithinTheirByte) {
+  std::vector<uint8_t> b = {'B', 'M'};
+  auto put32 = [&b](uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  };
+  auto put16 = [&b](uint32_t v) {
+    b.push_back(static_cast<uint8_t>(v));
+    b.push_back(static_cast<uint8_t>(v >> 8));
+  };
+  put32(14 + 40 + 12 + 4);  // file size
+  put32(0);
+  put32(14 + 40 + 12);  // pixel offset
+  put32(40);            // header size
+  put32(1);             // width
+  put32(1);             // height
+  put16(1);             // planes
+  put16(16);            // bits per pixel
+  put32(3);             // bit fields
+  for (int i = 0; i < 5; ++i) put32(0);
+  put32(0x0F0F);  // red
+  put32(0x00F0);  // green
+  put32(0x0000);  // blue
+  put16(0xFFFF);  // the pixel
+  put16(0);       // row padding
+  Picture p;
+  std::string error;
+  ASSERT_TRUE(DecodeBmp(b, p, &error)) << error;
+  ASSERT_EQ(p.pixels.size(), 1u);
+  EXPECT_EQ(p.pixels[0], 0xFFFF00u);
+}
+
+}  // namespace
+}  // namespace gravlin
