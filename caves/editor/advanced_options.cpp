@@ -1,0 +1,87 @@
+#include "caves/editor/advanced_options.h"
+
+#include <algorithm>
+
+namespace gravlin {
+
+namespace {
+
+// Items 51..54 are the slime choices.
+constexpr int FirstSlimeItem = 51;
+
+}  // namespace
+
+const std::array<AdvancedValue, AdvancedValueCount> AdvancedValues = {{
+    {"Edit_AmoebaMax", "UpDown1", "AmoebaMax", 22, PAmoebaMax, 1, 255, 0, 200},
+    {"Edit_AmoebaSlow", "UpDown2", "AmoebaSlow", 22, PAmoebaSlow, 1, 255, 0, 32},
+    {"Edit_AmoebaFast", "UpDown3", "AmoebaFast", 22, PAmoebaFast, 1, 255, 0, 4},
+    {"Edit_Slime", "UpDown4", "Slime", 22, PSlime, 1, 255, 0, 18},
+    {"Edit_InBox", "UpDown5", "InBox", 22, PInBox, 1, 40, 0, 21},
+    {"Edit_Boulder", "UpDown6", "Pushing", 22, PPushing, 1, 8, 0, 4},
+    {"Edit_AcidSpeed", "UpDown7", "AcidSpeed", 23, PAcidSpeed, 1, 255, 0, 32},
+    // Extra seconds per clock, -100..100, stored plus 100.
+    {"Edit_ExtraTime", "UpDown8", "ExtraTime", 23, PExtraTime, -100, 100, 100, 105},
+}};
+
+const std::array<AdvancedCheck, AdvancedCheckCount> AdvancedChecks = {{
+    {"CheckBox_Stops", "MagicStopsAmoeba", PMagicStopsAmoeba},
+    {"CheckBox_Intermission", "BigIntermission", PBigIntermission},
+}};
+
+const std::array<AdvancedList, AdvancedListCount> AdvancedLists = {{
+    {"ComboBox1", "EnclosedAmoeba", PTransforms + EnclosedAmoeba, 0, 51, 6},
+    {"ComboBox2", "TooBigAmoeba", PTransforms + TooBigAmoeba, 0, 51, 3},
+    {"ComboBox3", "Explosion", PTransforms + RegularExplosion, 0, 51, 2},
+    {"ComboBox4", "BombExplosion", PTransforms + BombExplosion, 0, 51, 2},
+    {"ComboBox5", "SolidBombExplosion", PTransforms + SolidBombExplosion, 0, 51, 2},
+    {"ComboBox6", "ButterflyExplosion", PTransforms + ButterflyExplosion, 0, 51, 6},
+    {"ComboBox7", "FallingBoulder", PTransforms + FallingBoulder, 0, 51, 3},
+    {"ComboBox8", "FallingDiamonds", PTransforms + FallingDiamonds, 0, 51, 6},
+    {"ComboBox9", "DiamondInMagic", PTransforms + DiamondInMagic, 0, 51, 4},
+    {"ComboBox10", "AcidEats", PTransforms + AcidEats, 0, 51, 1},
+    {"ComboBox11", "SlimePenetrated", PSlimePenetrated, FirstSlimeItem, 4, SlimeAll},
+}};
+
+AdvancedOptions LoadAdvancedOptions(const CaveSet& set, int cave, int level) {
+  AdvancedOptions o;
+  for (size_t i = 0; i < o.values.size(); ++i)
+    o.values[i] = Param(set, cave, level, AdvancedValues[i].column, AdvancedValues[i].row);
+  for (size_t i = 0; i < o.checks.size(); ++i) o.checks[i] = Param(set, cave, level, AdvancedChecks[i].column, 23);
+  for (size_t i = 0; i < o.lists.size(); ++i) o.lists[i] = Param(set, cave, level, AdvancedLists[i].column, 23);
+  return o;
+}
+
+void StoreAdvancedOptions(CaveSet& set, int cave, int level, const AdvancedOptions& o) {
+  for (size_t i = 0; i < o.values.size(); ++i)
+    Param(set, cave, level, AdvancedValues[i].column, AdvancedValues[i].row) = o.values[i];
+  for (size_t i = 0; i < o.checks.size(); ++i) Param(set, cave, level, AdvancedChecks[i].column, 23) = o.checks[i];
+  for (size_t i = 0; i < o.lists.size(); ++i) Param(set, cave, level, AdvancedLists[i].column, 23) = o.lists[i];
+}
+
+AdvancedOptions DefaultAdvancedOptions() {
+  AdvancedOptions o;
+  for (size_t i = 0; i < o.values.size(); ++i) o.values[i] = AdvancedValues[i].defaultByte;
+  o.checks = {CheckByte(false), CheckByte(false)};
+  for (size_t i = 0; i < o.lists.size(); ++i) o.lists[i] = AdvancedLists[i].defaultIndex;
+  return o;
+}
+
+int ShownValue(int i, uint8_t stored) {
+  const AdvancedValue& v = AdvancedValues[static_cast<size_t>(i)];
+  return std::clamp(stored - v.offset, v.min, v.max);
+}
+
+uint8_t StoredValue(int i, int shown) {
+  const AdvancedValue& v = AdvancedValues[static_cast<size_t>(i)];
+  return static_cast<uint8_t>(std::clamp(shown, v.min, v.max) + v.offset);
+}
+
+bool CloseAdvancedOptions(const EditorDialogContext& ctx, const AdvancedOptions& o) {
+  if (LoadAdvancedOptions(*ctx.set, ctx.cave, ctx.level) == o) return false;
+  ctx.RecordUndo();
+  StoreAdvancedOptions(*ctx.set, ctx.cave, ctx.level, o);
+  ctx.MarkModified();
+  return true;
+}
+
+}  // namespace gravlin

@@ -1,0 +1,112 @@
+// The advanced options: which slot byte each control stands for, how the
+// numbers are shown and stored, and the dialog's Close.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "caves/cave_set_file.h"
+#include "caves/editor/advanced_options.h"
+#include "caves/editor/item_names.h"
+
+namespace gravlin {
+namespace {
+
+TEST(AdvancedOptionsTest, DefaultsAreTheBytesOfAFreshSet) {
+  CaveSet fresh{};
+  NewCaveSet(fresh);
+  // Scramble every byte the dialog owns, then let Reset's values put them back.
+  CaveSet set = fresh;
+  for (int x = 6; x <= 11; ++x) set[CellIndex(x, 9, 2, 22)] = 77;
+  for (int x = 10; x <= 24; ++x) set[CellIndex(x, 9, 2, 23)] = 77;
+  StoreAdvancedOptions(set, 9, 2, DefaultAdvancedOptions());
+  EXPECT_EQ(set, fresh);
+  EXPECT_EQ(LoadAdvancedOptions(fresh, 9, 2), DefaultAdvancedOptions());
+}
+
+TEST(AdvancedOptionsTest, EachControlStandsForItsOwnSlotByte) {
+  CaveSet set{};
+  AdvancedOptions o;
+  for (size_t i = 0; i < o.values.size(); ++i) o.values[i] = static_cast<uint8_t>(10 + i);
+  o.checks = {255, 0};
+  for (size_t i = 0; i < o.lists.size(); ++i) o.lists[i] = static_cast<uint8_t>(30 + i);
+  StoreAdvancedOptions(set, 4, 1, o);
+  // Row 22 x 6..11, then row 23 x 10..24.
+  const std::vector<std::pair<int, int>> bytes = {
+      {22, 6}, {22, 7}, {22, 8}, {22, 9}, {22, 10}, {22, 11}, {23, 10}, {23, 11}};
+  for (size_t i = 0; i < bytes.size(); ++i)
+    EXPECT_EQ(set[CellIndex(bytes[i].second, 4, 1, bytes[i].first)], 10 + i) << AdvancedValues[i].control;
+  EXPECT_EQ(set[CellIndex(12, 4, 1, 23)], 255);
+  EXPECT_EQ(set[CellIndex(13, 4, 1, 23)], 0);
+  for (int x = 14; x <= 24; ++x) EXPECT_EQ(set[CellIndex(x, 4, 1, 23)], 30 + x - 14) << x;
+  EXPECT_EQ(LoadAdvancedOptions(set, 4, 1), o);
+  // Nothing else of the set is written.
+  size_t written = 0;
+  for (uint8_t b : set) written += b != 0;
+  EXPECT_EQ(written, 8u + 1u + 11u);
+}
+
+TEST(AdvancedOptionsTest, FieldsShowStoredValuesHeldToTheirRanges) {
+  struct Case {
+    int value;
+    uint8_t stored;
+    int shown;
+  } const cases[] = {
+      {7, 0, -100},  {7, 200, 100}, {7, 105, 5},  {7, 250, 100},  // extra time, stored plus 100
+      {0, 0, 1},     {0, 255, 255}, {4, 41, 40},  {4, 0, 1},      // AmoebaMax, InBox
+      {5, 9, 8},     {5, 1, 1},                                   // pushing
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ShownValue(c.value, c.stored), c.shown) << AdvancedValues[static_cast<size_t>(c.value)].control << " " << int(c.stored);
+  EXPECT_EQ(StoredValue(7, -100), 0);
+  EXPECT_EQ(StoredValue(7, 100), 200);
+  EXPECT_EQ(StoredValue(7, 0), 100);
+  EXPECT_EQ(StoredValue(4, 40), 40);
+}
+
+TEST(AdvancedOptionsTest, ListsShowTheirItemsTexts) {
+  for (size_t i = 0; i < 10; ++i) {
+    EXPECT_EQ(ItemsKey(AdvancedLists[i].firstItem), "SteelWall");
+    EXPECT_EQ(ItemsKey(AdvancedLists[i].firstItem + AdvancedLists[i].count - 1), "SolidBombExpl");
+  }
+  const AdvancedList& slime = AdvancedLists[10];
+  EXPECT_EQ(slime.count, 4);
+  EXPECT_EQ(ItemsKey(slime.firstItem), "SlimeAll");
+  EXPECT_EQ(ItemsKey(slime.firstItem + 3), "SlimeAllWithoutDiamonds");
+  EXPECT_TRUE(ItemsKey(55).empty());
+  EXPECT_TRUE(ItemsKey(-1).empty());
+}
+
+TEST(AdvancedOptionsTest, BigIntermissionOnlyForTheFortyWideCaves) {
+  EXPECT_TRUE(BigIntermissionEnabled(0));
+  EXPECT_TRUE(BigIntermissionEnabled(15));
+  EXPECT_FALSE(BigIntermissionEnabled(16));
+  EXPECT_FALSE(BigIntermissionEnabled(19));
+}
+
+TEST(AdvancedOptionsTest, CloseStoresIntoTheShownCaveAndLevelOnlyAsOneStep) {
+  CaveSet set{};
+  NewCaveSet(set);
+  int modified = 0;
+  std::vector<CaveSet> undo;
+  const EditorDialogContext ctx{&set, 0, 0, [&] { ++modified; }, [&] { undo.push_back(set); }};
+  const CaveSet original = set;
+
+  AdvancedOptions o = LoadAdvancedOptions(set, 0, 0);
+  EXPECT_FALSE(CloseAdvancedOptions(ctx, o));
+  EXPECT_EQ(modified, 0);
+  EXPECT_TRUE(undo.empty());
+
+  o.values[0] = 17;  // AmoebaMax of cave A level 1
+  EXPECT_TRUE(CloseAdvancedOptions(ctx, o));
+  ASSERT_EQ(undo.size(), 1u);
+  EXPECT_EQ(undo[0], original);
+  EXPECT_EQ(modified, 1);
+  EXPECT_EQ(set[CellIndex(6, 0, 0, 22)], 17);
+  EXPECT_EQ(LoadAdvancedOptions(set, 0, 1), LoadAdvancedOptions(original, 0, 1));
+  CaveSet expected = original;
+  expected[CellIndex(6, 0, 0, 22)] = 17;
+  EXPECT_EQ(set, expected);
+}
+
+}  // namespace
+}  // namespace gravlin
