@@ -1,0 +1,352 @@
+// The editor's Cave generator and Advanced options dialogs, driven through
+// their arrows, lists and buttons over a cave set in memory.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "caves/cave_set_file.h"
+#include "caves/language_file.h"
+#include "engine/elements.h"
+#include "shell/ui/advanced_options_form.h"
+#include "shell/ui/generator_form.h"
+#include "shell/ui/tests/window_fixture.h"
+#include "shell/ui/up_down.h"
+
+namespace gravlin {
+namespace {
+
+using test::WindowFixture;
+
+// A main window, a fresh cave set and the editor's hooks, counted.
+struct EditorDialogsFixture : ::testing::Test {
+  QWidget main;
+  CaveSet set{};
+  Language language;
+  int modified = 0;
+  std::vector<CaveSet> undo;
+
+  void SetUp() override {
+    NewCaveSet(set);
+    main.setGeometry(100, 60, 800, 532);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  }
+  EditorDialogContext Context(int cave, int level) {
+    return {&set, cave, level, [this] { ++modified; }, [this] { undo.push_back(set); }};
+  }
+  uint8_t Byte(int cave, int level, int x, int y) const { return set[CellIndex(x, cave, level, y)]; }
+  static void Click(TUpDown* upDown, int delta, int times = 1) {
+    for (int i = 0; i < times; ++i) QTest::mouseClick(delta > 0 ? upDown->Up : upDown->Down, Qt::LeftButton);
+  }
+  // The window's close box: the dialog goes without Close.
+  static void CloseBox(QWidget* w) { w->close(); }
+  // With GRAVLIN_SHOTS set, keeps a picture of the dialog in that folder.
+  static void Shot(QWidget* w, const char* name) {
+    if (const char* dir = std::getenv("GRAVLIN_SHOTS")) w->grab().save(QString(dir) + "/" + name + ".png");
+  }
+};
+
+// Runs a dialog's ShowFor with the checks done while it is up.
+template <typename Form>
+bool RunDialog(Form& form, QWidget* main, const Language& language, const EditorDialogContext& ctx,
+               std::function<void(Form&)> whileShown) {
+  bool sawModal = false;
+  WindowFixture::WhenModal([&](QWidget* w) {
+    sawModal = w == &form;
+    whileShown(form);
+  });
+  const bool changed = form.ShowFor(main, language, ctx);
+  EXPECT_TRUE(sawModal);
+  return changed;
+}
+
+void ExpectCentredOn(const QWidget* dialog, const QWidget* main) {
+  const QPoint d = dialog->frameGeometry().center();
+  const QPoint m = main->frameGeometry().center();
+  EXPECT_LE(std::abs(d.x() - m.x()), 2);
+  EXPECT_LE(std::abs(d.y() - m.y()), 2);
+}
+
+using GeneratorDialogTest = EditorDialogsFixture;
+
+TEST_F(GeneratorDialogTest, ShowsTheSlotsSettingsAndGeneratesWithTheArrowsValues) {
+  TGeneratorForm form(language, &main);
+  DemoSlot{&set, 0}.Flag() = 255;
+  const CaveSet before = set;
+  const bool changed = RunDialog<TGeneratorForm>(form, &main, language, Context(0, 0), [&](TGeneratorForm& f) {
+    Shot(&f, "generator");
+    EXPECT_TRUE(f.isModal());
+    ExpectCentredOn(&f, &main);
+    EXPECT_EQ(f.windowTitle(), "Cave generator");
+    EXPECT_EQ(f.GenLab_Number[0]->text(), "Seed value");
+    EXPECT_EQ(f.GenLab_Number[4]->text(), "Probability of item 4");
+    EXPECT_EQ(f.GenLab_List[0]->text(), "Initial item");
+    EXPECT_EQ(f.GenLab_List[2]->text(), "Item 2");
+    EXPECT_EQ(f.GenButton_Generate->text(), "Generate");
+    EXPECT_EQ(f.BGeneratorClose->text(), "Close");
+    EXPECT_EQ(f.focusWidget(), f.BGeneratorClose);
+    const char* fields[] = {"0", "80", "60", "40", "20"};
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(f.GenEdit[i]->text(), fields[i]) << i;
+    const char* lists[] = {"Dirt", "Space", "Boulder stationary", "Diamond stationary", "Wall"};
+    for (size_t i = 0; i < 5; ++i) {
+      EXPECT_EQ(f.GenComboBox[i]->count(), 43);
+      EXPECT_EQ(f.GenComboBox[i]->currentText(), lists[i]) << i;
+    }
+    EXPECT_EQ(f.GenComboBox[0]->itemText(9), "Delvin");
+    EXPECT_EQ(f.GenComboBox[0]->itemText(42), "Butterfly DOWN alternative");
+
+    // The fields take no typing; the seed's arrows stop at 0.
+    QTest::keyClicks(f.GenEdit[0], "77");
+    EXPECT_EQ(f.GenEdit[0]->text(), "0");
+    Click(f.UpDown[0], -1);
+    EXPECT_EQ(f.GenEdit[0]->text(), "0");
+    Click(f.UpDown[0], +1, 3);
+    QTest::keyClick(f.GenEdit[0], Qt::Key_Down);
+    EXPECT_EQ(f.GenEdit[0]->text(), "2");
+    EXPECT_TRUE(undo.empty());
+    EXPECT_EQ(modified, 0);
+
+    QTest::mouseClick(f.GenButton_Generate, Qt::LeftButton);
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_EQ(undo.size(), 1u);
+    EXPECT_EQ(undo[0], before);
+    EXPECT_EQ(modified, 1);
+    CloseBox(&f);
+  });
+  EXPECT_TRUE(changed);
+  CaveSet expected = before;
+  GeneratorSettings g = LoadGeneratorSettings(before, 0, 0);
+  g.seed = 2;
+  GenerateCave(expected, 0, 0, g);
+  EXPECT_EQ(set, expected);
+  EXPECT_FALSE((DemoSlot{&set, 0}.HasDemo()));
+  EXPECT_EQ(undo.size(), 1u);
+}
+
+TEST_F(GeneratorDialogTest, CloseStoresChangedSettingsAsOneStepAndTheCloseBoxStoresNothing) {
+  TGeneratorForm form(language, &main);
+  Param(set, 3, 2, 13, 22) = 255;  // probability of item 1 at the top
+  Param(set, 3, 2, 19, 22) = 50;   // item 2 outside the list
+  const CaveSet before = set;
+
+  // Changed, then the close box: nothing is stored.
+  EXPECT_FALSE(RunDialog<TGeneratorForm>(form, &main, language, Context(3, 2), [&](TGeneratorForm& f) {
+    Click(f.UpDown[2], +1);
+    f.GenComboBox[0]->setCurrentIndex(5);
+    CloseBox(&f);
+  }));
+  EXPECT_EQ(set, before);
+  EXPECT_EQ(modified, 0);
+
+  // Unchanged, then Close: nothing to store, no step.
+  EXPECT_FALSE(RunDialog<TGeneratorForm>(form, &main, language, Context(3, 2), [&](TGeneratorForm& f) {
+    EXPECT_EQ(f.GenComboBox[2]->currentIndex(), -1);
+    QTest::mouseClick(f.BGeneratorClose, Qt::LeftButton);
+  }));
+  EXPECT_EQ(set, before);
+  EXPECT_TRUE(undo.empty());
+
+  EXPECT_TRUE(RunDialog<TGeneratorForm>(form, &main, language, Context(3, 2), [&](TGeneratorForm& f) {
+    // The controls are loaded again: the earlier changes are gone.
+    EXPECT_EQ(f.GenEdit[2]->text(), "60");
+    EXPECT_EQ(f.GenComboBox[0]->currentText(), "Dirt");
+    Click(f.UpDown[1], +1);  // already 255
+    EXPECT_EQ(f.GenEdit[1]->text(), "255");
+    Click(f.UpDown[4], -1, 2);
+    QTest::keyClick(f.GenComboBox[4], Qt::Key_Down);  // Wall -> Magic Wall
+    QTest::mouseClick(f.BGeneratorClose, Qt::LeftButton);
+  }));
+  ASSERT_EQ(undo.size(), 1u);
+  EXPECT_EQ(undo[0], before);
+  EXPECT_EQ(modified, 1);
+  CaveSet expected = before;
+  Param(expected, 3, 2, 16, 22) = 18;
+  Param(expected, 3, 2, 21, 22) = 20;
+  EXPECT_EQ(set, expected);  // the grid, item 2 and other slots as they were
+}
+
+TEST_F(GeneratorDialogTest, ListsKeepTheLanguageOfStartUpWhileCaptionsFollowTheLanguageOfEachShow) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "gravlin-generator-lang.ini";
+  std::ofstream(file) << "[Items]\nDirt=Erde\n[Generator]\nSeedValue=Startwert\n";
+  Language startUp;
+  startUp.LoadLanguage(file.string());
+  TGeneratorForm form(startUp, &main);
+  RunDialog<TGeneratorForm>(form, &main, language, Context(0, 0), [&](TGeneratorForm& f) {
+    EXPECT_EQ(f.GenComboBox[0]->currentText(), "Erde");
+    EXPECT_EQ(f.GenLab_Number[0]->text(), "Seed value");
+    CloseBox(&f);
+  });
+  RunDialog<TGeneratorForm>(form, &main, startUp, Context(0, 0), [&](TGeneratorForm& f) {
+    EXPECT_EQ(f.GenLab_Number[0]->text(), "Startwert");
+    CloseBox(&f);
+  });
+  std::filesystem::remove(file);
+}
+
+using AdvancedDialogTest = EditorDialogsFixture;
+
+TEST_F(AdvancedDialogTest, ShowsTheSlotsValuesAndCloseStoresTheArrowsValues) {
+  TAdvancedOptionsForm form(language, &main);
+  const CaveSet before = set;
+  EXPECT_TRUE(RunDialog<TAdvancedOptionsForm>(form, &main, language, Context(0, 0), [&](TAdvancedOptionsForm& f) {
+    Shot(&f, "advanced");
+    EXPECT_TRUE(f.isModal());
+    ExpectCentredOn(&f, &main);
+    EXPECT_EQ(f.size(), QSize(470, 485));
+    EXPECT_EQ(f.windowTitle(), "Advanced");
+    EXPECT_EQ(f.GroupBoxProperties->title(), "Properties");
+    EXPECT_EQ(f.GroupBoxZEKT->title(), "ZEKT");
+    EXPECT_EQ(f.ValueLabel[0]->text(), "Max amoeba size");
+    EXPECT_EQ(f.ValueLabel[5]->text(), "Pushing boulder probability");
+    EXPECT_EQ(f.CheckBox_Stops->text(), "Magic wall don't stop amoeba");
+    EXPECT_EQ(f.CheckBox_Intermission->text(), "Big intermission with scrolling");
+    EXPECT_EQ(f.ListLabel[2]->text(), "Regular explosion");
+    EXPECT_EQ(f.Button_Reset->text(), "Reset");
+    EXPECT_EQ(f.BAdvancedClose->text(), "Close");
+    EXPECT_EQ(f.focusWidget(), f.BAdvancedClose);
+    const char* fields[] = {"200", "32", "4", "18", "21", "4", "32", "5"};
+    for (size_t i = 0; i < 8; ++i) {
+      EXPECT_EQ(f.Edit[i]->text(), fields[i]) << i;
+      EXPECT_TRUE(f.Edit[i]->isReadOnly());
+    }
+    EXPECT_FALSE(f.CheckBox_Stops->isChecked());
+    EXPECT_TRUE(f.CheckBox_Intermission->isEnabled());
+    const int lists[] = {6, 3, 2, 2, 2, 6, 3, 6, 4, 1, 0};
+    for (size_t i = 0; i < 11; ++i) {
+      EXPECT_EQ(f.ComboBox[i]->currentIndex(), lists[i]) << i;
+      EXPECT_EQ(f.ComboBox[i]->count(), i < 10 ? 51 : 4) << i;
+    }
+    EXPECT_EQ(f.ComboBox[0]->itemText(50), "Explosion solid bomb");
+    EXPECT_EQ(f.ComboBox[10]->itemText(3), "Boulders & Bombs");
+
+    // Extra time down to its end, -100, past which the arrow does nothing.
+    Click(f.UpDown[7], -1, 106);
+    EXPECT_EQ(f.Edit[7]->text(), "-100");
+    EXPECT_GT(modified, 0);  // every step is an edit
+    Click(f.UpDown[5], +1, 6);  // pushing stops at 8
+    EXPECT_EQ(f.Edit[5]->text(), "8");
+    QTest::keyClick(f.Edit[4], Qt::Key_Up);  // InBox by the cursor key
+    f.CheckBox_Stops->click();
+    QTest::keyClick(f.ComboBox[9], Qt::Key_Down);  // acid eats: Dirt -> Space
+    EXPECT_TRUE(undo.empty());
+    QTest::mouseClick(f.BAdvancedClose, Qt::LeftButton);
+  }));
+  ASSERT_EQ(undo.size(), 1u);
+  EXPECT_EQ(undo[0], before);
+  CaveSet expected = before;
+  Param(expected, 0, 0, 11, 23) = 0;   // extra time -100
+  Param(expected, 0, 0, 11, 22) = 8;   // pushing
+  Param(expected, 0, 0, 10, 22) = 22;  // InBox
+  Param(expected, 0, 0, 12, 23) = 255;
+  Param(expected, 0, 0, 23, 23) = 2;
+  EXPECT_EQ(set, expected);  // cave A level 2 and all else as they were
+
+  // And up to +100, stored as 200.
+  RunDialog<TAdvancedOptionsForm>(form, &main, language, Context(0, 0), [&](TAdvancedOptionsForm& f) {
+    EXPECT_EQ(f.Edit[7]->text(), "-100");
+    EXPECT_TRUE(f.CheckBox_Stops->isChecked());
+    Click(f.UpDown[7], +1, 201);
+    EXPECT_EQ(f.Edit[7]->text(), "100");
+    QTest::mouseClick(f.BAdvancedClose, Qt::LeftButton);
+  });
+  EXPECT_EQ(Byte(0, 0, 11, 23), 200);
+  EXPECT_EQ(undo.size(), 2u);
+}
+
+TEST_F(AdvancedDialogTest, AnIntermissionShowsItsSwitchDisabledAndCloseKeepsIt) {
+  TAdvancedOptionsForm form(language, &main);
+  Param(set, 17, 3, 13, 23) = 255;
+  const CaveSet before = set;
+  EXPECT_FALSE(RunDialog<TAdvancedOptionsForm>(form, &main, language, Context(17, 3), [&](TAdvancedOptionsForm& f) {
+    EXPECT_FALSE(f.CheckBox_Intermission->isEnabled());
+    EXPECT_TRUE(f.CheckBox_Intermission->isChecked());
+    QTest::mouseClick(f.CheckBox_Intermission, Qt::LeftButton);
+    EXPECT_TRUE(f.CheckBox_Intermission->isChecked());
+    QTest::mouseClick(f.BAdvancedClose, Qt::LeftButton);
+  }));
+  EXPECT_EQ(set, before);
+  EXPECT_TRUE(undo.empty());
+  // The same dialog for a 40 x 22 cave enables it again.
+  RunDialog<TAdvancedOptionsForm>(form, &main, language, Context(15, 0), [&](TAdvancedOptionsForm& f) {
+    EXPECT_TRUE(f.CheckBox_Intermission->isEnabled());
+    EXPECT_FALSE(f.CheckBox_Intermission->isChecked());
+    CloseBox(&f);
+  });
+}
+
+TEST_F(AdvancedDialogTest, ResetFillsTheControlsOnlyAndTheCloseBoxStoresNothing) {
+  TAdvancedOptionsForm form(language, &main);
+  Param(set, 2, 1, 6, 22) = 9;
+  Param(set, 2, 1, 11, 23) = 150;
+  Param(set, 2, 1, 12, 23) = 255;
+  Param(set, 2, 1, 24, 23) = 3;
+  const CaveSet before = set;
+  EXPECT_FALSE(RunDialog<TAdvancedOptionsForm>(form, &main, language, Context(2, 1), [&](TAdvancedOptionsForm& f) {
+    EXPECT_EQ(f.Edit[0]->text(), "9");
+    EXPECT_EQ(f.Edit[7]->text(), "50");
+    QTest::mouseClick(f.Button_Reset, Qt::LeftButton);
+    EXPECT_EQ(f.Edit[0]->text(), "200");
+    EXPECT_EQ(f.Edit[7]->text(), "5");
+    EXPECT_FALSE(f.CheckBox_Stops->isChecked());
+    EXPECT_EQ(f.ComboBox[10]->currentIndex(), 0);
+    CloseBox(&f);
+  }));
+  EXPECT_EQ(set, before);
+  EXPECT_GT(modified, 0);
+  EXPECT_TRUE(undo.empty());
+
+  // Reset, then Close, stores the defaults.
+  EXPECT_TRUE(RunDialog<TAdvancedOptionsForm>(form, &main, language, Context(2, 1), [&](TAdvancedOptionsForm& f) {
+    QTest::mouseClick(f.Button_Reset, Qt::LeftButton);
+    QTest::mouseClick(f.BAdvancedClose, Qt::LeftButton);
+  }));
+  EXPECT_EQ(LoadAdvancedOptions(set, 2, 1), DefaultAdvancedOptions());
+}
+
+TEST_F(AdvancedDialogTest, OutOfRangeBytesShowHeldOrUnselectedAndSurviveClose) {
+  TAdvancedOptionsForm form(language, &main);
+  Param(set, 5, 0, 6, 22) = 0;     // AmoebaMax below 1
+  Param(set, 5, 0, 10, 22) = 99;   // InBox above 40
+  Param(set, 5, 0, 11, 23) = 230;  // extra time above +100
+  Param(set, 5, 0, 14, 23) = 60;   // enclosed amoeba beyond the list
+  Param(set, 5, 0, 24, 23) = 4;    // slime beyond its four
+  Param(set, 5, 0, 12, 23) = 7;    // a switch that is on
+  const CaveSet before = set;
+  modified = 0;
+  EXPECT_FALSE(RunDialog<TAdvancedOptionsForm>(form, &main, language, Context(5, 0), [&](TAdvancedOptionsForm& f) {
+    EXPECT_EQ(f.Edit[0]->text(), "1");
+    EXPECT_EQ(f.Edit[4]->text(), "40");
+    EXPECT_EQ(f.Edit[7]->text(), "100");
+    EXPECT_EQ(f.ComboBox[0]->currentIndex(), -1);
+    EXPECT_EQ(f.ComboBox[10]->currentIndex(), -1);
+    EXPECT_TRUE(f.CheckBox_Stops->isChecked());
+    QTest::mouseClick(f.BAdvancedClose, Qt::LeftButton);
+  }));
+  EXPECT_EQ(set, before);
+  EXPECT_EQ(modified, 0);
+
+  // A change to one control rewrites only its own byte.
+  EXPECT_TRUE(RunDialog<TAdvancedOptionsForm>(form, &main, language, Context(5, 0), [&](TAdvancedOptionsForm& f) {
+    Click(f.UpDown[0], +1);
+    f.CheckBox_Stops->click();
+    QTest::mouseClick(f.BAdvancedClose, Qt::LeftButton);
+  }));
+  CaveSet expected = before;
+  Param(expected, 5, 0, 6, 22) = 2;
+  Param(expected, 5, 0, 12, 23) = 0;
+  EXPECT_EQ(set, expected);
+}
+
+}  // namespace
+}  // namespace gravlin
