@@ -8,12 +8,6 @@ void PadSet::Attach(int id) { pads_.try_emplace(id); }
 
 void PadSet::Detach(int id) { pads_.erase(id); }
 
-std::vector<int> PadSet::Ids() const {
-  std::vector<int> ids;
-  for (const auto& [id, keys] : pads_) ids.push_back(id);
-  return ids;
-}
-
 void PadSet::Update(int id, const PadState& state) {
   const auto it = pads_.find(id);
   if (it == pads_.end()) return;

@@ -15,8 +15,6 @@ class PadSet {
   void Attach(int id);
   // A pad was unplugged: everything it held is released at once.
   void Detach(int id);
-  bool Has(int id) const { return pads_.count(id) != 0; }
-  std::vector<int> Ids() const;
 
   // The pad's current state; each key that went down since its last state
   // is queued as a press. Unknown pads are ignored.

@@ -6,6 +6,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
+#include <memory>
 #include <sstream>
 
 #include "engine/engine.h"
