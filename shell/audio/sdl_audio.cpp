@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "shell/sdl_subsystem.h"
+
 namespace gravlin {
 
 namespace {
@@ -14,10 +16,7 @@ constexpr int MaxChannelCount = 256;
 }  // namespace
 
 SdlAudio::SdlAudio(const std::string& soundFont) {
-  // SDL would otherwise swallow SIGINT and SIGTERM for a quit event that the
-  // game never reads, and the program could not be ended by a signal.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  if (!InitSdlSubSystem(SDL_INIT_AUDIO)) return;
   Mix_Init(MIX_INIT_MID);
   std::error_code ec;
   if (!soundFont.empty() && std::filesystem::exists(soundFont, ec)) Mix_SetSoundFonts(soundFont.c_str());

@@ -1,6 +1,7 @@
 #include "shell/ui/gravlin_form.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -13,6 +14,8 @@
 #include "shell/app/commands.h"
 #include "shell/app/menu_state.h"
 #include "shell/audio/sdl_audio.h"
+#include "shell/input/controller_db.h"
+#include "shell/input/sdl_pads.h"
 #include "shell/ui/draw_surface.h"
 #include "shell/ui/error_event.h"
 #include "shell/ui/game_speed_form.h"
@@ -47,6 +50,9 @@ TGravlinForm::TGravlinForm(const std::string& programFolder, const std::vector<s
   s_.folder = programFolder;
   s_.audio = audio_.get();
   s_.window = this;
+  // Game pads hold keys beside the keyboard, read at every poll.
+  pads_ = std::make_unique<SdlPads>(programFolder + PadMappingFileName);
+  s_.keys.SetPads(pads_.get());
 
   DXDraw = new DrawSurface(this);
   setCentralWidget(DXDraw);
@@ -87,6 +93,7 @@ TGravlinForm::~TGravlinForm() {
   Timer_GameSpeed.stop();
   Timer_GameClock.stop();
   s_.window = nullptr;
+  s_.keys.SetPads(nullptr);
 }
 
 void TGravlinForm::SetDialogs(THelpForm* help, TGameSpeedForm* speed, TInputForm* input) {
@@ -246,9 +253,17 @@ void TGravlinForm::UpdateGameTimer() {
 
 void TGravlinForm::GameTimer() {
   if (!Timer_GameClock.isActive()) Timer_GameClock.start();
+  PadPresses();
   gravlin::GameTimer(s_);
   DXDraw->ShowFrame(s_.surface);
   if (onFrame) onFrame();
+}
+
+void TGravlinForm::PadPresses() {
+  const std::vector<int> presses = pads_->Poll();
+  // A dialog has the keyboard: the pad's commands must not act behind it.
+  if (QApplication::activeModalWidget()) return;
+  for (int key : presses) gravlin::FormKeyDown(s_, KeyPress{key});
 }
 
 void TGravlinForm::GameClock() { gravlin::GameClock(s_); }

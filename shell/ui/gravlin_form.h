@@ -20,6 +20,7 @@ class QMenu;
 namespace gravlin {
 
 class DrawSurface;
+class SdlPads;
 class TGameSpeedForm;
 class THelpForm;
 class TInputForm;
@@ -99,10 +100,13 @@ class TGravlinForm final : public QMainWindow, public WindowPort {
   void UpdateGameTimer();
   void FormKeyDown(QKeyEvent* e);
   void FormKeyUp(QKeyEvent* e);
+  // The pads' presses since the last tick, as key-downs to the key table.
+  void PadPresses();
   void SizeToZoom();
 
   Session s_;
   std::unique_ptr<AudioPort> audio_;
+  std::unique_ptr<SdlPads> pads_;
   bool created_ = false;
   bool active_ = true;
   int menusOpen_ = 0;

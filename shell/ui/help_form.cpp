@@ -32,8 +32,10 @@ THelpForm::THelpForm(Session& s, QWidget* mainWindow) : QDialog(mainWindow), s_(
   name->setFont(big);
   auto* credits = new QLabel(
       "An arcade puzzle game: dig, collect the diamonds, leave by the exit.\n"
+      "Game pads: D-pad or left stick to move, A, B or X to snap (Ctrl),\n"
+      "Start for Space (start, next try), Back or Select for Escape.\n"
       "Program, pictures, sounds, music and caves made by the Gravlin team.\n"
-      "Built with Qt and SDL_mixer; music played with the TimGM6mb sound font.",
+      "Built with Qt, SDL and SDL_mixer; music played with the TimGM6mb sound font.",
       this);
   credits->setAlignment(Qt::AlignCenter);
   ASLink1 = new QLabel(this);
