@@ -58,8 +58,15 @@ struct EditorFixture : ::testing::Test {
   EditorState ed;
   FakePort port;
 
+  // Also run again by table tests, for a fresh start per case.
   void SetUp() override {
     NewCaveSet(doc.set);
+    fileName.clear();
+    title.clear();
+    present = true;
+    modified = false;
+    cave = level = 0;
+    ed = EditorState{};
     ed.testMode = true;
     ShowEditorFields(ed, doc);
   }
