@@ -11,10 +11,9 @@ namespace gravlin {
 
 void NewCaveSet(CaveSet& set) {
   set.fill(0);
-  static constexpr uint8_t kDefaults[12] = {120, 10, 5, 10, 20, 50, 200, 32, 4, 18, 21, 4};
   for (int cave = 0; cave < CaveCount; ++cave)
     for (int level = 0; level < LevelCount; ++level) {
-      for (int x = 0; x < 12; ++x) Param(set, cave, level, x, 22) = kDefaults[x];
+      for (int x = 0; x < 12; ++x) Param(set, cave, level, x, 22) = DefaultSlotParams[static_cast<size_t>(x)];
       for (int x = 0; x < 40; ++x)
         for (int y = 0; y < 22; ++y) set[CellIndex(x, cave, level, y)] = SteelWall;
       const int w = IsIntermissionCave(cave) ? 20 : 40;
@@ -27,12 +26,10 @@ void NewCaveSet(CaveSet& set) {
 
 void UpgradeCaveSet(CaveSet& set) {
   if (SetRecordByte(set, RFormatMarker) == FormatMarkerValue) return;
-  static constexpr uint8_t kRow23[15] = {32, 105, 0, 0, 6, 3, 2, 2, 2, 6, 3, 6, 4, 1, 0};
-  static constexpr uint8_t kGenerator[10] = {0, 80, 60, 40, 20, 1, 2, 3, 6, 19};
   for (int c = 0; c < CaveCount; ++c)
     for (int l = 0; l < LevelCount; ++l) {
-      for (int i = 0; i < 15; ++i) Param(set, c, l, 10 + i, 23) = kRow23[i];
-      for (int i = 0; i < 10; ++i) Param(set, c, l, 12 + i, 22) = kGenerator[i];
+      for (int i = 0; i < 15; ++i) Param(set, c, l, 10 + i, 23) = DefaultAdvancedOptions[static_cast<size_t>(i)];
+      for (int x = 12; x < 22; ++x) Param(set, c, l, x, 22) = DefaultSlotParams[static_cast<size_t>(x)];
       const auto m = [c](int n) { return static_cast<uint8_t>(c % n); };
       Param(set, c, l, PGraphicsSet + BoulderSet, 22) = 4;
       Param(set, c, l, PGraphicsSet + DirtSet, 22) = IsIntermissionCave(c) ? 8 : m(8);

@@ -100,7 +100,7 @@ CellLook ToolLook(const TilePictures& tp, int i) {
 
 }  // namespace
 
-void DrawEditorFrame(Surface& s, Game& g, const EditorView& ev, const Graphics& gr) {
+void DrawEditorFrame(Surface& s, Game& g, const EditorState& ev, const Graphics& gr) {
   AdvanceAnimation(g);
   EnsureSize(s, EditorWidth, EditorHeight);
   s.Fill(Black);

@@ -2,6 +2,8 @@
 // direction and state markers, and the tool palette below it.
 #pragma once
 
+#include "caves/editor/editor_state.h"
+#include "caves/editor/palette.h"
 #include "engine/game.h"
 #include "shell/graphics.h"
 #include "shell/screen_state.h"
@@ -9,11 +11,8 @@
 
 namespace gravlin {
 
-inline constexpr int EditorCell = 20;
-inline constexpr int PaletteSlots = 24;
-
 // Draws one editor frame of cave currentCave, level currentLevel, on an
 // 800 x 472 surface. Advances SubFrame and HalfToggle.
-void DrawEditorFrame(Surface& s, Game& g, const EditorView& ev, const Graphics& gr);
+void DrawEditorFrame(Surface& s, Game& g, const EditorState& ev, const Graphics& gr);
 
 }  // namespace gravlin

@@ -142,7 +142,7 @@ void RenderTitle(Game& g, ScreenState& st, const Graphics& gr, Surface& s, int f
 void RenderEditor(Game& g, const Graphics& gr, Surface& s, int frames) {
   g.mode = ShellMode::Editor;
   g.testMode = true;
-  EditorView ev;
+  EditorState ev;
   ev.graphics = StoredDesignChoices(g.caveSet, g.currentCave, g.currentLevel);
   // A fresh look for every cell, as on entering the editor.
   for (auto& v : g.variant) v = static_cast<uint8_t>(g.rng.Draw(4));

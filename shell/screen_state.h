@@ -1,8 +1,8 @@
-// Shell-side drawing state: the zoom and what follows from it, the title
-// screen's own counters and the editor view. Plain data, passed explicitly.
+// Shell-side drawing state: the zoom and what follows from it and the title
+// screen's own counters. Plain data, passed explicitly. (The editor's state
+// is the editor core's EditorState.)
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -18,16 +18,6 @@ struct ScreenState {
   bool introRunning = false;  // IntroRunning
   int titleScroll = 0;        // TitleScroll: pixel offset of the intro's steel field
   uint8_t titleToggle = 0;    // TitleToggle: 0 title picture, 1 high-score table
-};
-
-// The editor's view of the cave being edited.
-struct EditorView {
-  int selection = -1;  // palette slot 0..23, -1 for none
-  // Rectangle dragged with the right button: start and current corner (cells).
-  int startX = 0, startY = 0;
-  int cornerX = 0, cornerY = 0;
-  // Working copy of the nine graphics-set choices of the shown cave.
-  std::array<uint8_t, GraphicsSetCount> graphics{};
 };
 
 inline constexpr int StatusBarHeight = 24;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "caves/cave_set_file.h"
+
 namespace gravlin {
 
 namespace {
@@ -12,15 +14,15 @@ constexpr int FirstSlimeItem = 51;
 }  // namespace
 
 const std::array<AdvancedValue, AdvancedValueCount> AdvancedValues = {{
-    {"Edit_AmoebaMax", "UpDown1", "AmoebaMax", 22, PAmoebaMax, 1, 255, 0, 200},
-    {"Edit_AmoebaSlow", "UpDown2", "AmoebaSlow", 22, PAmoebaSlow, 1, 255, 0, 32},
-    {"Edit_AmoebaFast", "UpDown3", "AmoebaFast", 22, PAmoebaFast, 1, 255, 0, 4},
-    {"Edit_Slime", "UpDown4", "Slime", 22, PSlime, 1, 255, 0, 18},
-    {"Edit_InBox", "UpDown5", "InBox", 22, PInBox, 1, 40, 0, 21},
-    {"Edit_Boulder", "UpDown6", "Pushing", 22, PPushing, 1, 8, 0, 4},
-    {"Edit_AcidSpeed", "UpDown7", "AcidSpeed", 23, PAcidSpeed, 1, 255, 0, 32},
+    {"Edit_AmoebaMax", "UpDown1", "AmoebaMax", 22, PAmoebaMax, 1, 255, 0},
+    {"Edit_AmoebaSlow", "UpDown2", "AmoebaSlow", 22, PAmoebaSlow, 1, 255, 0},
+    {"Edit_AmoebaFast", "UpDown3", "AmoebaFast", 22, PAmoebaFast, 1, 255, 0},
+    {"Edit_Slime", "UpDown4", "Slime", 22, PSlime, 1, 255, 0},
+    {"Edit_InBox", "UpDown5", "InBox", 22, PInBox, 1, 40, 0},
+    {"Edit_Boulder", "UpDown6", "Pushing", 22, PPushing, 1, 8, 0},
+    {"Edit_AcidSpeed", "UpDown7", "AcidSpeed", 23, PAcidSpeed, 1, 255, 0},
     // Extra seconds per clock, -100..100, stored plus 100.
-    {"Edit_ExtraTime", "UpDown8", "ExtraTime", 23, PExtraTime, -100, 100, 100, 105},
+    {"Edit_ExtraTime", "UpDown8", "ExtraTime", 23, PExtraTime, -100, 100, 100},
 }};
 
 const std::array<AdvancedCheck, AdvancedCheckCount> AdvancedChecks = {{
@@ -29,17 +31,17 @@ const std::array<AdvancedCheck, AdvancedCheckCount> AdvancedChecks = {{
 }};
 
 const std::array<AdvancedList, AdvancedListCount> AdvancedLists = {{
-    {"ComboBox1", "EnclosedAmoeba", PTransforms + EnclosedAmoeba, 0, 51, 6},
-    {"ComboBox2", "TooBigAmoeba", PTransforms + TooBigAmoeba, 0, 51, 3},
-    {"ComboBox3", "Explosion", PTransforms + RegularExplosion, 0, 51, 2},
-    {"ComboBox4", "BombExplosion", PTransforms + BombExplosion, 0, 51, 2},
-    {"ComboBox5", "SolidBombExplosion", PTransforms + SolidBombExplosion, 0, 51, 2},
-    {"ComboBox6", "ButterflyExplosion", PTransforms + ButterflyExplosion, 0, 51, 6},
-    {"ComboBox7", "FallingBoulder", PTransforms + FallingBoulder, 0, 51, 3},
-    {"ComboBox8", "FallingDiamonds", PTransforms + FallingDiamonds, 0, 51, 6},
-    {"ComboBox9", "DiamondInMagic", PTransforms + DiamondInMagic, 0, 51, 4},
-    {"ComboBox10", "AcidEats", PTransforms + AcidEats, 0, 51, 1},
-    {"ComboBox11", "SlimePenetrated", PSlimePenetrated, FirstSlimeItem, 4, SlimeAll},
+    {"ComboBox1", "EnclosedAmoeba", PTransforms + EnclosedAmoeba, 0, 51},
+    {"ComboBox2", "TooBigAmoeba", PTransforms + TooBigAmoeba, 0, 51},
+    {"ComboBox3", "Explosion", PTransforms + RegularExplosion, 0, 51},
+    {"ComboBox4", "BombExplosion", PTransforms + BombExplosion, 0, 51},
+    {"ComboBox5", "SolidBombExplosion", PTransforms + SolidBombExplosion, 0, 51},
+    {"ComboBox6", "ButterflyExplosion", PTransforms + ButterflyExplosion, 0, 51},
+    {"ComboBox7", "FallingBoulder", PTransforms + FallingBoulder, 0, 51},
+    {"ComboBox8", "FallingDiamonds", PTransforms + FallingDiamonds, 0, 51},
+    {"ComboBox9", "DiamondInMagic", PTransforms + DiamondInMagic, 0, 51},
+    {"ComboBox10", "AcidEats", PTransforms + AcidEats, 0, 51},
+    {"ComboBox11", "SlimePenetrated", PSlimePenetrated, FirstSlimeItem, 4},
 }};
 
 AdvancedOptions LoadAdvancedOptions(const CaveSet& set, int cave, int level) {
@@ -58,11 +60,16 @@ void StoreAdvancedOptions(CaveSet& set, int cave, int level, const AdvancedOptio
   for (size_t i = 0; i < o.lists.size(); ++i) Param(set, cave, level, AdvancedLists[i].column, 23) = o.lists[i];
 }
 
-AdvancedOptions DefaultAdvancedOptions() {
+AdvancedOptions AdvancedOptionsDefaults() {
+  // A fresh slot of a fresh set holds the defaults; read them the way Load does.
+  const auto byteOf = [](int row, int column) {
+    return row == 22 ? DefaultSlotParams[static_cast<size_t>(column)]
+                     : DefaultAdvancedOptions[static_cast<size_t>(column - FirstAdvancedColumn)];
+  };
   AdvancedOptions o;
-  for (size_t i = 0; i < o.values.size(); ++i) o.values[i] = AdvancedValues[i].defaultByte;
-  o.checks = {CheckByte(false), CheckByte(false)};
-  for (size_t i = 0; i < o.lists.size(); ++i) o.lists[i] = AdvancedLists[i].defaultIndex;
+  for (size_t i = 0; i < o.values.size(); ++i) o.values[i] = byteOf(AdvancedValues[i].row, AdvancedValues[i].column);
+  for (size_t i = 0; i < o.checks.size(); ++i) o.checks[i] = byteOf(23, AdvancedChecks[i].column);
+  for (size_t i = 0; i < o.lists.size(); ++i) o.lists[i] = byteOf(23, AdvancedLists[i].column);
   return o;
 }
 

@@ -21,7 +21,6 @@ struct AdvancedValue {
   int min;
   int max;
   int offset;
-  uint8_t defaultByte;
 };
 
 // A switch stored as 255 (ticked) or 0.
@@ -38,7 +37,6 @@ struct AdvancedList {
   int column;  // row 23
   int firstItem;  // first entry's place in section Items
   int count;
-  uint8_t defaultIndex;
 };
 
 inline constexpr int AdvancedValueCount = 8;
@@ -63,8 +61,8 @@ struct AdvancedOptions {
 AdvancedOptions LoadAdvancedOptions(const CaveSet& set, int cave, int level);
 // Writes every byte in table order.
 void StoreAdvancedOptions(CaveSet& set, int cave, int level, const AdvancedOptions& o);
-// The defaults that Reset puts into the controls.
-AdvancedOptions DefaultAdvancedOptions();
+// The defaults that Reset puts into the controls: those of a fresh slot.
+AdvancedOptions AdvancedOptionsDefaults();
 
 // What value i's field shows for a stored byte: byte minus offset, held to
 // the up-down's range.

@@ -64,6 +64,9 @@ constexpr std::array<LanguageText, kLanguageTextCount> kTexts = {{
     {"Editor", "Modified", "Caves are modified. Save changes?    "},
     {"Editor", "ClearQuestion", "Do you really want to clear cave?    "},
     {"Editor", "PasteQuestion", "Do you really want to paste cave?    "},
+    {"Editor", "Undo", "Undo"},
+    {"Editor", "Redo", "Redo"},
+    {"Editor", "SaveFailed", "The caves could not be saved:"},
     // [Speed]
     {"Speed", "GameSpeed", "Game speed"},
     {"Speed", "Fast", "Fast"},

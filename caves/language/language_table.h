@@ -9,7 +9,7 @@
 
 namespace gravlin {
 
-inline constexpr std::size_t kLanguageTextCount = 155;
+inline constexpr std::size_t kLanguageTextCount = 158;
 
 struct LanguageText {
   std::string_view section;

@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     DrawPlayFrame(s, g, st, gr);
   }
   DrawTitleFrame(s, g, st, gr);
-  EditorView ev;
+  EditorState ev;
   for (auto& c : ev.graphics) c = in.Next();
   ev.selection = in.Small(30) - 2;
   ev.startX = in.Small(60) - 10;

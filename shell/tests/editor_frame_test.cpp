@@ -15,7 +15,7 @@ using test::ImageAt;
 struct EditorFixture : ::testing::Test {
   std::unique_ptr<Game> game = test::PlayingGame();
   Game& g = *game;
-  EditorView ev;
+  EditorState ev;
   Surface s;
   Graphics gr;
 
@@ -169,7 +169,7 @@ TEST_F(EditorFixture, RectangleBeingDraggedShowsTheSelectedTool) {
       for (int x = 0; x < 40; ++x) ASSERT_FALSE(PictureAt(x, y)) << x << "," << y;
   }
   // A corner beyond the cave stays inside it.
-  ev = EditorView{};
+  ev = EditorState{};
   ev.selection = 0;
   ev.cornerX = 500;
   ev.cornerY = 500;

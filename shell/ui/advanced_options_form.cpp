@@ -149,7 +149,7 @@ void TAdvancedOptionsForm::ShowOptions() {
 
 void TAdvancedOptionsForm::Button_ResetClick() {
   ctx_.MarkModified();
-  options_ = DefaultAdvancedOptions();
+  options_ = AdvancedOptionsDefaults();
   ShowOptions();
 }
 

@@ -18,9 +18,9 @@ TEST(AdvancedOptionsTest, DefaultsAreTheBytesOfAFreshSet) {
   CaveSet set = fresh;
   for (int x = 6; x <= 11; ++x) set[CellIndex(x, 9, 2, 22)] = 77;
   for (int x = 10; x <= 24; ++x) set[CellIndex(x, 9, 2, 23)] = 77;
-  StoreAdvancedOptions(set, 9, 2, DefaultAdvancedOptions());
+  StoreAdvancedOptions(set, 9, 2, AdvancedOptionsDefaults());
   EXPECT_EQ(set, fresh);
-  EXPECT_EQ(LoadAdvancedOptions(fresh, 9, 2), DefaultAdvancedOptions());
+  EXPECT_EQ(LoadAdvancedOptions(fresh, 9, 2), AdvancedOptionsDefaults());
 }
 
 TEST(AdvancedOptionsTest, EachControlStandsForItsOwnSlotByte) {

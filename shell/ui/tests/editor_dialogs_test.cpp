@@ -311,7 +311,7 @@ TEST_F(AdvancedDialogTest, ResetFillsTheControlsOnlyAndTheCloseBoxStoresNothing)
     QTest::mouseClick(f.Button_Reset, Qt::LeftButton);
     QTest::mouseClick(f.BAdvancedClose, Qt::LeftButton);
   }));
-  EXPECT_EQ(LoadAdvancedOptions(set, 2, 1), DefaultAdvancedOptions());
+  EXPECT_EQ(LoadAdvancedOptions(set, 2, 1), AdvancedOptionsDefaults());
 }
 
 TEST_F(AdvancedDialogTest, OutOfRangeBytesShowHeldOrUnselectedAndSurviveClose) {

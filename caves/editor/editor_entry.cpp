@@ -1,0 +1,60 @@
+#include "caves/editor/editor_entry.h"
+
+#include <memory>
+
+#include "caves/cave_set_file.h"
+#include "caves/editor/editor_fields.h"
+#include "caves/editor/editor_files.h"
+
+namespace gravlin {
+
+void EnterEditor(EditorState& ed, CaveSetDocument& doc, EditorPort& port, Random& rng,
+                 std::array<uint8_t, GridCells>& variant) {
+  ed.clipboard = CaveClipboard{};
+  if (doc.present) {
+    port.CaptionChanged(EditorCaption(doc));
+  } else {
+    doc.present = true;
+    NewCaveSet(doc.set);
+    LoadHighScores(doc.set, doc.highScores);
+    ed.history.Clear();
+    port.CaptionChanged("Gravlin");
+  }
+  port.StopLoopingSounds();
+  ed.testMode = true;
+  ShowEditorFields(ed, doc);
+  for (auto& v : variant) v = static_cast<uint8_t>(rng.Draw(4));
+  ed.startX = ed.startY = ed.cornerX = ed.cornerY = 0;
+  port.FocusTestCave();
+}
+
+bool LeaveEditor(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
+  StoreEditorFields(ed, doc);
+  if (doc.modified) {
+    switch (port.AskSaveChanges()) {
+      case SaveAnswer::Yes:
+        if (!SaveCaves(ed, doc, port)) return false;
+        break;
+      case SaveAnswer::No:
+        doc.modified = false;
+        if (!doc.fileName.empty()) {
+          // Dropping the changes: a file that cannot be read back leaves the set as it is.
+          auto image = std::make_unique<CaveSet>(doc.set);
+          if (LoadCaveSet(doc.fileName, *image) == LoadResult::Loaded) {
+            doc.set = *image;
+            LoadHighScores(doc.set, doc.highScores);
+          }
+        }
+        break;
+      case SaveAnswer::Cancel: return false;
+    }
+  }
+  if (doc.fileName.empty()) doc.present = false;
+  port.StopLoopingSounds();
+  ed.testMode = false;
+  ed.history.Clear();
+  port.CaptionChanged("Gravlin");
+  return true;
+}
+
+}  // namespace gravlin

@@ -1,0 +1,92 @@
+#include "caves/editor/editor_fields.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+
+namespace gravlin {
+
+namespace {
+
+constexpr std::array<EditorFieldInfo, EditorFieldCount> kFields = {{
+    {PCaveTime, 1, 255, "CaveTime", 3},
+    {PDiamonds, 1, 255, "Diamonds", 3},
+    {PValue, 0, 99, "Value", 2},
+    {PBonus, 0, 99, "Bonus", 2},
+    {PMagicTime, 1, 255, "MagicTime", 3},
+    {PAmoebaTime, 1, 255, "AmoebaTime", 3},
+}};
+
+uint8_t& SlotByte(CaveSetDocument& doc, int column) { return Param(doc.set, doc.cave, doc.level, column, 22); }
+
+}  // namespace
+
+const std::array<EditorFieldInfo, EditorFieldCount>& EditorFields() { return kFields; }
+
+std::optional<int> ParseWholeNumber(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  if (i == text.size()) return std::nullopt;
+  int64_t value = 0;
+  for (; i < text.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
+    value = value * 10 + (text[i] - '0');
+    if (value > 2147483648LL) return std::nullopt;  // beyond a 32-bit number
+  }
+  if (negative) value = -value;
+  if (value > 2147483647LL) return std::nullopt;
+  return static_cast<int>(value);
+}
+
+void StoreEditorFields(EditorState& ed, CaveSetDocument& doc) {
+  ChangeWithUndo(ed.history, doc.set, [&] {
+    for (int i = 0; i < GraphicsSetCount; ++i) SlotByte(doc, PGraphicsSet + i) = ed.graphics[static_cast<size_t>(i)];
+    for (int f = 0; f < EditorFieldCount; ++f) {
+      const auto value = ParseWholeNumber(ed.fields[static_cast<size_t>(f)]);
+      if (!value) break;
+      SlotByte(doc, kFields[static_cast<size_t>(f)].column) = static_cast<uint8_t>(*value & 0xFF);
+    }
+  });
+}
+
+void ShowEditorFields(EditorState& ed, const CaveSetDocument& doc) {
+  for (int i = 0; i < GraphicsSetCount; ++i)
+    ed.graphics[static_cast<size_t>(i)] = Param(doc.set, doc.cave, doc.level, PGraphicsSet + i, 22);
+  for (int f = 0; f < EditorFieldCount; ++f)
+    ed.fields[static_cast<size_t>(f)] =
+        std::to_string(Param(doc.set, doc.cave, doc.level, kFields[static_cast<size_t>(f)].column, 22));
+}
+
+void SetFieldText(EditorState& ed, CaveSetDocument& doc, EditorField field, const std::string& text) {
+  if (field < 0 || field >= EditorFieldCount) return;
+  ed.fields[static_cast<size_t>(field)] = text;
+  const auto value = ParseWholeNumber(text);
+  if (value && static_cast<uint8_t>(*value & 0xFF) != SlotByte(doc, kFields[static_cast<size_t>(field)].column))
+    doc.modified = true;
+}
+
+int UpDownPosition(const EditorState& ed, EditorField field) {
+  const EditorFieldInfo& info = kFields[static_cast<size_t>(field)];
+  const auto value = ParseWholeNumber(ed.fields[static_cast<size_t>(field)]);
+  return value ? std::clamp(*value, info.low, info.high) : info.low;
+}
+
+void UpDownStep(EditorState& ed, CaveSetDocument& doc, EditorField field, int delta) {
+  if (field < 0 || field >= EditorFieldCount) return;
+  const EditorFieldInfo& info = kFields[static_cast<size_t>(field)];
+  const int position = std::clamp(UpDownPosition(ed, field) + delta, info.low, info.high);
+  ed.fields[static_cast<size_t>(field)] = std::to_string(position);
+  doc.modified = true;
+}
+
+CaveLabel ShowCaveLabel(const CaveSetDocument& doc) {
+  CaveLabel label;
+  label.text = std::string(1, static_cast<char>('A' + doc.cave)) + "/" + std::to_string(doc.level + 1);
+  label.intermission = IsIntermissionCave(doc.cave);
+  label.demo = DemoStored(doc.set, doc.cave);
+  return label;
+}
+
+}  // namespace gravlin

@@ -1,0 +1,59 @@
+// The editor's six parameter fields with their up-down controls, and the
+// cave/level label.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "caves/editor/cave_set_document.h"
+#include "caves/editor/editor_state.h"
+
+namespace gravlin {
+
+struct EditorFieldInfo {
+  int column;           // the slot byte of row 22
+  int low, high;        // the up-down range
+  std::string_view key;  // language key in section Editor, also the control's name part
+  int length;           // the field's maximum text length
+};
+
+// The fields indexed by EditorField.
+const std::array<EditorFieldInfo, EditorFieldCount>& EditorFields();
+
+// A whole decimal number (blanks before it and a sign allowed), or nothing.
+std::optional<int> ParseWholeNumber(std::string_view text);
+
+// Copies the graphics-set choices into the shown slot, then converts the
+// fields in order, storing each as its low eight bits; the first field that
+// is not a whole number ends the conversion. A change of the set becomes
+// one undo step.
+void StoreEditorFields(EditorState& ed, CaveSetDocument& doc);
+
+// Loads the graphics-set choices and the six field texts from the shown slot.
+void ShowEditorFields(EditorState& ed, const CaveSetDocument& doc);
+
+// The user typed text into a field: any text is kept; a number that differs
+// from the stored byte marks the set modified.
+void SetFieldText(EditorState& ed, CaveSetDocument& doc, EditorField field, const std::string& text);
+
+// The position an up-down control shows: the field's number brought into
+// the control's range (its low end when the text is no number).
+int UpDownPosition(const EditorState& ed, EditorField field);
+
+// One click on an up-down arrow (delta +1 or -1): the field shows the
+// stepped position, kept in range, and the set counts as modified. The
+// byte is written by the next StoreEditorFields.
+void UpDownStep(EditorState& ed, CaveSetDocument& doc, EditorField field, int delta);
+
+// What the cave/level label shows: "A/1" .. "T/5", red for intermissions
+// (blue otherwise), and the Demo box ticked when the shown cave has a demo.
+struct CaveLabel {
+  std::string text;
+  bool intermission = false;
+  bool demo = false;
+};
+CaveLabel ShowCaveLabel(const CaveSetDocument& doc);
+
+}  // namespace gravlin

@@ -1,0 +1,105 @@
+#include "caves/editor/editor_files.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+
+#include "caves/cave_set_file.h"
+#include "caves/editor/editor_fields.h"
+
+namespace gravlin {
+
+namespace {
+
+// Writes the set to path; a failure is reported with its reason.
+bool Write(const CaveSetDocument& doc, EditorPort& port, const std::string& path) {
+  errno = 0;
+  if (WriteCaveSetFile(path, doc.set)) return true;
+  const int why = errno;
+  port.ShowMessage("SaveFailed", path + (why != 0 ? ": " + std::string(std::strerror(why)) : std::string()));
+  return false;
+}
+
+}  // namespace
+
+std::string CaveSetTitleFromPath(const std::string& path) {
+  const std::string name = std::filesystem::path(path).filename().string();
+  return name.size() > 4 ? name.substr(0, name.size() - 4) : std::string();
+}
+
+std::string EditorCaption(const CaveSetDocument& doc) {
+  return doc.title.empty() ? std::string("Gravlin") : "Gravlin - " + doc.title + ".gvc";
+}
+
+bool SettleUnsavedChanges(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
+  if (!doc.modified) return true;
+  switch (port.AskSaveChanges()) {
+    case SaveAnswer::Yes: return SaveCaves(ed, doc, port);
+    case SaveAnswer::No: doc.modified = false; return true;
+    case SaveAnswer::Cancel: break;
+  }
+  return false;
+}
+
+bool SaveCaves(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
+  StoreEditorFields(ed, doc);
+  if (doc.fileName.empty()) return SaveCavesAs(ed, doc, port);
+  if (!Write(doc, port, doc.fileName)) return false;
+  doc.modified = false;
+  return true;
+}
+
+bool SaveCavesAs(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
+  ed.selection = -1;
+  StoreEditorFields(ed, doc);
+  const auto path = port.ChooseSaveFile(doc.levelsFolder);
+  if (!path || path->empty()) return false;
+  if (!Write(doc, port, *path)) return false;
+  doc.modified = false;
+  doc.fileName = *path;
+  doc.title = CaveSetTitleFromPath(*path);
+  if (!doc.title.empty()) port.CaptionChanged(EditorCaption(doc));
+  return true;
+}
+
+bool NewCaves(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
+  if (!SettleUnsavedChanges(ed, doc, port)) return false;
+  doc.fileName.clear();
+  doc.title.clear();
+  port.CaptionChanged("Gravlin");
+  NewCaveSet(doc.set);
+  LoadHighScores(doc.set, doc.highScores);
+  doc.present = true;
+  doc.cave = doc.level = 0;
+  ed.history.Clear();
+  port.FocusTestCave();
+  ShowEditorFields(ed, doc);
+  return true;
+}
+
+LoadOutcome LoadCaves(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
+  port.StopLoopingSounds();
+  StoreEditorFields(ed, doc);
+  if (!SettleUnsavedChanges(ed, doc, port)) return LoadOutcome::Cancelled;
+  const auto path = port.ChooseOpenFile(doc.levelsFolder);
+  ed.selection = -1;
+  if (!path || path->empty()) return LoadOutcome::NotChosen;
+  if (!CaveSetSizeCheck(*path)) return LoadOutcome::Rejected;
+  switch (LoadCaveSet(*path, doc.set)) {
+    case LoadResult::Loaded: break;
+    case LoadResult::Rejected: return LoadOutcome::Rejected;
+    case LoadResult::ReadError: throw std::runtime_error("Cannot read the cave set " + *path + ".");
+  }
+  doc.fileName = *path;
+  LoadHighScores(doc.set, doc.highScores);
+  doc.present = true;
+  doc.cave = doc.level = 0;
+  doc.title = CaveSetTitleFromPath(*path);
+  ed.history.Clear();
+  ShowEditorFields(ed, doc);
+  port.CaptionChanged(EditorCaption(doc));
+  return LoadOutcome::Loaded;
+}
+
+}  // namespace gravlin

@@ -1,0 +1,50 @@
+// The editor's file commands on the cave set: New, Load, Save and Save as,
+// with the question about unsaved changes.
+#pragma once
+
+#include <string>
+
+#include "caves/editor/cave_set_document.h"
+#include "caves/editor/editor_port.h"
+#include "caves/editor/editor_state.h"
+
+namespace gravlin {
+
+// The file name part of a path without its last four characters (".gvc");
+// empty when the name is that short.
+std::string CaveSetTitleFromPath(const std::string& path);
+
+// The window caption in the editor: "Gravlin - " + title + ".gvc", or
+// "Gravlin" when the set has no title.
+std::string EditorCaption(const CaveSetDocument& doc);
+
+// When the set is modified, asks whether to save it. Yes saves (as Save
+// does) and No drops the changes' mark; both clear CavesModified. Returns
+// false when the command should stop: Cancel, or a save that did not
+// succeed (so that unsaved work is never thrown away).
+bool SettleUnsavedChanges(EditorState& ed, CaveSetDocument& doc, EditorPort& port);
+
+// Save: stores the fields and writes the set to its file, or does Save as
+// when it has none. A failed write is reported and leaves the set modified.
+// True when the set was written.
+bool SaveCaves(EditorState& ed, CaveSetDocument& doc, EditorPort& port);
+
+// Save as: clears the selection, stores the fields, asks for a name and
+// writes there; the name and title change only when the write succeeds.
+bool SaveCavesAs(EditorState& ed, CaveSetDocument& doc, EditorPort& port);
+
+// New: after the question, a fresh set without a file at cave A level 1;
+// the history is cleared. False when the user cancelled.
+bool NewCaves(EditorState& ed, CaveSetDocument& doc, EditorPort& port);
+
+enum class LoadOutcome { Cancelled, NotChosen, Rejected, Loaded };
+
+// Load in the editor: stores the fields, asks about unsaved changes, lets
+// the user choose a file, clears the selection and loads the file when it
+// passes the size check: cave A level 1, fields and caption shown, history
+// cleared. On Loaded the caller also ends any demo, sets the score to 0
+// and enables the demo commands. A read error after a passed size check
+// throws std::runtime_error, for the program's error event.
+LoadOutcome LoadCaves(EditorState& ed, CaveSetDocument& doc, EditorPort& port);
+
+}  // namespace gravlin

@@ -1,0 +1,33 @@
+// What the editor needs from the window around it: questions, file dialogs,
+// messages, the caption and the focus. Every call has a harmless default;
+// tests use a fake.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace gravlin {
+
+enum class SaveAnswer { Yes, No, Cancel };
+
+class EditorPort {
+ public:
+  virtual ~EditorPort() = default;
+
+  // "Caves are modified. Save changes?": Yes, No or Cancel.
+  virtual SaveAnswer AskSaveChanges() { return SaveAnswer::Cancel; }
+  // A Yes/No question whose text is the key of section Editor
+  // (PasteQuestion, ClearQuestion); true for Yes.
+  virtual bool AskYesNo(std::string_view /*key*/) { return false; }
+  // The file dialogs for cave sets, opening in folder; nothing when cancelled.
+  virtual std::optional<std::string> ChooseOpenFile(const std::string& /*folder*/) { return std::nullopt; }
+  virtual std::optional<std::string> ChooseSaveFile(const std::string& /*folder*/) { return std::nullopt; }
+  // A message: the text of key in section Editor followed by detail.
+  virtual void ShowMessage(std::string_view /*key*/, const std::string& /*detail*/) {}
+  virtual void FocusTestCave() {}
+  virtual void CaptionChanged(const std::string& /*caption*/) {}
+  virtual void StopLoopingSounds() {}
+};
+
+}  // namespace gravlin

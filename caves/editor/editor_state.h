@@ -1,0 +1,56 @@
+// The cave editor's own state: test mode, palette selection, the rectangle
+// being dragged, the working copy of the graphics-set choices, the texts of
+// the six parameter fields, the cave clipboard and the undo history. Plain
+// data, held by the shell and passed explicitly.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "caves/editor/undo_history.h"
+#include "engine/cave_set.h"
+
+namespace gravlin {
+
+// The six parameter fields, in the order StoreEditorFields converts them.
+enum EditorField : int {
+  FieldCaveTime = 0,
+  FieldDiamonds,
+  FieldValue,
+  FieldBonus,
+  FieldMagicTime,
+  FieldAmoebaTime,
+  EditorFieldCount
+};
+
+inline constexpr int ClipboardParamCount = 46;
+
+// The program's own one-place cave clipboard.
+struct CaveClipboard {
+  bool full = false;
+  std::array<uint8_t, 880> grid{};  // 40 x 22, cell (x, y) at 40y + x
+  // Row 22 x 0..21, row 22 x 30..38, row 23 x 10..24 of the copied slot.
+  std::array<uint8_t, ClipboardParamCount> params{};
+};
+
+struct EditorState {
+  bool testMode = false;  // TestMode: from entering the editor until leaving it
+  int selection = -1;     // palette slot 0..23, -1 for none
+  // Rectangle dragged with the right button: start and current corner (cells).
+  int startX = 0, startY = 0;
+  int cornerX = 0, cornerY = 0;
+  // Working copy of the nine graphics-set choices of the shown slot.
+  std::array<uint8_t, GraphicsSetCount> graphics{};
+  // The texts of the six parameter fields, indexed by EditorField.
+  std::array<std::string, EditorFieldCount> fields;
+  // The cell and code remembered by the last middle click, for its popup.
+  int popupX = 0, popupY = 0;
+  uint8_t popupCode = 0;
+  // Whether the painting stroke of the held left button has its undo step.
+  bool strokeRecorded = false;
+  CaveClipboard clipboard;
+  UndoHistory history;
+};
+
+}  // namespace gravlin

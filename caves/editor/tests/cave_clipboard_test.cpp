@@ -1,0 +1,146 @@
+#include "caves/editor/cave_clipboard.h"
+
+#include <gtest/gtest.h>
+
+#include "caves/editor/editor_commands.h"
+#include "caves/editor/tests/editor_fixture.h"
+#include "engine/elements.h"
+
+namespace gravlin {
+namespace {
+
+struct Clipboard : test::EditorFixture {
+  // Marks a slot so that its copy can be recognised: every cell and every
+  // parameter byte that travels gets its own value.
+  void Mark(int c, int l) {
+    Show(c, l);
+    for (int y = 0; y < 22; ++y)
+      for (int x = 0; x < 40; ++x)
+        if (!IsIntermissionCave(c) || (x < 20 && y < 12)) Cell(x, y) = static_cast<uint8_t>(x + y);
+    for (int x = 0; x < 22; ++x) Byte(x, 22) = static_cast<uint8_t>(100 + x);
+    for (int x = PGraphicsSet; x < PGraphicsSet + GraphicsSetCount; ++x) Byte(x, 22) = static_cast<uint8_t>(x - 29);
+    for (int x = 10; x <= 24; ++x) Byte(x, 23) = static_cast<uint8_t>(200 + x);
+    ShowEditorFields(ed, doc);
+  }
+};
+
+TEST_F(Clipboard, PasteWithAnEmptyClipboardAsksNothingAndChangesNothing) {
+  port.yes = true;
+  const CaveSet before = doc.set;
+  EXPECT_FALSE(PasteCave(ed, doc, port));
+  EXPECT_EQ(port.yesNoQuestions, 0);
+  EXPECT_TRUE(doc.set == before);
+  EXPECT_FALSE(modified);
+}
+
+TEST_F(Clipboard, ACaveTravelsWithItsParametersButNotItsDemoOrScores) {
+  Mark(2, 1);
+  ed.fields[FieldBonus] = "42";  // copied as the field shows it
+  CopyCave(ed, doc, port);
+  EXPECT_TRUE(ed.clipboard.full);
+  EXPECT_FALSE(modified) << "Copy does not change the set";
+
+  Show(5, 3);
+  DemoSlot{&doc.set, 5}.Flag() = 255;
+  DemoSlot{&doc.set, 6}.Flag() = 255;
+  port.yes = true;
+  EXPECT_TRUE(PasteCave(ed, doc, port));
+  EXPECT_TRUE(modified);
+  for (int y = 0; y < 22; ++y)
+    for (int x = 0; x < 40; ++x) ASSERT_EQ(Cell(x, y), x + y) << x << "," << y;
+  EXPECT_EQ(Byte(PBonus, 22), 42);
+  EXPECT_EQ(Byte(21, 22), 121);
+  EXPECT_EQ(Byte(PGraphicsSet + ExitSet, 22), 9);
+  EXPECT_EQ(Byte(PBigIntermission, 23), 213);
+  EXPECT_EQ(Byte(24, 23), 224);
+  EXPECT_EQ(Byte(25, 23), 0) << "free bytes stay";
+  EXPECT_EQ(ed.fields[FieldBonus], "42");
+  EXPECT_EQ(ed.graphics[ExitSet], 9);
+  EXPECT_FALSE(DemoStored(doc.set, 5)) << "the shown cave's demo is dropped";
+  EXPECT_TRUE(DemoStored(doc.set, 6));
+}
+
+TEST_F(Clipboard, AnIntermissionPastedIntoACaveSitsTopLeftInSteel) {
+  Mark(16, 0);
+  CopyCave(ed, doc, port);
+  Show(0, 0);
+  port.yes = true;
+  PasteCave(ed, doc, port);
+  for (int y = 0; y < 22; ++y)
+    for (int x = 0; x < 40; ++x)
+      ASSERT_EQ(Cell(x, y), x < 20 && y < 12 ? x + y : int{SteelWall}) << x << "," << y;
+}
+
+TEST_F(Clipboard, ACavePastedIntoAnIntermissionKeepsItsDemoAndScoreBytes) {
+  Mark(3, 0);
+  Byte(PBigIntermission, 23) = 255;
+  CopyCave(ed, doc, port);
+  Show(18, 2);
+  Byte(PBigIntermission, 23) = 7;
+  DemoSlot{&doc.set, 12}.Flag() = 255;  // cave M's demo lives in this block
+  CaveSet before = doc.set;
+  port.yes = true;
+  PasteCave(ed, doc, port);
+  EXPECT_EQ(Byte(PBigIntermission, 23), 7) << "an intermission keeps its own flag";
+  for (int y = 0; y < 22; ++y)
+    for (int x = 0; x < 40; ++x) {
+      if (x < 20 && y < 12) ASSERT_EQ(Cell(x, y), x + y);
+      else ASSERT_EQ(Cell(x, y), before[CellIndex(x, 18, 2, y)]) << x << "," << y;
+    }
+  EXPECT_TRUE(DemoStored(doc.set, 12));
+}
+
+TEST_F(Clipboard, PastingOnAnotherLevelDropsTheCavesSharedDemo) {
+  Show(4, 0);
+  CopyCave(ed, doc, port);
+  DemoSlot{&doc.set, 4}.Flag() = 255;
+  IncLevel(ed, doc);
+  port.yes = true;
+  PasteCave(ed, doc, port);
+  EXPECT_FALSE(DemoStored(doc.set, 4));
+}
+
+TEST_F(Clipboard, AnsweringNoChangesNothing) {
+  Show(4, 0);
+  CopyCave(ed, doc, port);
+  Show(6, 0);
+  Cell(3, 3) = Bomb;
+  DemoSlot{&doc.set, 6}.Flag() = 255;
+  const CaveSet before = doc.set;
+  port.yes = false;
+  EXPECT_FALSE(PasteCave(ed, doc, port));
+  EXPECT_FALSE(ClearCave(ed, doc, port));
+  EXPECT_EQ(port.yesNoQuestions, 2);
+  EXPECT_TRUE(doc.set == before);
+  EXPECT_FALSE(modified);
+  EXPECT_FALSE(ed.history.CanUndo());
+}
+
+TEST_F(Clipboard, ClearMakesADirtFieldWithDefaultsButKeepsTheDirtChoice) {
+  for (int c : {7, 17}) {
+    SetUp();
+    Mark(c, 2);
+    Byte(PGraphicsSet + DirtSet, 22) = 5;
+    DemoSlot{&doc.set, c}.Flag() = 255;
+    const CaveSet before = doc.set;
+    port.yes = true;
+    EXPECT_TRUE(ClearCave(ed, doc, port));
+    EXPECT_TRUE(modified);
+    const int w = IsIntermissionCave(c) ? 20 : 40, h = IsIntermissionCave(c) ? 12 : 22;
+    for (int y = 0; y < 22; ++y)
+      for (int x = 0; x < 40; ++x) {
+        if (x >= w || y >= h) ASSERT_EQ(Cell(x, y), before[CellIndex(x, c, 2, y)]) << x << "," << y;
+        else if (x == 0 || y == 0 || x == w - 1 || y == h - 1) ASSERT_EQ(Cell(x, y), SteelWall) << x << "," << y;
+        else ASSERT_EQ(Cell(x, y), Dirt) << x << "," << y;
+      }
+    for (int x = 0; x < 22; ++x) EXPECT_EQ(Byte(x, 22), DefaultSlotParams[static_cast<size_t>(x)]) << x;
+    for (int x = 10; x <= 24; ++x) EXPECT_EQ(Byte(x, 23), DefaultAdvancedOptions[static_cast<size_t>(x - 10)]) << x;
+    const std::array<uint8_t, GraphicsSetCount> choices = {4, 5, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(ed.graphics, choices);
+    EXPECT_EQ(ed.fields[FieldCaveTime], "120");
+    EXPECT_FALSE(DemoStored(doc.set, c));
+  }
+}
+
+}  // namespace
+}  // namespace gravlin

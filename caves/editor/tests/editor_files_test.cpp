@@ -1,0 +1,259 @@
+#include "caves/editor/editor_files.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "caves/editor/cave_clipboard.h"
+#include "caves/editor/editor_entry.h"
+#include "caves/editor/editor_mouse.h"
+#include "caves/editor/tests/editor_fixture.h"
+#include "engine/elements.h"
+
+namespace gravlin {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Files : test::EditorFixture {
+  fs::path dir;
+  void SetUp() override {
+    test::EditorFixture::SetUp();
+    dir = fs::temp_directory_path() /
+          ("gravlin-editor-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string Path(const std::string& name) const { return (dir / name).string(); }
+  // A set on disk whose cave A level 1 has a bomb at (2, 2).
+  std::string SavedSet(const std::string& name) {
+    auto set = std::make_unique<CaveSet>();
+    NewCaveSet(*set);
+    (*set)[CellIndex(2, 0, 0, 2)] = Bomb;
+    EXPECT_TRUE(WriteCaveSetFile(Path(name), *set));
+    return Path(name);
+  }
+  void Edit() {
+    ed.selection = 20;  // bomb
+    MouseDown(ed, doc, MouseButton::Left, 70, 70);  // cell (3, 3)
+    MouseUp(ed, doc, MouseButton::Left, 70, 70);
+    ASSERT_TRUE(modified);
+  }
+  std::unique_ptr<CaveSet> Read(const std::string& path) {
+    auto set = std::make_unique<CaveSet>();
+    EXPECT_EQ(LoadCaveSet(path, *set), LoadResult::Loaded);
+    return set;
+  }
+};
+
+TEST_F(Files, TheQuestionAboutChangesDecidesNewLoadAndLeave) {
+  enum Command { New, Load, Leave };
+  struct Case { Command command; SaveAnswer answer; bool goesOn; bool saved; };
+  const Case cases[] = {
+      {New, SaveAnswer::Yes, true, true},     {New, SaveAnswer::No, true, false},     {New, SaveAnswer::Cancel, false, false},
+      {Load, SaveAnswer::Yes, true, true},    {Load, SaveAnswer::No, true, false},    {Load, SaveAnswer::Cancel, false, false},
+      {Leave, SaveAnswer::Yes, true, true},   {Leave, SaveAnswer::No, true, false},   {Leave, SaveAnswer::Cancel, false, false},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    fileName = Path("work.gvc");
+    title = "work";
+    const std::string other = SavedSet("other.gvc");
+    Edit();
+    port = test::FakePort{};
+    port.saveAnswer = c.answer;
+    port.openFile = other;
+    bool goesOn = false;
+    switch (c.command) {
+      case New: goesOn = NewCaves(ed, doc, port); break;
+      case Load: goesOn = LoadCaves(ed, doc, port) == LoadOutcome::Loaded; break;
+      case Leave: goesOn = LeaveEditor(ed, doc, port); break;
+    }
+    const int cmd = static_cast<int>(c.command);
+    EXPECT_EQ(port.saveQuestions, 1) << cmd;
+    EXPECT_EQ(goesOn, c.goesOn) << cmd;
+    EXPECT_EQ(fs::exists(Path("work.gvc")), c.saved) << cmd;
+    if (c.saved) {
+      EXPECT_EQ((*Read(Path("work.gvc")))[CellIndex(3, 0, 0, 3)], Bomb) << cmd;
+    }
+    EXPECT_EQ(modified, !c.goesOn) << cmd;
+    if (!c.goesOn) {
+      EXPECT_EQ(Cell(3, 3), Bomb) << cmd << ": the edit stays";
+    }
+  }
+}
+
+TEST_F(Files, NoQuestionWithoutChanges) {
+  const std::string other = SavedSet("other.gvc");
+  port.openFile = other;
+  EXPECT_TRUE(NewCaves(ed, doc, port));
+  EXPECT_EQ(LoadCaves(ed, doc, port), LoadOutcome::Loaded);
+  EXPECT_TRUE(LeaveEditor(ed, doc, port));
+  EXPECT_EQ(port.saveQuestions, 0);
+}
+
+TEST_F(Files, SaveWithoutAFileIsSaveAsAndCancellingKeepsTheMark) {
+  Edit();
+  ed.selection = 3;
+  EXPECT_FALSE(SaveCaves(ed, doc, port));
+  EXPECT_EQ(port.saveDialogs, 1);
+  EXPECT_TRUE(modified);
+  EXPECT_EQ(ed.selection, -1);
+  EXPECT_TRUE(fileName.empty());
+
+  port.saveFile = Path("mine.gvc");
+  ed.fields[FieldDiamonds] = "33";
+  EXPECT_TRUE(SaveCaves(ed, doc, port));
+  EXPECT_FALSE(modified);
+  EXPECT_EQ(fileName, Path("mine.gvc"));
+  EXPECT_EQ(title, "mine");
+  EXPECT_EQ(port.captions.back(), "Gravlin - mine.gvc");
+  EXPECT_EQ((*Read(fileName))[CellIndex(PDiamonds, 0, 0, 22)], 33) << "the fields are stored first";
+
+  // With a file, Save writes there without a dialog.
+  Edit();
+  EXPECT_TRUE(SaveCaves(ed, doc, port));
+  EXPECT_EQ(port.saveDialogs, 2);
+  EXPECT_FALSE(modified);
+}
+
+TEST_F(Files, AFailedSaveIsReportedAndKeepsTheSetModified) {
+  const std::string good = SavedSet("good.gvc");
+  const CaveSet onDisk = *Read(good);
+  Edit();
+  // Save as into a folder that does not exist: the old name stays.
+  fileName = good;
+  title = "good";
+  port.saveFile = Path("missing/bad.gvc");
+  EXPECT_FALSE(SaveCavesAs(ed, doc, port));
+  ASSERT_EQ(port.messages.size(), 1u);
+  EXPECT_EQ(port.messages[0].rfind("SaveFailed " + Path("missing/bad.gvc"), 0), 0u) << port.messages[0];
+  EXPECT_TRUE(modified);
+  EXPECT_EQ(fileName, good);
+  EXPECT_EQ(title, "good");
+
+  // Save onto a file whose folder has gone.
+  fileName = Path("gone/x.gvc");
+  EXPECT_FALSE(SaveCaves(ed, doc, port));
+  EXPECT_EQ(port.messages.size(), 2u);
+  EXPECT_TRUE(modified);
+
+  // Yes to the question with a failing save does not leave the editor.
+  port.saveAnswer = SaveAnswer::Yes;
+  EXPECT_FALSE(LeaveEditor(ed, doc, port));
+  EXPECT_TRUE(ed.testMode);
+  EXPECT_TRUE(modified);
+  EXPECT_TRUE(*Read(good) == onDisk) << "the old file is untouched";
+}
+
+TEST_F(Files, ASetSavedByTheEditorReloadsByteIdentical) {
+  Edit();
+  Show(17, 3);
+  ed.selection = 5;
+  MouseDown(ed, doc, MouseButton::Left, 30, 30);
+  DemoSlot{&doc.set, 9}.Flag() = 255;
+  highScores[0].name = "x";
+  ed.fields[FieldAmoebaTime] = "77";
+  port.saveFile = Path("round.gvc");
+  ASSERT_TRUE(SaveCavesAs(ed, doc, port));
+  EXPECT_EQ(fs::file_size(Path("round.gvc")), CaveSetSize);
+  const CaveSet saved = doc.set;
+  port.openFile = Path("round.gvc");
+  NewCaves(ed, doc, port);
+  ASSERT_EQ(LoadCaves(ed, doc, port), LoadOutcome::Loaded);
+  EXPECT_TRUE(doc.set == saved);
+  EXPECT_EQ(Param(doc.set, 17, 3, PAmoebaTime, 22), 77);
+}
+
+TEST_F(Files, LoadReplacesTheSetAndStartsAtCaveAOnlyForAFileThatPasses) {
+  Show(5, 2);
+  Cell(4, 4) = Bomb;
+  ed.selection = 7;
+  ed.history.Record(doc.set);
+  CopyCave(ed, doc, port);
+  {
+    std::ofstream(Path("short.gvc"), std::ios::binary) << std::string(95999, '\0');
+  }
+  port.openFile = Path("short.gvc");
+  EXPECT_EQ(LoadCaves(ed, doc, port), LoadOutcome::Rejected);
+  EXPECT_EQ(Cell(4, 4), Bomb);
+  EXPECT_EQ(ed.selection, -1) << "the selection is cleared all the same";
+  EXPECT_EQ(cave, 5);
+  EXPECT_TRUE(ed.history.CanUndo());
+
+  port.openFile.reset();
+  ed.selection = 7;
+  EXPECT_EQ(LoadCaves(ed, doc, port), LoadOutcome::NotChosen);
+  EXPECT_EQ(ed.selection, -1);
+
+  port.openFile = SavedSet("set.gvc");
+  present = false;
+  EXPECT_EQ(LoadCaves(ed, doc, port), LoadOutcome::Loaded);
+  EXPECT_EQ(cave, 0);
+  EXPECT_EQ(level, 0);
+  EXPECT_TRUE(present);
+  EXPECT_EQ(fileName, Path("set.gvc"));
+  EXPECT_EQ(title, "set");
+  EXPECT_EQ(port.captions.back(), "Gravlin - set.gvc");
+  EXPECT_EQ(Cell(2, 2), Bomb);
+  EXPECT_FALSE(ed.history.CanUndo()) << "Load clears the history";
+  EXPECT_TRUE(ed.clipboard.full) << "the clipboard survives Load";
+  EXPECT_EQ(ed.fields[FieldCaveTime], "120");
+}
+
+TEST_F(Files, NewGivesAFreshSetWithoutAFile) {
+  fileName = Path("old.gvc");
+  title = "old";
+  Show(9, 4);
+  Cell(1, 1) = Bomb;
+  ed.history.Record(doc.set);
+  CopyCave(ed, doc, port);
+  EXPECT_TRUE(NewCaves(ed, doc, port));
+  EXPECT_TRUE(fileName.empty());
+  EXPECT_TRUE(title.empty());
+  EXPECT_EQ(port.captions.back(), "Gravlin");
+  EXPECT_EQ(cave, 0);
+  EXPECT_EQ(level, 0);
+  EXPECT_EQ(doc.set[CellIndex(1, 9, 4, 1)], Dirt);
+  EXPECT_FALSE(ed.history.CanUndo());
+  EXPECT_TRUE(ed.clipboard.full);
+}
+
+TEST_F(Files, LeavingWithNoDropsTheChangesOrTheSetWithoutAFile) {
+  const std::string file = SavedSet("kept.gvc");
+  fileName = file;
+  title = "kept";
+  Cell(2, 2) = Space;
+  modified = true;
+  port.saveAnswer = SaveAnswer::No;
+  EXPECT_TRUE(LeaveEditor(ed, doc, port));
+  EXPECT_EQ(Cell(2, 2), Bomb) << "reloaded from the file";
+  EXPECT_TRUE(present);
+  EXPECT_FALSE(ed.testMode);
+  EXPECT_EQ(port.captions.back(), "Gravlin");
+
+  // A file that has gone since: the reload fails silently and the editor is left.
+  fileName = Path("vanished.gvc");
+  Cell(2, 2) = Space;
+  modified = true;
+  EXPECT_TRUE(LeaveEditor(ed, doc, port));
+  EXPECT_EQ(Cell(2, 2), Space);
+
+  fileName.clear();
+  EXPECT_TRUE(LeaveEditor(ed, doc, port));
+  EXPECT_FALSE(present) << "a set without a file is not kept";
+}
+
+TEST_F(Files, TitlesDropTheLastFourCharacters) {
+  struct Case { const char* path; const char* title; };
+  const Case cases[] = {{"/a/b/caves.gvc", "caves"}, {"x.gvc", "x"}, {"/a/.gvc", ""}, {"/a/b.c/set.GVC", "set"}};
+  for (const Case& c : cases) EXPECT_EQ(CaveSetTitleFromPath(c.path), c.title) << c.path;
+}
+
+}  // namespace
+}  // namespace gravlin

@@ -1,0 +1,83 @@
+// A cave set with its bookkeeping, the editor's state and a scripted port,
+// for the editor core's tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "caves/cave_set_file.h"
+#include "caves/editor/cave_set_document.h"
+#include "caves/editor/editor_fields.h"
+#include "caves/editor/editor_port.h"
+#include "caves/editor/editor_state.h"
+#include "engine/game.h"
+
+namespace gravlin::test {
+
+// Answers the editor's questions as scripted and notes what it was told.
+struct FakePort : EditorPort {
+  SaveAnswer saveAnswer = SaveAnswer::Cancel;
+  bool yes = false;
+  std::optional<std::string> openFile, saveFile;
+  int saveQuestions = 0, yesNoQuestions = 0, saveDialogs = 0, openDialogs = 0;
+  std::vector<std::string> messages, captions;
+
+  SaveAnswer AskSaveChanges() override {
+    ++saveQuestions;
+    return saveAnswer;
+  }
+  bool AskYesNo(std::string_view) override {
+    ++yesNoQuestions;
+    return yes;
+  }
+  std::optional<std::string> ChooseOpenFile(const std::string&) override {
+    ++openDialogs;
+    return openFile;
+  }
+  std::optional<std::string> ChooseSaveFile(const std::string&) override {
+    ++saveDialogs;
+    return saveFile;
+  }
+  void ShowMessage(std::string_view key, const std::string& detail) override {
+    messages.push_back(std::string(key) + " " + detail);
+  }
+  void CaptionChanged(const std::string& caption) override { captions.push_back(caption); }
+};
+
+struct EditorFixture : ::testing::Test {
+  std::unique_ptr<CaveSet> setStore = std::make_unique<CaveSet>();
+  HighScoreTable highScores{};
+  std::string fileName, title;
+  bool present = true, modified = false;
+  int cave = 0, level = 0;
+  CaveSetDocument doc{*setStore, highScores, fileName, title, present, modified, cave, level, "Levels"};
+  EditorState ed;
+  FakePort port;
+
+  // Also run again by table tests, for a fresh start per case.
+  void SetUp() override {
+    NewCaveSet(doc.set);
+    fileName.clear();
+    title.clear();
+    present = true;
+    modified = false;
+    cave = level = 0;
+    ed = EditorState{};
+    ed.testMode = true;
+    ShowEditorFields(ed, doc);
+  }
+  // Shows cave c, level l as the editor would after stepping there.
+  void Show(int c, int l) {
+    cave = c;
+    level = l;
+    ShowEditorFields(ed, doc);
+  }
+  uint8_t& Cell(int x, int y) { return doc.set[CellIndex(x, cave, level, y)]; }
+  uint8_t& Byte(int column, int row) { return Param(doc.set, cave, level, column, row); }
+};
+
+}  // namespace gravlin::test
