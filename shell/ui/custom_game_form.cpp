@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "shell/ui/draw_surface.h"
 #include "shell/ui/error_event.h"
 #include "shell/ui/game_speed_form.h"
 #include "shell/ui/gravlin_form.h"
@@ -64,6 +65,11 @@ TCustomGameForm::TCustomGameForm(Session& s, TGravlinForm& mainWindow)
                  Qt::WindowCloseButtonHint);
   setModal(true);
   setFixedSize(445, 247);
+  // The captions sit on the frame line of their group, as the places below
+  // expect (the first control of a group starts 20 pixels down).
+  setStyleSheet(
+      "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
+      "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; padding: 0 2px; }");
 
   CustomGroupBox1 = Group(this, "CustomGroupBox1", "Graphics", {8, 4, 209, 170});
   CustomLabel32 = Label(CustomGroupBox1, "CustomLabel32", "32x32", 8, 20);
@@ -132,6 +138,9 @@ void TCustomGameForm::ShowCustomGame() {
   CentreOn(this, &main_);
   BCustomClose->setFocus();
   exec();
+  // The game's keys go to the game again.
+  main_.activateWindow();
+  main_.DXDraw->setFocus();
 }
 
 void TCustomGameForm::done(int result) {
