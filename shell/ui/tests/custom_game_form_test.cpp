@@ -73,7 +73,7 @@ TEST(CustomGameFormTest, ShowsTextsOfTheLanguageAndHoldsTheTimersWhileOpen) {
     EXPECT_EQ(f.custom->PackButton->text(), "Pack game files");
     EXPECT_EQ(f.custom->BCustomClose->text(), "Schliessen");
     EXPECT_TRUE(f.custom->BCustomClose->font().bold());
-    EXPECT_TRUE(f.custom->BCustomClose->hasFocus());
+    EXPECT_EQ(f.custom->focusWidget(), f.custom->BCustomClose);
     EXPECT_EQ(f.custom->EditCustom32->text(), "32x32.gvg");
     EXPECT_EQ(f.custom->EditCustomSounds->text(), "Sounds.gvw");
     EXPECT_EQ(f.custom->EditCustomMusic->text(), "Gravlin.mid");
