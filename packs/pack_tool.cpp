@@ -50,10 +50,31 @@ std::string ColorText(int32_t color) {
 
 }  // namespace
 
-PackKind PackKindOfName(const std::string& path) {
-  const std::string ext = Lower(fs::path(path).extension().string());
+namespace {
+
+PackKind KindOfEnding(const std::string& ext) {
   if (ext == ".gvg" || ext == ".dxg") return PackKind::kImages;
   if (ext == ".gvw" || ext == ".dxw") return PackKind::kSounds;
+  return PackKind::kUnknown;
+}
+
+std::string LastFour(const std::string& path) {
+  const std::string name = fs::path(path).filename().string();
+  return name.size() >= 4 ? name.substr(name.size() - 4) : std::string();
+}
+
+const char* KindName(PackKind kind) { return kind == PackKind::kSounds ? "a sound pack" : "a graphics pack"; }
+
+}  // namespace
+
+PackKind PackKindOfName(const std::string& path) { return KindOfEnding(Lower(fs::path(path).extension().string())); }
+
+PackKind PackKindOfExactName(const std::string& path) { return KindOfEnding(LastFour(path)); }
+
+PackKind PackKindOfSource(const std::string& path) {
+  const std::string ext = LastFour(path);
+  if (ext == ".bmp") return PackKind::kImages;
+  if (ext == ".wav") return PackKind::kSounds;
   return PackKind::kUnknown;
 }
 
@@ -63,10 +84,16 @@ std::string NumberedName(int n, const char* extension) {
   return buf;
 }
 
-bool UnpackPack(const std::string& packPath, const std::string& folder, std::ostream& log, std::string* error) {
+bool UnpackPack(const std::string& packPath, const std::string& folder, std::ostream& log, std::string* error,
+                PackKind expected) {
   std::vector<uint8_t> bytes;
   if (!ReadFileBytes(packPath, bytes, error)) return false;
   const std::string cls = PackClassOf(bytes);
+  const PackKind found = cls == kImageListClass   ? PackKind::kImages
+                         : cls == kSoundListClass ? PackKind::kSounds
+                                                  : PackKind::kUnknown;
+  if (expected != PackKind::kUnknown && found != PackKind::kUnknown && found != expected)
+    return Fail(error, packPath + " is " + KindName(found) + ", not " + KindName(expected) + ".");
   std::string why;
   std::vector<std::vector<uint8_t>> files;
   const char* extension = ".bmp";

@@ -12,6 +12,12 @@ enum class PackKind { kUnknown, kImages, kSounds };
 
 // By the file name's ending: .gvg/.dxg graphics, .gvw/.dxw sounds (any case).
 PackKind PackKindOfName(const std::string& path);
+// The same by the name's last four characters, matched exactly: only the
+// lower-case endings count, as the game's own pack tool takes them.
+PackKind PackKindOfExactName(const std::string& path);
+// The kind of pack a numbered source file builds, by its last four
+// characters matched exactly: ".bmp" pictures, ".wav" sounds.
+PackKind PackKindOfSource(const std::string& path);
 
 inline constexpr int kMaxPackedPictures = 325;  // 000.bmp .. 324.bmp
 inline constexpr int kPackedSounds = 29;        // 000.wav .. 028.wav
@@ -21,8 +27,10 @@ std::string NumberedName(int n, const char* extension);
 
 // Writes 000.bmp, 001.bmp, ... or 000.wav, ... into folder (created when
 // missing). Items without a picture or sound write no file; warnings about
-// them go to log. The kind is taken from the pack's contents.
-bool UnpackPack(const std::string& packPath, const std::string& folder, std::ostream& log, std::string* error);
+// them go to log. The kind is taken from the pack's contents; when expected
+// names a kind, a pack of the other kind is refused before anything is written.
+bool UnpackPack(const std::string& packPath, const std::string& folder, std::ostream& log, std::string* error,
+                PackKind expected = PackKind::kUnknown);
 
 // Builds a pack of the given kind from folder: for pictures every existing
 // 000.bmp .. 324.bmp in order; for sounds exactly 000.wav .. 028.wav, all of

@@ -51,17 +51,6 @@ bool LoadStartupCaveSet(Session& s, const std::string& file) {
   return true;
 }
 
-void OpenMusic(Session& s) {
-  const std::string path = Resolve(s, s.config.music);
-  const auto ms = MidiFileLengthMs(path);
-  s.musicAvailable = ms.has_value() && s.audio->OpenMusic(path);
-  if (!s.musicAvailable) {
-    s.musicLength = SilentTitleSteps;
-    return;
-  }
-  s.musicLength = static_cast<int>(std::clamp<uint64_t>(*ms / ClockIntervalMs, 10, 120));
-}
-
 void TitleMove(Session& s, int dCave, int dLevel) {
   Game& g = s.game;
   if (s.screen.introRunning) {
@@ -81,14 +70,46 @@ void TitleMove(Session& s, int dCave, int dLevel) {
 
 // --- start-up and closing
 
-bool LoadTileGraphics(Session& s) {
-  const bool big = s.screen.zoom == 2;
+void OpenMusic(Session& s) {
+  const std::string path = Resolve(s, s.config.music);
+  const auto ms = MidiFileLengthMs(path);
+  s.musicAvailable = ms.has_value() && s.audio->OpenMusic(path);
+  if (!s.musicAvailable) {
+    s.musicLength = SilentTitleSteps;
+    return;
+  }
+  s.musicLength = static_cast<int>(std::clamp<uint64_t>(*ms / ClockIntervalMs, 10, 120));
+}
+
+bool LoadTilePack(Session& s, int zoom) {
+  const bool big = zoom == 2;
   std::string& path = big ? s.config.graph40 : s.config.graph32;
   const std::string fixed = big ? DefaultGraph40Path(s.folder) : DefaultGraph32Path(s.folder);
   ImageList images;
   const auto load = [](const std::string& p, ImageList& out) { return LoadImageList(p, out); };
   if (!LoadWithFallback(s, path, fixed, images, load)) return false;
   s.graphics.images.Assign(images);
+  return true;
+}
+
+bool LoadFontPack(Session& s) {
+  ImageList fonts;
+  const auto load = [](const std::string& p, ImageList& out) { return LoadImageList(p, out); };
+  if (!LoadWithFallback(s, s.config.fonts, DefaultFontsPath(s.folder), fonts, load)) return false;
+  s.graphics.fonts.Assign(fonts);
+  return true;
+}
+
+bool LoadSoundEffectPack(Session& s) {
+  std::vector<SoundEffect> effects;
+  const auto load = [](const std::string& p, std::vector<SoundEffect>& out) { return LoadSoundEffects(p, out); };
+  if (!LoadWithFallback(s, s.config.sounds, DefaultSoundsPath(s.folder), effects, load)) return false;
+  s.audio->SetEffects(std::move(effects));
+  return true;
+}
+
+bool LoadTileGraphics(Session& s) {
+  if (!LoadTilePack(s, s.screen.zoom)) return false;
   SetZoom(s.screen, s.screen.zoom);
   EnsureSize(s.surface, PlayWidth(s.screen.zoom), PlayHeight(s.screen.zoom));
   if (s.window) {
@@ -112,16 +133,7 @@ bool Creation(Session& s, const std::vector<std::string>& args) {
   s.muted = s.config.soundOff == 1;
   SetZoom(s.screen, s.config.zoom);
 
-  ImageList fonts;
-  const auto loadImages = [](const std::string& p, ImageList& out) { return LoadImageList(p, out); };
-  if (!LoadWithFallback(s, s.config.fonts, DefaultFontsPath(s.folder), fonts, loadImages)) return false;
-  s.graphics.fonts.Assign(fonts);
-  std::vector<SoundEffect> effects;
-  const auto loadSounds = [](const std::string& p, std::vector<SoundEffect>& out) {
-    return LoadSoundEffects(p, out);
-  };
-  if (!LoadWithFallback(s, s.config.sounds, DefaultSoundsPath(s.folder), effects, loadSounds)) return false;
-  s.audio->SetEffects(std::move(effects));
+  if (!LoadFontPack(s) || !LoadSoundEffectPack(s)) return false;
 
   // A name on the command line is relative to the working folder; one in the
   // settings file to the program's folder.

@@ -18,6 +18,17 @@ bool Creation(Session& s, const std::vector<std::string>& args);
 // Loads the tile pack for the current zoom (with the fixed fallback) and
 // sizes the screen by it. False when no pack could be loaded.
 bool LoadTileGraphics(Session& s);
+// The packs in use loaded from their configured paths, each falling back to
+// its fixed path under the program folder (which then becomes the configured
+// one). False when neither loads; the list in use is then left as it was.
+// LoadTilePack fills the tile list with the pack of the given zoom (1 or 2)
+// without sizing the screen.
+bool LoadTilePack(Session& s, int zoom);
+bool LoadFontPack(Session& s);
+bool LoadSoundEffectPack(Session& s);
+// Opens the configured music and measures it: MusicLength in clock steps
+// (10..120), or the music unavailable and 10 steps when it cannot be opened.
+void OpenMusic(Session& s);
 // The close attempt: writes the configuration. Throws when it cannot be
 // written. Returns whether the window may close.
 bool TheEnd(Session& s);

@@ -17,8 +17,9 @@ struct MenuState {
   // Editor-only items and the Edit menu.
   bool newVisible = false, loadVisible = false, saveVisible = false, saveAsVisible = false;
   bool editMenuVisible = false;
-  // The editor and the custom game dialog are not part of this window yet.
-  bool editorEnabled = false, settingsEnabled = false;
+  // The editor is not part of this window yet.
+  bool editorEnabled = false;
+  bool settingsEnabled = true;
   bool zoomChecked = false, muteChecked = false;
 };
 

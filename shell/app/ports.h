@@ -51,6 +51,8 @@ class WindowPort {
   virtual void StartClock() = 0;
   // The cave editor (not part of this window yet).
   virtual void OpenEditor() {}
+  // The custom game dialog: packs, music and language, modal.
+  virtual void ShowCustomGame() {}
 };
 
 // A silent sound device, used when no audio output can be opened.

@@ -12,10 +12,12 @@
 #include <cmath>
 
 #include "shell/app/commands.h"
+#include "shell/app/custom_game.h"
 #include "shell/app/menu_state.h"
 #include "shell/audio/sdl_audio.h"
 #include "shell/input/controller_db.h"
 #include "shell/input/sdl_pads.h"
+#include "shell/ui/custom_game_form.h"
 #include "shell/ui/draw_surface.h"
 #include "shell/ui/error_event.h"
 #include "shell/ui/game_speed_form.h"
@@ -151,6 +153,7 @@ void TGravlinForm::BuildMenus() {
   on(OptionsMenu_Speed, [this] { SpeedCommand(s_); });
   on(OptionsMenu_Mute, [this] { MuteCommand(s_); });
   on(HelpMenu, [this] { ShowAbout(); });
+  on(CustomWindow, [this] { CustomWindowClick(s_); });
 
   // An open menu runs its own loop: no frames meanwhile. The Options menu
   // also stops the looping effects and the cave clock.
@@ -243,10 +246,22 @@ void TGravlinForm::SetGameTimerInterval(int ms) {
 }
 
 void TGravlinForm::StopClock() { Timer_GameClock.stop(); }
-void TGravlinForm::StartClock() { Timer_GameClock.start(); }
+void TGravlinForm::StartClock() {
+  if (!timersHeld_) Timer_GameClock.start();
+}
+
+void TGravlinForm::HoldTimers(bool hold) {
+  timersHeld_ = hold;
+  UpdateGameTimer();
+  if (hold) {
+    StopClock();
+  } else if (active_) {
+    StartClock();
+  }
+}
 
 void TGravlinForm::UpdateGameTimer() {
-  const bool run = created_ && active_ && menusOpen_ == 0 && systemDialogs_ == 0;
+  const bool run = created_ && active_ && menusOpen_ == 0 && systemDialogs_ == 0 && !timersHeld_;
   if (run && !Timer_GameSpeed.isActive()) Timer_GameSpeed.start();
   if (!run && Timer_GameSpeed.isActive()) Timer_GameSpeed.stop();
 }
@@ -322,6 +337,10 @@ void TGravlinForm::ShowSpeedDialog() {
 
 void TGravlinForm::ShowAbout() {
   if (help_) help_->ShowAbout();
+}
+
+void TGravlinForm::ShowCustomGame() {
+  if (custom_) custom_->ShowCustomGame();
 }
 
 std::optional<std::string> TGravlinForm::ChooseCaveSetFile(const std::string& folder) {

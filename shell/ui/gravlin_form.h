@@ -21,6 +21,7 @@ namespace gravlin {
 
 class DrawSurface;
 class SdlPads;
+class TCustomGameForm;
 class TGameSpeedForm;
 class THelpForm;
 class TInputForm;
@@ -38,6 +39,10 @@ class TGravlinForm final : public QMainWindow, public WindowPort {
   Session& session() { return s_; }
   // The dialogs made after the main window, in the program's order.
   void SetDialogs(THelpForm* help, TGameSpeedForm* speed, TInputForm* input);
+  void SetCustomGameForm(TCustomGameForm* custom) { custom_ = custom; }
+  // While a dialog holds them, the game timer and the cave clock stand still;
+  // released, both run again (the clock only while the program is active).
+  void HoldTimers(bool hold);
 
   // ApplyLanguage: the texts of the language in use on the menus.
   void ApplyLanguage();
@@ -49,6 +54,7 @@ class TGravlinForm final : public QMainWindow, public WindowPort {
   void AskHighScoreName() override;
   void ShowSpeedDialog() override;
   void ShowAbout() override;
+  void ShowCustomGame() override;
   std::optional<std::string> ChooseCaveSetFile(const std::string& folder) override;
   void ToggleFullScreen() override;
   void TileGraphicsChanged() override;
@@ -115,6 +121,8 @@ class TGravlinForm final : public QMainWindow, public WindowPort {
   THelpForm* help_ = nullptr;
   TGameSpeedForm* speed_ = nullptr;
   TInputForm* input_ = nullptr;
+  TCustomGameForm* custom_ = nullptr;
+  bool timersHeld_ = false;
 };
 
 }  // namespace gravlin

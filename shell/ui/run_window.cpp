@@ -1,6 +1,7 @@
 #include "shell/ui/run_window.h"
 
 #include "shell/app/paths.h"
+#include "shell/ui/custom_game_form.h"
 #include "shell/ui/error_event.h"
 #include "shell/ui/game_speed_form.h"
 #include "shell/ui/gravlin_form.h"
@@ -22,6 +23,7 @@ int RunWindow(int argc, char** argv) {
   }
   auto* help = new THelpForm(form->session(), form);
   auto* speed = new TGameSpeedForm(form->session(), form);
+  form->SetCustomGameForm(new TCustomGameForm(form->session(), *form));
   auto* input = new TInputForm(form->session(), form);
   form->SetDialogs(help, speed, input);
   form->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,0 +1,208 @@
+#include "shell/app/custom_game.h"
+
+#include <filesystem>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include "packs/image_pack.h"
+#include "packs/pack_tool.h"
+#include "packs/sound_pack.h"
+#include "shell/app/commands.h"
+#include "shell/app/paths.h"
+#include "shell/app/session_host.h"
+
+namespace gravlin {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Resolve(const Session& s, const std::string& path) { return LocateFile(NativePath(path, s.folder)); }
+
+std::string Trimmed(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + 1)
+    parts.push_back(text.substr(start, at - start));
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
+// Reads the pack of this kind that is in use into its list again, so that a
+// pack just written over it is shown at once. A failure keeps the list as it
+// was.
+void ReloadInUse(Session& s, PackKind kind) {
+  if (kind == PackKind::kImages) {
+    const std::string& path = ShowsTilesOf(s, 2) ? s.config.graph40 : s.config.graph32;
+    ImageList images;
+    if (LoadImageList(Resolve(s, path), images)) s.graphics.images.Assign(images);
+  } else if (kind == PackKind::kSounds) {
+    std::vector<SoundEffect> effects;
+    if (LoadSoundEffects(Resolve(s, s.config.sounds), effects)) s.audio->SetEffects(std::move(effects));
+  }
+}
+
+// Tries the chosen file; on failure the previous path comes back and its
+// pack (or else the fixed one) is loaded again.
+template <typename List, typename Loader, typename Use, typename Reload>
+void UseWithFallback(std::string& configured, const std::string& resolved, const std::string& chosen, Loader load,
+                     Use use, Reload reload, const char* what) {
+  const std::string previous = configured;
+  configured = chosen;
+  List list;
+  if (load(resolved, list)) {
+    use(std::move(list));
+    return;
+  }
+  configured = previous;
+  if (!reload()) throw std::runtime_error("Neither " + chosen + " nor " + previous + " nor the " + what +
+                                          " pack of the game can be loaded.");
+}
+
+}  // namespace
+
+std::string FileDialogFilter(const std::string& filter) {
+  const std::vector<std::string> parts = Split(filter, '|');
+  std::string out;
+  for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+    std::string patterns;
+    for (const std::string& p : Split(parts[i + 1], ';')) {
+      const std::string one = Trimmed(p);
+      if (one.empty()) continue;
+      if (!patterns.empty()) patterns += ' ';
+      patterns += one;
+    }
+    if (!out.empty()) out += ";;";
+    out += parts[i] + " (" + patterns + ")";
+  }
+  return out;
+}
+
+std::string FileNameOf(const std::string& path) { return fs::path(path).filename().string(); }
+
+std::string DataFolder(const Session& s) { return LocateFile(s.folder + "Data"); }
+std::string UnpackFolder(const Session& s) { return LocateFile(s.folder + "Unpack"); }
+std::string LanguagesFolder(const Session& s) { return LocateFile(s.folder + "Languages"); }
+
+void CustomWindowClick(Session& s) { s.window->ShowCustomGame(); }
+
+void CustomShow(Session& s, CustomGamePort& port) {
+  SessionHost(s).StopMusic();
+  port.StopTimers();
+}
+
+void CustomClose(Session&, CustomGamePort& port) { port.StartTimers(); }
+
+void BCustomCloseClick(Session& s) {
+  if (s.game.mode == ShellMode::Title) SessionHost(s).StartTitleMusic();
+}
+
+bool ShowsTilesOf(const Session& s, int zoom) {
+  if (s.game.mode == ShellMode::Editor) return zoom == 2;
+  return s.screen.zoom == zoom;
+}
+
+void UsePack(Session& s, PackSlot slot, const std::string& path) {
+  switch (slot) {
+    case PackSlot::Graph32:
+    case PackSlot::Graph40: {
+      const int zoom = slot == PackSlot::Graph40 ? 2 : 1;
+      (zoom == 2 ? s.config.graph40 : s.config.graph32) = path;
+      if (!ShowsTilesOf(s, zoom)) return;
+      // The editor draws from the 40 x 40 pack whatever the zoom; the window
+      // keeps its editor layout.
+      const bool loaded = s.game.mode == ShellMode::Editor ? LoadTilePack(s, 2) : LoadTileGraphics(s);
+      if (!loaded) throw std::runtime_error("No tile pack can be loaded for this zoom.");
+      return;
+    }
+    case PackSlot::Fonts:
+      UseWithFallback<ImageList>(
+          s.config.fonts, Resolve(s, path), path,
+          [](const std::string& p, ImageList& out) { return LoadImageList(p, out); },
+          [&](ImageList fonts) { s.graphics.fonts.Assign(fonts); }, [&] { return LoadFontPack(s); }, "font");
+      return;
+    case PackSlot::Sounds:
+      UseWithFallback<std::vector<SoundEffect>>(
+          s.config.sounds, Resolve(s, path), path,
+          [](const std::string& p, std::vector<SoundEffect>& out) { return LoadSoundEffects(p, out); },
+          [&](std::vector<SoundEffect> effects) { s.audio->SetEffects(std::move(effects)); },
+          [&] { return LoadSoundEffectPack(s); }, "sound");
+      return;
+  }
+}
+
+void ChoosePack(Session& s, CustomGamePort& port, PackSlot slot) {
+  const bool sounds = slot == PackSlot::Sounds;
+  const auto chosen =
+      port.ChooseOpenFile(DataFolder(s), sounds ? "*.gvw|*.gvw" : "*.gvg|*.gvg", sounds ? "gvw" : "gvg");
+  if (chosen && !chosen->empty()) UsePack(s, slot, *chosen);
+}
+
+void UseMusic(Session& s, const std::string& path) {
+  SessionHost(s).StopMusic();
+  s.musicAvailable = true;
+  s.config.music = path;
+  OpenMusic(s);
+}
+
+void ChooseMusic(Session& s, CustomGamePort& port) {
+  const auto chosen = port.ChooseOpenFile(DataFolder(s), "*.mid|*.mid", "mid");
+  if (chosen && !chosen->empty()) UseMusic(s, *chosen);
+  if (!s.muted && s.game.mode == ShellMode::Title) SessionHost(s).StartTitleMusic();
+}
+
+void ChooseLanguage(Session& s, CustomGamePort& port) {
+  const auto chosen = port.ChooseOpenFile(LanguagesFolder(s), "*.ini|*.ini", "ini");
+  if (!chosen || chosen->empty()) return;
+  s.config.language = *chosen;
+  s.language.LoadLanguage(*chosen);
+  port.LanguageChanged();
+}
+
+void UnpackButtonClick(Session& s, CustomGamePort& port) {
+  const auto chosen =
+      port.ChooseOpenFile(DataFolder(s), "*.gvg;*.gvw;*.dxg;*.dxw|*.gvg;*.gvw;*.dxg;*.dxw", std::string());
+  if (!chosen) return;
+  const PackKind kind = PackKindOfExactName(*chosen);
+  if (kind == PackKind::kUnknown) return;
+  const std::string name = FileNameOf(*chosen);
+  const std::string target = UnpackFolder(s) + "/" + name.substr(0, name.size() - 4);
+  const std::string question = s.language.Text("Settings", "UnpackMessage") + target + "/     ";
+  if (!port.AskYesNo(PackToolCaption, question)) return;
+  std::ostringstream log;  // notes about empty items; the files tell the rest
+  std::string error;
+  const bool ok = UnpackPack(*chosen, target, log, &error, kind);
+  ReloadInUse(s, kind);
+  if (!ok) port.ShowError(PackToolCaption, s.language.Text("Settings", "Unpack") + "\n\n" + error);
+}
+
+void PackButtonClick(Session& s, CustomGamePort& port) {
+  port.Inform(PackToolCaption, s.language.Text("Settings", "PackMessage") + "   ");
+  std::error_code ec;
+  const std::string unpacked = UnpackFolder(s);
+  const std::string start = fs::is_directory(unpacked, ec) ? unpacked : s.folder;
+  const auto chosen = port.ChooseOpenFile(start, "*.bmp; *.wav|*.bmp; *.wav", std::string());
+  if (!chosen) return;
+  const PackKind kind = PackKindOfSource(*chosen);
+  if (kind == PackKind::kUnknown) return;
+  const bool images = kind == PackKind::kImages;
+  const auto target =
+      port.ChooseSaveFile(DataFolder(s), images ? "*.gvg|*.gvg" : "*.gvw|*.gvw", images ? "gvg" : "gvw");
+  bool ok = true;
+  std::string error;
+  if (target && !target->empty()) {
+    std::ostringstream log;
+    ok = PackFolder(fs::path(*chosen).parent_path().string(), *target, kind, log, &error);
+  }
+  if (images || target) ReloadInUse(s, kind);
+  if (!ok) port.ShowError(PackToolCaption, s.language.Text("Settings", "Pack") + "\n\n" + error);
+}
+
+}  // namespace gravlin
