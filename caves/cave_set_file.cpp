@@ -4,8 +4,8 @@
 #include <fstream>
 #include <system_error>
 
-#include "caves/atomic_file.h"
 #include "engine/elements.h"
+#include "packs/atomic_file.h"
 
 namespace gravlin {
 
@@ -68,7 +68,7 @@ LoadResult LoadCaveSet(const std::string& path, CaveSet& set) {
 }
 
 bool WriteCaveSetFile(const std::string& path, const CaveSet& set) {
-  return WriteFileAtomically(path, set.data(), set.size());
+  return WriteFileAtomically(path, set, nullptr);
 }
 
 }  // namespace gravlin
