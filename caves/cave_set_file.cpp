@@ -67,8 +67,8 @@ LoadResult LoadCaveSet(const std::string& path, CaveSet& set) {
   return LoadResult::Loaded;
 }
 
-bool WriteCaveSetFile(const std::string& path, const CaveSet& set) {
-  return WriteFileAtomically(path, set, nullptr);
+bool WriteCaveSetFile(const std::string& path, const CaveSet& set, std::string* error) {
+  return WriteFileAtomically(path, set, error);
 }
 
 }  // namespace gravlin

@@ -26,7 +26,8 @@ enum class LoadResult { Loaded, Rejected, ReadError };
 LoadResult LoadCaveSet(const std::string& path, CaveSet& set);
 
 // Writes the whole image with WriteFileAtomically (through links, refusing a
-// protected file). A failure leaves the old file as it was.
-bool WriteCaveSetFile(const std::string& path, const CaveSet& set);
+// protected file). A failure leaves the old file as it was and, when error
+// is given, says why.
+bool WriteCaveSetFile(const std::string& path, const CaveSet& set, std::string* error = nullptr);
 
 }  // namespace gravlin
