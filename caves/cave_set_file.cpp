@@ -4,8 +4,8 @@
 #include <fstream>
 #include <system_error>
 
-#include "caves/atomic_file.h"
 #include "engine/elements.h"
+#include "packs/atomic_file.h"
 
 namespace gravlin {
 
@@ -64,8 +64,8 @@ LoadResult LoadCaveSet(const std::string& path, CaveSet& set) {
   return LoadResult::Loaded;
 }
 
-bool WriteCaveSetFile(const std::string& path, const CaveSet& set) {
-  return WriteFileAtomically(path, set.data(), set.size());
+bool WriteCaveSetFile(const std::string& path, const CaveSet& set, std::string* error) {
+  return WriteFileAtomically(path, set, error);
 }
 
 }  // namespace gravlin

@@ -37,8 +37,9 @@ enum class LoadResult { Loaded, Rejected, ReadError };
 // the set as it was; a read error after a passed check may leave it partly read.
 LoadResult LoadCaveSet(const std::string& path, CaveSet& set);
 
-// Writes the whole image: to a temporary file in the same folder, renamed over
-// the target only when complete. A failure leaves the old file as it was.
-bool WriteCaveSetFile(const std::string& path, const CaveSet& set);
+// Writes the whole image with WriteFileAtomically (through links, refusing a
+// protected file). A failure leaves the old file as it was and, when error
+// is given, says why.
+bool WriteCaveSetFile(const std::string& path, const CaveSet& set, std::string* error = nullptr);
 
 }  // namespace gravlin

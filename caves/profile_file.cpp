@@ -1,6 +1,6 @@
 #include "caves/profile_file.h"
 
-#include "caves/atomic_file.h"
+#include "packs/atomic_file.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -180,7 +180,7 @@ std::string ProfileFile::Text() const {
 
 bool ProfileFile::Save(const std::string& path) const {
   const std::string text = Text();
-  return WriteFileAtomically(path, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+  return WriteFileAtomically(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, nullptr);
 }
 
 }  // namespace gravlin

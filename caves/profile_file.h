@@ -32,7 +32,7 @@ class ProfileFile {
   void Set(const std::string& section, const std::string& key, const std::string& value);
 
   std::string Text() const;
-  // Writes the whole file through a temporary file and a rename.
+  // Writes the whole file with WriteFileAtomically; false on any failure.
   bool Save(const std::string& path) const;
 
  private:

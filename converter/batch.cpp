@@ -73,8 +73,9 @@ int Import(const BatchArgs& a, std::ostream& err) {
   const ImportResult r = ImportC64File(a.import, conv, [&err](const std::string& m) { err << m << '\n'; });
   if (!r.opened) return BatchFailed;
   if (!r.stopped && !r.recognised) return BatchNotRecognised;
-  if (!WriteConverterSetFile(a.output, conv.caves)) {
-    err << SaveGvcErrorPrefix << a.output << "!\n";
+  std::string why;
+  if (!WriteConverterSetFile(a.output, conv.caves, &why)) {
+    err << SaveGvcErrorPrefix << why << "!\n";
     return BatchFailed;
   }
   return r.stopped ? BatchImportStopped : BatchConverted;
@@ -86,8 +87,9 @@ int ExportGvl(const BatchArgs& a, std::ostream& err) {
     err << LoadGvcErrorMessage << '\n';
     return BatchFailed;
   }
-  if (!WriteCaveRecordFile(a.output, BuildCaveRecord(caves, a.cave, a.level))) {
-    err << "Saving GVL... ERROR:Cannot write " << a.output << "!\n";
+  std::string why;
+  if (!WriteCaveRecordFile(a.output, BuildCaveRecord(caves, a.cave, a.level), &why)) {
+    err << SaveGvlErrorPrefix << why << "!\n";
     return BatchFailed;
   }
   return BatchConverted;

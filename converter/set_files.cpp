@@ -18,7 +18,9 @@ bool ReadConverterSetFile(const std::string& path, CaveSet& caves) {
   return true;
 }
 
-bool WriteConverterSetFile(const std::string& path, const CaveSet& caves) { return WriteCaveSetFile(path, caves); }
+bool WriteConverterSetFile(const std::string& path, const CaveSet& caves, std::string* error) {
+  return WriteCaveSetFile(path, caves, error);
+}
 
 std::string SetNameFromPath(const std::string& path) {
   std::string name = std::filesystem::path(path).filename().string();

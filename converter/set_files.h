@@ -13,8 +13,9 @@ inline constexpr char LoadGvcErrorMessage[] = "Loading GVC... ERROR:Unknown file
 // Reads the first 96000 bytes of a .gvc file. False, with the set untouched,
 // when the file can't be opened or is shorter.
 bool ReadConverterSetFile(const std::string& path, CaveSet& caves);
-// Writes the whole image through a temporary file and a rename.
-bool WriteConverterSetFile(const std::string& path, const CaveSet& caves);
+// Writes the whole image with WriteFileAtomically; on failure false, and
+// error (if given) says why.
+bool WriteConverterSetFile(const std::string& path, const CaveSet& caves, std::string* error = nullptr);
 
 // The file name without its folder, less a three-letter extension:
 // "Game.prg" -> "Game", "abc" stays, "my.game" stays.

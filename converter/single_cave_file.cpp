@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "caves/atomic_file.h"
 #include "converter/converter_set.h"
+#include "packs/atomic_file.h"
 
 namespace gravlin {
 
@@ -23,8 +23,8 @@ void ApplyCaveRecord(CaveSet& caves, int cave, int level, const CaveRecord& reco
   }
 }
 
-bool WriteCaveRecordFile(const std::string& path, const CaveRecord& record) {
-  return WriteFileAtomically(path, record.data(), record.size());
+bool WriteCaveRecordFile(const std::string& path, const CaveRecord& record, std::string* error) {
+  return WriteFileAtomically(path, record, error);
 }
 
 std::optional<CaveRecord> ReadCaveRecordFile(const std::string& path) {

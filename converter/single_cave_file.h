@@ -19,7 +19,9 @@ CaveRecord BuildCaveRecord(const CaveSet& caves, int cave, int level);
 // Replaces the cells and parameters 0..11 of one cave and level; nothing else.
 void ApplyCaveRecord(CaveSet& caves, int cave, int level, const CaveRecord& record);
 
-bool WriteCaveRecordFile(const std::string& path, const CaveRecord& record);
+// Writes the record with WriteFileAtomically; on failure false, and error
+// (if given) says why.
+bool WriteCaveRecordFile(const std::string& path, const CaveRecord& record, std::string* error = nullptr);
 // The first 960 bytes of the file; nothing when it can't be read or is shorter.
 std::optional<CaveRecord> ReadCaveRecordFile(const std::string& path);
 

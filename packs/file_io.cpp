@@ -78,42 +78,4 @@ bool MappedFile::Open(const std::string& path, std::string* error, uint64_t maxS
   return true;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error) {
-  namespace fs = std::filesystem;
-  const fs::path target(path);
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string tempName(".");
-  tempName.append(target.filename().string()).append(".XXXXXX");
-  std::string temp = (folder / tempName).string();
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) {
-    SetError(error, "Cannot create a file in " + folder.string() + ": " + std::strerror(errno));
-    return false;
-  }
-  // mkstemp makes the file private; a pack is an ordinary readable file.
-  ::fchmod(fd, 0644);
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  const bool written = done == bytes.size();
-  const int saved = errno;
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed) {
-    ::unlink(temp.c_str());
-    SetError(error, "Cannot write " + path + ": " + std::strerror(written ? errno : saved));
-    return false;
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    const int err = errno;
-    ::unlink(temp.c_str());
-    SetError(error, "Cannot write " + path + ": " + std::strerror(err));
-    return false;
-  }
-  return true;
-}
-
 }  // namespace gravlin

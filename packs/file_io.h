@@ -1,5 +1,4 @@
-// Whole-file reading with a size limit, and writing that never leaves a
-// half-written file behind.
+// Whole-file reading with a size limit (writing: packs/atomic_file.h).
 #pragma once
 
 #include <cstdint>
@@ -31,10 +30,5 @@ class MappedFile {
   void* mapping_ = nullptr;
   std::vector<uint8_t> copy_;
 };
-
-// Writes to a temporary file in the same folder and renames it over path
-// once complete; on failure the temporary file is removed and path is left
-// as it was.
-bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error);
 
 }  // namespace gravlin

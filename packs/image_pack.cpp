@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "packs/atomic_file.h"
 #include "packs/bmp.h"
 #include "packs/color_names.h"
 #include "packs/component_stream.h"

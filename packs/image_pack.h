@@ -41,7 +41,7 @@ bool ReadImagePack(const std::vector<uint8_t>& bytes, ImagePack& pack, std::stri
 std::vector<uint8_t> WriteImagePack(const ImagePack& pack);
 
 bool LoadImagePack(const std::string& path, ImagePack& pack, std::string* error = nullptr);
-// Writes through a temporary file, so a failed save leaves any old file intact.
+// Writes with WriteFileAtomically, so a failed save leaves any old file intact.
 bool SaveImagePack(const std::string& path, const ImagePack& pack, std::string* error = nullptr);
 
 // The colour table the game builds from a list: the sixteen standard colours

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "packs/atomic_file.h"
 #include "packs/bmp.h"
 #include "packs/color_names.h"
 #include "packs/file_io.h"

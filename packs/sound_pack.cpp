@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "packs/atomic_file.h"
 #include "packs/component_stream.h"
 #include "packs/file_io.h"
 #include "packs/pack_error.h"

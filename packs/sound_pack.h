@@ -26,7 +26,7 @@ bool ReadSoundPack(const std::vector<uint8_t>& bytes, SoundPack& pack, std::stri
 std::vector<uint8_t> WriteSoundPack(const SoundPack& pack);
 
 bool LoadSoundPack(const std::string& path, SoundPack& pack, std::string* error = nullptr);
-// Writes through a temporary file, so a failed save leaves any old file intact.
+// Writes with WriteFileAtomically, so a failed save leaves any old file intact.
 bool SaveSoundPack(const std::string& path, const SoundPack& pack, std::string* error = nullptr);
 
 // What the sound player needs per effect: the WAV bytes and the two playback

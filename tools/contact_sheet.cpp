@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "packs/file_io.h"
+#include "packs/atomic_file.h"
 #include "tools/art.h"
 #include "tools/pixel_font.h"
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
+#include "packs/atomic_file.h"
 #include "packs/bmp.h"
-#include "packs/file_io.h"
 #include "packs/image_pack.h"
 #include "packs/sound_pack.h"
 #include "packs/wave.h"

@@ -246,7 +246,8 @@ void GFConvForm::OpenGVCClick() {
 void GFConvForm::SaveGVCClick() {
   const QString path = dialogs_->SaveFile(this, setName_, kGvcFilter, QStringLiteral("gvc"));
   if (path.isEmpty()) return;
-  if (!WriteConverterSetFile(path.toStdString(), conv_.caves)) Say(SaveGvcErrorPrefix + path.toStdString() + "!");
+  std::string why;
+  if (!WriteConverterSetFile(path.toStdString(), conv_.caves, &why)) Say(SaveGvcErrorPrefix + why + "!");
 }
 
 void GFConvForm::ExportOneLevelClick() {
@@ -256,7 +257,8 @@ void GFConvForm::ExportOneLevelClick() {
   const QString path = dialogs_->SaveFile(this, proposed, kGvlFilter, QStringLiteral("gvl"));
   if (path.isEmpty()) return;
   // A failed export is reported: silently losing the cave would be worse.
-  if (!WriteCaveRecordFile(path.toStdString(), record)) Say("Saving GVL... ERROR:Cannot write " + path.toStdString() + "!");
+  std::string why;
+  if (!WriteCaveRecordFile(path.toStdString(), record, &why)) Say(SaveGvlErrorPrefix + why + "!");
 }
 
 void GFConvForm::ImportOneLevelClick() {

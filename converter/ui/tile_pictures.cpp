@@ -28,13 +28,15 @@ QImage TilePictures::Placeholder() {
 }
 
 void TilePictures::Load(const QString& programFolder, const QString& workingFolder) {
-  const QString tilesFolder = FindNoCase(programFolder, QStringLiteral("tiles"));
+  // The user's own pictures beside the data win over the ones we ship.
+  const QString folders[] = {workingFolder, FindNoCase(programFolder, QStringLiteral("tiles"))};
   for (int n = 1; n <= 24; ++n) {
     const QString name = QStringLiteral("%1.bmp").arg(n, 2, 10, QLatin1Char('0'));
-    QString path = FindNoCase(tilesFolder, name);
-    if (path.isEmpty()) path = FindNoCase(workingFolder, name);
     QImage img;
-    if (!path.isEmpty()) img.load(path);
+    for (const QString& folder : folders) {
+      const QString path = FindNoCase(folder, name);
+      if (!path.isEmpty() && img.load(path)) break;
+    }
     const auto i = static_cast<size_t>(n - 1);
     placeholder_[i] = img.isNull();
     if (img.isNull()) {

@@ -9,9 +9,10 @@ namespace gravlin {
 
 class TilePictures {
  public:
-  // Looks in <programFolder>/tiles first, then in the working folder; names
-  // are matched without regard to case. A picture that is missing or
-  // unreadable gets a placeholder that plainly shows the gap.
+  // Takes each picture from the working folder, or from <programFolder>/tiles
+  // when the working folder has no readable one; names are matched without
+  // regard to case. A picture found in neither gets a placeholder that
+  // plainly shows the gap.
   void Load(const QString& programFolder, const QString& workingFolder);
 
   // Picture 1..24, always 16 x 16.

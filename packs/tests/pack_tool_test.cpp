@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "packs/atomic_file.h"
 #include "packs/bmp.h"
 #include "packs/file_io.h"
 #include "packs/image_pack.h"

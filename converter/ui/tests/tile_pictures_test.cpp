@@ -11,37 +11,48 @@ namespace {
 
 using TilePicturesTest = FormTest;
 
-TEST_F(TilePicturesTest, ProgramFolderThenWorkingFolderAnyCase) {
+// The working folder's own pictures win; the shipped ones fill the gaps.
+TEST_F(TilePicturesTest, WorkingFolderThenProgramTilesAnyCase) {
   TempDir program, working;
   const QString prog = QString::fromStdString(program.Path().string());
-  const QString work = QString::fromStdString(working.Path().string());
+  const QDir work(QString::fromStdString(working.Path().string()));
   WriteTiles(QDir(prog).filePath("Tiles"));
-  WriteTiles(work);
   QDir tiles(QDir(prog).filePath("Tiles"));
-  ASSERT_TRUE(tiles.rename("05.bmp", "05.BMP"));
-  ASSERT_TRUE(tiles.remove("07.bmp"));  // found in the working folder instead
-  ASSERT_TRUE(QFile::remove(QDir(work).filePath("09.bmp")));
+  const auto own = [](int n) { return QColor(200, 100, 5 * n); };
+  const auto put = [](const QString& path, QColor colour, int size) {
+    QImage img(size, size, QImage::Format_RGB32);
+    img.fill(colour);
+    ASSERT_TRUE(img.save(path, "BMP"));
+  };
+  const auto spoil = [](const QString& path) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("not a picture");
+  };
+  put(work.filePath("03.bmp"), own(3), 16);
+  put(work.filePath("05.BMP"), own(5), 16);
+  put(work.filePath("12.bmp"), own(12), 32);  // scaled to a cell
+  spoil(work.filePath("13.bmp"));             // unreadable: the shipped one instead
+  spoil(work.filePath("10.bmp"));
+  spoil(tiles.filePath("10.bmp"));  // unreadable in both
   ASSERT_TRUE(tiles.remove("09.bmp"));  // nowhere
-  QFile broken(tiles.filePath("11.bmp"));
-  ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  broken.write("not a picture");
-  broken.close();
-  QImage big(32, 32, QImage::Format_RGB32);
-  big.fill(TileColour(12));
-  ASSERT_TRUE(big.save(tiles.filePath("12.bmp"), "BMP"));
+  ASSERT_TRUE(tiles.remove("07.bmp"));
+  put(work.filePath("07.bmp"), own(7), 16);  // only in the working folder
 
   TilePictures t;
-  t.Load(prog, work);
+  t.Load(prog, work.path());
   for (int n = 1; n <= 24; ++n) {
     SCOPED_TRACE(n);
     EXPECT_EQ(t.Picture(n).size(), QSize(16, 16));
-    const bool missing = n == 9 || n == 11;
+    const bool missing = n == 9 || n == 10;
     EXPECT_EQ(t.IsPlaceholder(n), missing);
-    if (!missing) {
-      EXPECT_EQ(t.Picture(n).pixelColor(8, 8), TileColour(n));
+    if (missing) {
+      EXPECT_EQ(t.Picture(n), TilePictures::Placeholder());
+    } else {
+      const bool fromWorking = n == 3 || n == 5 || n == 7 || n == 12;
+      EXPECT_EQ(t.Picture(n).pixelColor(8, 8), fromWorking ? own(n) : TileColour(n));
     }
   }
-  EXPECT_EQ(t.Picture(9), TilePictures::Placeholder());
 }
 
 TEST_F(TilePicturesTest, WindowDrawsThePlaceholderForAMissingPicture) {
