@@ -22,7 +22,7 @@ constexpr int ClickSound = 21;
 
 void Click(Session& s) { SessionHost(s).PlaySound(ClickSound); }
 
-std::string Resolve(const Session& s, const std::string& path) { return LocateFile(NativePath(path, s.folder)); }
+std::string Resolve(const Session& s, const std::string& path) { return LocateFile(s.folders.Resolve(path)); }
 
 // Loads a list from the configured path, else from the fixed one (which then
 // becomes the configured path).
@@ -84,7 +84,7 @@ void TitleMove(Session& s, int dCave, int dLevel) {
 bool LoadTileGraphics(Session& s) {
   const bool big = s.screen.zoom == 2;
   std::string& path = big ? s.config.graph40 : s.config.graph32;
-  const std::string fixed = big ? DefaultGraph40Path(s.folder) : DefaultGraph32Path(s.folder);
+  const std::string fixed = big ? DefaultGraph40Path(s.folders.data) : DefaultGraph32Path(s.folders.data);
   ImageList images;
   const auto load = [](const std::string& p, ImageList& out) { return LoadImageList(p, out); };
   if (!LoadWithFallback(s, path, fixed, images, load)) return false;
@@ -106,7 +106,7 @@ bool Creation(Session& s, const std::vector<std::string>& args) {
   s.musicAvailable = true;
   s.titleCountdown = s.titleDemoDelay = 0;
 
-  s.config = ReadConfig(ProfileFile::Load(s.folder + ConfigFileName), s.folder);
+  s.config = ReadConfig(ProfileFile::Load(s.folders.ConfigFile()), s.folders.data);
   s.language.LoadLanguage(Resolve(s, s.config.language));
   s.window->SetGameTimerInterval(s.config.speed);
   s.muted = s.config.soundOff == 1;
@@ -114,17 +114,17 @@ bool Creation(Session& s, const std::vector<std::string>& args) {
 
   ImageList fonts;
   const auto loadImages = [](const std::string& p, ImageList& out) { return LoadImageList(p, out); };
-  if (!LoadWithFallback(s, s.config.fonts, DefaultFontsPath(s.folder), fonts, loadImages)) return false;
+  if (!LoadWithFallback(s, s.config.fonts, DefaultFontsPath(s.folders.data), fonts, loadImages)) return false;
   s.graphics.fonts.Assign(fonts);
   std::vector<SoundEffect> effects;
   const auto loadSounds = [](const std::string& p, std::vector<SoundEffect>& out) {
     return LoadSoundEffects(p, out);
   };
-  if (!LoadWithFallback(s, s.config.sounds, DefaultSoundsPath(s.folder), effects, loadSounds)) return false;
+  if (!LoadWithFallback(s, s.config.sounds, DefaultSoundsPath(s.folders.data), effects, loadSounds)) return false;
   s.audio->SetEffects(std::move(effects));
 
   // A name on the command line is relative to the working folder; one in the
-  // settings file to the program's folder.
+  // settings file to the data folders.
   std::error_code ec;
   if (args.size() == 1 && !args[0].empty()) {
     const std::string file = std::filesystem::absolute(args[0], ec).lexically_normal().string();
@@ -149,7 +149,7 @@ Config CurrentConfig(const Session& s) {
 }
 
 bool TheEnd(Session& s) {
-  const std::string path = s.folder + ConfigFileName;
+  const std::string path = s.folders.ConfigFile();
   if (!SaveConfig(path, CurrentConfig(s))) throw std::runtime_error("Cannot write the settings file " + path + ".");
   return true;
 }
@@ -305,7 +305,7 @@ bool LoadGameFile(Session& s, const std::string& path) {
 void LoadGameClick(Session& s) {
   SessionHost host(s);
   StopLoopingSounds(s.game, host);
-  const auto chosen = s.window->ChooseCaveSetFile(LocateFile(s.folder + "Levels"));
+  const auto chosen = s.window->ChooseCaveSetFile(LocateFile(s.folders.Levels()));
   if (!chosen || chosen->empty()) return;
   LoadGameFile(s, *chosen);
 }
