@@ -5,6 +5,7 @@ include(GNUInstallDirs)
 
 # The build folder is a portable copy: it keeps its settings and cave sets
 # beside the programs.
+file(MAKE_DIRECTORY ${GRAVLIN_PROGRAM_DIR})
 file(TOUCH ${GRAVLIN_PROGRAM_DIR}/portable)
 
 set(GRAVLIN_INSTALL_DATA ${CMAKE_INSTALL_DATADIR}/gravlin)
