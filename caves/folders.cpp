@@ -42,7 +42,7 @@ bool WritableFile(const std::string& path) {
 
 }  // namespace
 
-std::string Folders::ConfigFile() const { return config + "Gravlin.ini"; }
+std::string Folders::ConfigFile() const { return config + ConfigFileName; }
 std::string Folders::Levels() const { return user + "Levels/"; }
 std::string Folders::Unpack() const { return user + "Unpack/"; }
 std::string Folders::Packs() const { return data + "data/"; }
@@ -78,7 +78,7 @@ Folders PortableFolders(const std::string& folder) {
 Folders ChooseFolders(const std::string& programFolder, const UserEnvironment& env) {
   const std::string program = WithSlash(programFolder);
   std::error_code ec;
-  if (fs::exists(program + PortableMarkerName, ec) || WritableFile(program + "Gravlin.ini"))
+  if (fs::exists(program + PortableMarkerName, ec) || WritableFile(program + ConfigFileName))
     return PortableFolders(program);
   Folders f;
   f.installed = true;

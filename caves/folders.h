@@ -9,6 +9,7 @@
 
 namespace gravlin {
 
+inline constexpr const char* ConfigFileName = "Gravlin.ini";
 inline constexpr const char* PortableMarkerName = "portable";
 
 struct Folders {

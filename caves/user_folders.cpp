@@ -61,7 +61,7 @@ std::vector<std::string> PrepareUserFolders(const Folders& folders) {
   if (const std::string p = ReadyFolder(folders.config); !p.empty()) {
     note(p + " The settings are not saved.");
   } else {
-    note(CopyIfMissing(folders.data + "Gravlin.ini", folders.ConfigFile()));
+    note(CopyIfMissing(folders.data + ConfigFileName, folders.ConfigFile()));
   }
 
   if (const std::string p = ReadyFolder(folders.Levels()); !p.empty()) {
