@@ -102,6 +102,7 @@ std::string BatchUsage() {
          "  gravconv                      open the converter window\n"
          "  gravconv --import INPUT -o OUT.gvc [--into SET.gvc] [--cave LETTER] [--level N]\n"
          "  gravconv --export-gvl SET.gvc --cave LETTER --level N -o OUT.gvl\n"
+         "  gravconv --help | --version\n"
          "LETTER is A..T (Q..T the intermissions), N is 1..5; both default to A and 1.\n"
          "Exit status of --import: 0 converted, 1 nothing recognised, 2 the import stopped\n"
          "with an error (OUT holds what was decoded), 3 bad arguments or unreadable files.\n";

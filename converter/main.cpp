@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "caves/program_options.h"
 #include "converter/batch.h"
 
 #ifdef GRAVCONV_WITH_UI
@@ -11,6 +12,10 @@
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (const auto status = gravlin::StandardOptions(args, "gravconv", gravlin::BatchUsage(),
+                                                   {"--import", "--export-gvl", "-o", "--into", "--cave", "--level"},
+                                                   std::cout, std::cerr))
+    return *status;
   if (!args.empty()) return gravlin::RunBatch(args, std::cout, std::cerr);
 #ifdef GRAVCONV_WITH_UI
   return gravlin::RunConverterWindow(argc, argv);

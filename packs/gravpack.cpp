@@ -3,14 +3,19 @@
 #include <iostream>
 #include <string>
 
+#include "caves/program_options.h"
 #include "packs/pack_tool.h"
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: gravpack unpack PACK DIR    write 000.bmp, 001.bmp, ... (or 000.wav, ...) into DIR\n"
+    "       gravpack pack DIR PACK      build PACK (.gvg/.dxg from nnn.bmp, .gvw/.dxw from 000..028.wav)\n"
+    "       gravpack list PACK          show the items of PACK\n"
+    "       gravpack --help | --version\n";
+
 int Usage() {
-  std::cerr << "usage: gravpack unpack PACK DIR    write 000.bmp, 001.bmp, ... (or 000.wav, ...) into DIR\n"
-               "       gravpack pack DIR PACK      build PACK (.gvg/.dxg from nnn.bmp, .gvw/.dxw from 000..028.wav)\n"
-               "       gravpack list PACK          show the items of PACK\n";
+  std::cerr << kUsage;
   return 2;
 }
 
@@ -18,6 +23,8 @@ int Usage() {
 
 int main(int argc, char** argv) {
   using namespace gravlin;
+  if (const auto status = StandardOptions({argv + 1, argv + argc}, "gravpack", kUsage, {}, std::cout, std::cerr))
+    return *status;
   if (argc < 2) return Usage();
   const std::string command = argv[1];
   std::string error;

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libsdl2-dev libsdl2-mixer-dev libstb-dev timgm6mb-soundfont
   xvfb xauth xdotool imagemagick sox
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

@@ -78,12 +78,14 @@ Picture ContactSheet(const ImageList& pictures, int scale, int maxWidth) {
   return sheet;
 }
 
-bool WritePng(const std::string& path, const Picture& picture) {
+namespace {
+
+bool EncodePng(const std::string& path, const Picture& picture, bool alpha) {
   std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   std::vector<uint8_t> header;
   PutBe32(header, static_cast<uint32_t>(picture.width));
   PutBe32(header, static_cast<uint32_t>(picture.height));
-  header.insert(header.end(), {8, 2, 0, 0, 0});  // 8-bit RGB
+  header.insert(header.end(), {8, static_cast<uint8_t>(alpha ? 6 : 2), 0, 0, 0});  // 8-bit RGB or RGBA
   Chunk(png, "IHDR", header);
   // Raw scanlines in stored (uncompressed) deflate blocks: big but simple.
   std::vector<uint8_t> raw;
@@ -92,6 +94,7 @@ bool WritePng(const std::string& path, const Picture& picture) {
     for (int x = 0; x < picture.width; ++x) {
       const uint32_t c = picture.pixels[static_cast<size_t>(y) * picture.width + x];
       raw.insert(raw.end(), {static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c)});
+      if (alpha) raw.push_back(c == kKey ? 0 : 0xFF);
     }
   }
   std::vector<uint8_t> z = {0x78, 0x01};
@@ -112,5 +115,10 @@ bool WritePng(const std::string& path, const Picture& picture) {
   Chunk(png, "IEND", {});
   return WriteFileAtomically(path, png, nullptr);
 }
+
+}  // namespace
+
+bool WritePng(const std::string& path, const Picture& picture) { return EncodePng(path, picture, false); }
+bool WritePngWithAlpha(const std::string& path, const Picture& picture) { return EncodePng(path, picture, true); }
 
 }  // namespace gravlin::art

@@ -12,5 +12,7 @@ namespace gravlin::art {
 Picture ContactSheet(const ImageList& pictures, int scale, int maxWidth);
 
 bool WritePng(const std::string& path, const Picture& picture);
+// The same with an alpha channel: keyed pixels become fully transparent.
+bool WritePngWithAlpha(const std::string& path, const Picture& picture);
 
 }  // namespace gravlin::art

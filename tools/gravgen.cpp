@@ -7,24 +7,32 @@
 #include <string>
 
 #include "tools/generate.h"
+#include "tools/icon_art.h"
 
 int main(int argc, char** argv) {
-  std::string out, sheets;
+  std::string out, sheets, icons;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--out") && i + 1 < argc) {
       out = argv[++i];
     } else if (!std::strcmp(argv[i], "--sheets") && i + 1 < argc) {
       sheets = argv[++i];
+    } else if (!std::strcmp(argv[i], "--icons") && i + 1 < argc) {
+      icons = argv[++i];
     } else {
-      std::cerr << "usage: gravgen --out PROGRAM_DIR [--sheets DIR]\n";
+      std::cerr << "usage: gravgen --out PROGRAM_DIR [--sheets DIR] | --icons DIR\n";
       return 2;
     }
   }
+  std::string error;
+  if (!icons.empty()) {
+    if (gravlin::art::WriteIcons(icons, &error)) return 0;
+    std::cerr << "gravgen: " << error << "\n";
+    return 1;
+  }
   if (out.empty()) {
-    std::cerr << "usage: gravgen --out PROGRAM_DIR [--sheets DIR]\n";
+    std::cerr << "usage: gravgen --out PROGRAM_DIR [--sheets DIR] | --icons DIR\n";
     return 2;
   }
-  std::string error;
   if (!gravlin::GenerateGameData(out, sheets, &error)) {
     std::cerr << "gravgen: " << error << "\n";
     return 1;

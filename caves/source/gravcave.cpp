@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "caves/cave_set_file.h"
+#include "caves/program_options.h"
 #include "caves/source/cave_compiler.h"
 #include "caves/source/headless_play.h"
 #include "caves/source/move_script.h"
@@ -23,7 +24,8 @@ constexpr const char* kUsage =
     "usage: gravcave compile DIR OUT.gvc\n"
     "       gravcave decompile SET.gvc DIR\n"
     "       gravcave play DIR CAVE [--level N] [--moves \"R*5 D\"] [--every K]\n"
-    "       gravcave solve DIR CAVE [--level N] [--seeds N] [--scans N] [--moves \"FIRST MOVES\"]\n";
+    "       gravcave solve DIR CAVE [--level N] [--seeds N] [--scans N] [--moves \"FIRST MOVES\"]\n"
+    "       gravcave --help | --version\n";
 
 int Usage() {
   std::cerr << kUsage;
@@ -200,6 +202,9 @@ int Solve(const std::string& dir, int cave, const PlayOptions& o) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+  if (const auto status = StandardOptions(args, "gravcave", kUsage,
+                                          {"--level", "--moves", "--every", "--seeds", "--scans"}, std::cout, std::cerr))
+    return *status;
   if (args.empty()) return Usage();
   if (args[0] == "compile" && args.size() == 3) return Compile(args[1], args[2]);
   if (args[0] == "decompile" && args.size() == 3) return Decompile(args[1], args[2]);

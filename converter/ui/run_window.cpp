@@ -2,13 +2,15 @@
 
 #include <QApplication>
 
+#include "caves/folders.h"
 #include "converter/ui/conv_form.h"
 
 namespace gravlin {
 
 int RunConverterWindow(int argc, char** argv) {
   QApplication app(argc, argv);
-  GFConvForm form(QCoreApplication::applicationDirPath());
+  // The tile pictures are shipped with the data, beside or under the program.
+  GFConvForm form(QString::fromStdString(RunningFolders().data));
   form.show();
   return app.exec();
 }

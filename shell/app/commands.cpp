@@ -22,13 +22,12 @@ constexpr int ClickSound = 21;
 
 void Click(Session& s) { SessionHost(s).PlaySound(ClickSound); }
 
-std::string Resolve(const Session& s, const std::string& path) { return LocateFile(NativePath(path, s.folder)); }
 
 // Loads a list from the configured path, else from the fixed one (which then
 // becomes the configured path).
 template <typename List, typename Loader>
 bool LoadWithFallback(const Session& s, std::string& path, const std::string& fixed, List& out, Loader load) {
-  if (!path.empty() && load(Resolve(s, path), out)) return true;
+  if (!path.empty() && load(ResolvePath(s, path), out)) return true;
   out = List{};
   if (!load(LocateFile(fixed), out)) return false;
   path = fixed;
@@ -68,10 +67,12 @@ void TitleMove(Session& s, int dCave, int dLevel) {
 
 }  // namespace
 
+std::string ResolvePath(const Session& s, const std::string& path) { return LocateFile(s.folders.Resolve(path)); }
+
 // --- start-up and closing
 
 void OpenMusic(Session& s) {
-  const std::string path = Resolve(s, s.config.music);
+  const std::string path = ResolvePath(s, s.config.music);
   const auto ms = MidiFileLengthMs(path);
   s.musicAvailable = ms.has_value() && s.audio->OpenMusic(path);
   if (!s.musicAvailable) {
@@ -84,7 +85,7 @@ void OpenMusic(Session& s) {
 bool LoadTilePack(Session& s, int zoom) {
   const bool big = zoom == 2;
   std::string& path = big ? s.config.graph40 : s.config.graph32;
-  const std::string fixed = big ? DefaultGraph40Path(s.folder) : DefaultGraph32Path(s.folder);
+  const std::string fixed = big ? DefaultGraph40Path(s.folders.data) : DefaultGraph32Path(s.folders.data);
   ImageList images;
   const auto load = [](const std::string& p, ImageList& out) { return LoadImageList(p, out); };
   if (!LoadWithFallback(s, path, fixed, images, load)) return false;
@@ -95,7 +96,7 @@ bool LoadTilePack(Session& s, int zoom) {
 bool LoadFontPack(Session& s) {
   ImageList fonts;
   const auto load = [](const std::string& p, ImageList& out) { return LoadImageList(p, out); };
-  if (!LoadWithFallback(s, s.config.fonts, DefaultFontsPath(s.folder), fonts, load)) return false;
+  if (!LoadWithFallback(s, s.config.fonts, DefaultFontsPath(s.folders.data), fonts, load)) return false;
   s.graphics.fonts.Assign(fonts);
   return true;
 }
@@ -103,7 +104,7 @@ bool LoadFontPack(Session& s) {
 bool LoadSoundEffectPack(Session& s) {
   std::vector<SoundEffect> effects;
   const auto load = [](const std::string& p, std::vector<SoundEffect>& out) { return LoadSoundEffects(p, out); };
-  if (!LoadWithFallback(s, s.config.sounds, DefaultSoundsPath(s.folder), effects, load)) return false;
+  if (!LoadWithFallback(s, s.config.sounds, DefaultSoundsPath(s.folders.data), effects, load)) return false;
   s.audio->SetEffects(std::move(effects));
   return true;
 }
@@ -127,8 +128,8 @@ bool Creation(Session& s, const std::vector<std::string>& args) {
   s.musicAvailable = true;
   s.titleCountdown = s.titleDemoDelay = 0;
 
-  s.config = ReadConfig(ProfileFile::Load(s.folder + ConfigFileName), s.folder);
-  s.language.LoadLanguage(Resolve(s, s.config.language));
+  s.config = ReadConfig(ProfileFile::Load(s.folders.ConfigFile()), s.folders.data);
+  s.language.LoadLanguage(ResolvePath(s, s.config.language));
   s.window->SetGameTimerInterval(s.config.speed);
   s.muted = s.config.soundOff == 1;
   SetZoom(s.screen, s.config.zoom);
@@ -136,13 +137,13 @@ bool Creation(Session& s, const std::vector<std::string>& args) {
   if (!LoadFontPack(s) || !LoadSoundEffectPack(s)) return false;
 
   // A name on the command line is relative to the working folder; one in the
-  // settings file to the program's folder.
+  // settings file to the data folders.
   std::error_code ec;
   if (args.size() == 1 && !args[0].empty()) {
     const std::string file = std::filesystem::absolute(args[0], ec).lexically_normal().string();
     if (!ec && LoadStartupCaveSet(s, file)) s.screen.introRunning = false;
   }
-  if (!g.caveSetPresent && !s.config.open.empty()) LoadStartupCaveSet(s, Resolve(s, s.config.open));
+  if (!g.caveSetPresent && !s.config.open.empty()) LoadStartupCaveSet(s, ResolvePath(s, s.config.open));
 
   OpenMusic(s);
   for (uint8_t& v : g.variant) v = static_cast<uint8_t>(g.rng.Draw(4));
@@ -161,7 +162,7 @@ Config CurrentConfig(const Session& s) {
 }
 
 bool TheEnd(Session& s) {
-  const std::string path = s.folder + ConfigFileName;
+  const std::string path = s.folders.ConfigFile();
   if (!SaveConfig(path, CurrentConfig(s))) throw std::runtime_error("Cannot write the settings file " + path + ".");
   return true;
 }
@@ -317,7 +318,7 @@ bool LoadGameFile(Session& s, const std::string& path) {
 void LoadGameClick(Session& s) {
   SessionHost host(s);
   StopLoopingSounds(s.game, host);
-  const auto chosen = s.window->ChooseCaveSetFile(LocateFile(s.folder + "Levels"));
+  const auto chosen = s.window->ChooseCaveSetFile(LocateFile(s.folders.Levels()));
   if (!chosen || chosen->empty()) return;
   LoadGameFile(s, *chosen);
 }

@@ -35,6 +35,9 @@ bool TheEnd(Session& s);
 // The configuration as it stands now (speed, muting, zoom, paths, set).
 Config CurrentConfig(const Session& s);
 
+// A path as written in the settings, as it is found on disk.
+std::string ResolvePath(const Session& s, const std::string& path);
+
 // --- timers
 // One game-timer tick: the frame of the shown screen, composed on s.surface.
 void GameTimer(Session& s);

@@ -1,4 +1,4 @@
-// The player's settings kept in "Gravlin.ini" beside the program: the last
+// The player's settings kept in "Gravlin.ini" (its folder: caves/folders.h): the last
 // cave set, language, speed, muting, zoom and the pack and music files.
 #pragma once
 
@@ -8,7 +8,6 @@
 
 namespace gravlin {
 
-inline constexpr const char* ConfigFileName = "Gravlin.ini";
 inline constexpr int DefaultGameSpeed = 14;
 inline constexpr int MaxDialogSpeed = 32;
 
@@ -21,7 +20,7 @@ struct Config {
   std::string graph32, graph40, fonts, sounds, music;  // section Data
 };
 
-// The fixed pack and language paths under the program folder (with its
+// The fixed pack and language paths under the data folder (with its
 // trailing '/'); also the fallbacks when a configured pack fails to load.
 std::string DefaultLanguagePath(const std::string& folder);
 std::string DefaultGraph32Path(const std::string& folder);

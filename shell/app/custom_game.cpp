@@ -18,7 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Resolve(const Session& s, const std::string& path) { return LocateFile(NativePath(path, s.folder)); }
 
 std::string Trimmed(const std::string& text) {
   const size_t first = text.find_first_not_of(' ');
@@ -42,10 +41,10 @@ void ReloadInUse(Session& s, PackKind kind) {
   if (kind == PackKind::kImages) {
     const std::string& path = ShowsTilesOf(s, 2) ? s.config.graph40 : s.config.graph32;
     ImageList images;
-    if (LoadImageList(Resolve(s, path), images)) s.graphics.images.Assign(images);
+    if (LoadImageList(ResolvePath(s, path), images)) s.graphics.images.Assign(images);
   } else if (kind == PackKind::kSounds) {
     std::vector<SoundEffect> effects;
-    if (LoadSoundEffects(Resolve(s, s.config.sounds), effects)) s.audio->SetEffects(std::move(effects));
+    if (LoadSoundEffects(ResolvePath(s, s.config.sounds), effects)) s.audio->SetEffects(std::move(effects));
   }
 }
 
@@ -87,9 +86,11 @@ std::string FileDialogFilter(const std::string& filter) {
 
 std::string FileNameOf(const std::string& path) { return fs::path(path).filename().string(); }
 
-std::string DataFolder(const Session& s) { return LocateFile(s.folder + "Data"); }
-std::string UnpackFolder(const Session& s) { return LocateFile(s.folder + "Unpack"); }
-std::string LanguagesFolder(const Session& s) { return LocateFile(s.folder + "Languages"); }
+std::string DataFolder(const Session& s) { return s.folders.Packs(); }
+std::string UnpackFolder(const Session& s) { return s.folders.Unpack(); }
+// New packs go beside the shipped ones, unless those are read-only (installed).
+std::string PackSaveFolder(const Session& s) { return s.folders.installed ? s.folders.user : DataFolder(s); }
+std::string LanguagesFolder(const Session& s) { return LocateFile(s.folders.data + "languages"); }
 
 void CustomWindowClick(Session& s) { s.window->ShowCustomGame(); }
 
@@ -124,13 +125,13 @@ void UsePack(Session& s, PackSlot slot, const std::string& path) {
     }
     case PackSlot::Fonts:
       UseWithFallback<ImageList>(
-          s.config.fonts, Resolve(s, path), path,
+          s.config.fonts, ResolvePath(s, path), path,
           [](const std::string& p, ImageList& out) { return LoadImageList(p, out); },
           [&](ImageList fonts) { s.graphics.fonts.Assign(fonts); }, [&] { return LoadFontPack(s); }, "font");
       return;
     case PackSlot::Sounds:
       UseWithFallback<std::vector<SoundEffect>>(
-          s.config.sounds, Resolve(s, path), path,
+          s.config.sounds, ResolvePath(s, path), path,
           [](const std::string& p, std::vector<SoundEffect>& out) { return LoadSoundEffects(p, out); },
           [&](std::vector<SoundEffect> effects) { s.audio->SetEffects(std::move(effects)); },
           [&] { return LoadSoundEffectPack(s); }, "sound");
@@ -173,7 +174,7 @@ void UnpackButtonClick(Session& s, CustomGamePort& port) {
   const PackKind kind = PackKindOfExactName(*chosen);
   if (kind == PackKind::kUnknown) return;
   const std::string name = FileNameOf(*chosen);
-  const std::string target = UnpackFolder(s) + "/" + name.substr(0, name.size() - 4);
+  const std::string target = UnpackFolder(s) + name.substr(0, name.size() - 4);
   const std::string question = s.language.Text("Settings", "UnpackMessage") + target + "/     ";
   if (!port.AskYesNo(PackToolCaption, question)) return;
   std::ostringstream log;  // notes about empty items; the files tell the rest
@@ -187,14 +188,14 @@ void PackButtonClick(Session& s, CustomGamePort& port) {
   port.Inform(PackToolCaption, s.language.Text("Settings", "PackMessage") + "   ");
   std::error_code ec;
   const std::string unpacked = UnpackFolder(s);
-  const std::string start = fs::is_directory(unpacked, ec) ? unpacked : s.folder;
+  const std::string start = fs::is_directory(unpacked, ec) ? unpacked : s.folders.user;
   const auto chosen = port.ChooseOpenFile(start, "*.bmp; *.wav|*.bmp; *.wav", std::string());
   if (!chosen) return;
   const PackKind kind = PackKindOfSource(*chosen);
   if (kind == PackKind::kUnknown) return;
   const bool images = kind == PackKind::kImages;
   const auto target =
-      port.ChooseSaveFile(DataFolder(s), images ? "*.gvg|*.gvg" : "*.gvw|*.gvw", images ? "gvg" : "gvw");
+      port.ChooseSaveFile(PackSaveFolder(s), images ? "*.gvg|*.gvg" : "*.gvw|*.gvw", images ? "gvg" : "gvw");
   bool ok = true;
   std::string error;
   if (target && !target->empty()) {

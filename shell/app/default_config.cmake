@@ -1,5 +1,5 @@
-# Writes the shipped settings file into the program folder, only when the
-# player has none yet: an existing "Gravlin.ini" is never touched.
+# Copies the shipped settings file FROM into the program folder, only when
+# the player has none yet: an existing "Gravlin.ini" is never touched.
 if(NOT EXISTS "${OUT}")
-  file(WRITE "${OUT}" "[Config]\nOpen=Levels/Gravlin.gvc\n")
+  file(COPY_FILE "${FROM}" "${OUT}")
 endif()

@@ -9,21 +9,6 @@ namespace gravlin {
 
 namespace fs = std::filesystem;
 
-std::string ProgramFolder() {
-  std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  std::string folder = ec ? fs::current_path(ec).string() : exe.parent_path().string();
-  if (folder.empty() || folder.back() != '/') folder += '/';
-  return folder;
-}
-
-std::string NativePath(const std::string& path, const std::string& folder) {
-  std::string p = path;
-  std::replace(p.begin(), p.end(), '\\', '/');
-  if (p.empty() || p.front() == '/') return p;
-  return folder + p;
-}
-
 namespace {
 
 bool SameName(const std::string& a, const std::string& b) {

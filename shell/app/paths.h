@@ -1,16 +1,10 @@
-// Where the program's files are: its own folder, paths written the Windows
-// way in old configuration files, and names whose case differs on disk.
+// Files on disk as the settings name them: names whose case differs on disk,
+// and the title of a cave set from its file name.
 #pragma once
 
 #include <string>
 
 namespace gravlin {
-
-// The folder of the running executable, with a trailing '/'.
-std::string ProgramFolder();
-
-// Backslashes become '/'; a relative path is taken under the program folder.
-std::string NativePath(const std::string& path, const std::string& folder);
 
 // The path as it exists on disk, matching every component without regard to
 // case when the exact name is missing; the path unchanged when nothing matches.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "caves/folders.h"
 #include "caves/language_file.h"
 #include "engine/game.h"
 #include "shell/app/config.h"
@@ -29,7 +30,7 @@ struct Session {
   Graphics graphics;
   Surface surface;  // the back buffer every frame is composed on
   HeldKeys keys;
-  std::string folder;  // the program's folder, with a trailing '/'
+  Folders folders;  // where the settings, data and cave sets are
 
   bool muted = false;
   bool musicAvailable = true;

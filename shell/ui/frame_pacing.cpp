@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "shell/app/commands.h"
-#include "shell/app/paths.h"
+#include "caves/folders.h"
 #include "shell/app/virtual_keys.h"
 #include "shell/ui/error_event.h"
 #include "shell/ui/gravlin_form.h"
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     else if (a[i] == "--play") play = true;
     else args.push_back(a[i].toStdString());
   }
-  gravlin::TGravlinForm form(gravlin::ProgramFolder(), args);
+  gravlin::TGravlinForm form(gravlin::RunningFolders(), args);
   if (!form.Created()) {
     std::fprintf(stderr, "the packs could not be loaded\n");
     return 1;

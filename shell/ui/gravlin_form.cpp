@@ -41,7 +41,7 @@ QAction* Item(QMenu* menu, const char* name) {
 
 }  // namespace
 
-TGravlinForm::TGravlinForm(const std::string& programFolder, const std::vector<std::string>& args,
+TGravlinForm::TGravlinForm(const Folders& folders, const std::vector<std::string>& args,
                            std::unique_ptr<AudioPort> audio)
     : audio_(std::move(audio)) {
   setObjectName("GravlinForm");
@@ -49,11 +49,11 @@ TGravlinForm::TGravlinForm(const std::string& programFolder, const std::vector<s
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   if (!audio_) audio_ = std::make_unique<SdlAudio>();
-  s_.folder = programFolder;
+  s_.folders = folders;
   s_.audio = audio_.get();
   s_.window = this;
   // Game pads hold keys beside the keyboard, read at every poll.
-  pads_ = std::make_unique<SdlPads>(programFolder + PadMappingFileName);
+  pads_ = std::make_unique<SdlPads>(folders.config + PadMappingFileName);
   s_.keys.SetPads(pads_.get());
 
   DXDraw = new DrawSurface(this);

@@ -31,7 +31,7 @@ class TGravlinForm final : public QMainWindow, public WindowPort {
  public:
   // Runs the start-up sequence (Creation); Created() tells whether it got
   // through. audio may be null: then the SDL player is opened.
-  TGravlinForm(const std::string& programFolder, const std::vector<std::string>& args,
+  TGravlinForm(const Folders& folders, const std::vector<std::string>& args,
                std::unique_ptr<AudioPort> audio = nullptr);
   ~TGravlinForm() override;
 

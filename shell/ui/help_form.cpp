@@ -40,7 +40,7 @@ THelpForm::THelpForm(Session& s, QWidget* mainWindow) : QDialog(mainWindow), s_(
   credits->setAlignment(Qt::AlignCenter);
   ASLink1 = new QLabel(this);
   ASLink1->setObjectName("ASLink1");
-  const QString link = ReadmeLink(s_.folder);
+  const QString link = ReadmeLink(s_.folders.data);
   ASLink1->setText("<a href=\"" + link + "\">README: how to play</a>");
   ASLink1->setCursor(Qt::PointingHandCursor);
   ASLink1->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);

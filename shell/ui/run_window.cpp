@@ -1,6 +1,8 @@
 #include "shell/ui/run_window.h"
 
-#include "shell/app/paths.h"
+#include <QMessageBox>
+
+#include "caves/folders.h"
 #include "shell/ui/custom_game_form.h"
 #include "shell/ui/error_event.h"
 #include "shell/ui/game_speed_form.h"
@@ -15,7 +17,9 @@ int RunWindow(int argc, char** argv) {
   std::vector<std::string> args;
   const QStringList qtArgs = app.arguments();
   for (qsizetype i = 1; i < qtArgs.size(); ++i) args.push_back(qtArgs[i].toLocal8Bit().toStdString());
-  auto* form = new TGravlinForm(ProgramFolder(), args);
+  const Folders folders = RunningFolders();
+  const std::vector<std::string> problems = PrepareUserFolders(folders);
+  auto* form = new TGravlinForm(folders, args);
   // A pack that cannot be loaded ends the program without a message.
   if (!form->Created()) {
     delete form;
@@ -28,6 +32,13 @@ int RunWindow(int argc, char** argv) {
   form->SetDialogs(help, speed, input);
   form->setAttribute(Qt::WA_DeleteOnClose);
   form->show();
+  // The game runs on with what it could read; the player learns which
+  // folder failed and why.
+  if (!problems.empty()) {
+    QString text;
+    for (const std::string& p : problems) text += QString::fromStdString(p) + "\n";
+    QMessageBox::warning(form, "Gravlin", text.trimmed());
+  }
   return app.exec();
 }
 

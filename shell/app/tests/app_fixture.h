@@ -202,7 +202,7 @@ struct AppFixture {
 
   AppFixture() {
     dir.WriteDefaultPacks();
-    s.folder = dir.folder();
+    s.folders = PortableFolders(dir.folder());
     s.audio = &audio;
     s.window = &window;
   }

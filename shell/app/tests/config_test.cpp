@@ -2,6 +2,7 @@
 // junk of every kind, and the order of the keys written back.
 #include <gtest/gtest.h>
 
+#include "caves/folders.h"
 #include "shell/app/config.h"
 #include "shell/app/paths.h"
 #include "shell/app/tests/app_fixture.h"
@@ -103,8 +104,8 @@ TEST(ConfigTest, WritesTheTenKeysInOrderAndKeepsForeignLines) {
 TEST(PathsTest, WindowsPathsAndCaseDifferencesAreFound) {
   test::ProgramFolder dir;
   test::WriteText(dir / "Languages/English.ini", "x");
-  EXPECT_EQ(NativePath("languages\\English.ini", "/p/"), "/p/languages/English.ini");
-  EXPECT_EQ(NativePath("/abs/x", "/p/"), "/abs/x");
+  EXPECT_EQ(PortableFolders("/p").Resolve("languages\\English.ini"), "/p/languages/English.ini");
+  EXPECT_EQ(PortableFolders("/p").Resolve("/abs/x"), "/abs/x");
   EXPECT_EQ(LocateFile(dir / "languages/english.INI"), dir / "Languages/English.ini");
   EXPECT_EQ(LocateFile(dir / "nothing/here.ini"), dir / "nothing/here.ini");
   EXPECT_EQ(CaveSetTitleOf("/x/Levels/caves.gvc"), "caves");

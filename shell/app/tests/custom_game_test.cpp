@@ -146,7 +146,7 @@ TEST(CustomGameTest, TilePackIsInUseAtOnceOnlyWhereItsSizeIsShown) {
     FakeCustomPort port;
     port.openAnswers.push_back(mine);
     ChoosePack(f.s, port, c.slot);
-    EXPECT_EQ(port.openFolders.at(0), f.dir / "data") << c.what;
+    EXPECT_EQ(port.openFolders.at(0), f.dir / "data/") << c.what;
     EXPECT_EQ(port.openFilters.at(0), "*.gvg|*.gvg");
     EXPECT_EQ(c.slot == PackSlot::Graph40 ? f.s.config.graph40 : f.s.config.graph32, mine) << c.what;
     EXPECT_EQ(f.s.graphics.images.size(), c.pictures) << c.what;
@@ -158,7 +158,7 @@ TEST(CustomGameTest, BrokenTilePackFallsBackToTheFixedPackOfItsSize) {
   CustomFixture f;
   test::WriteText(f.dir / "data/Broken.gvg", "not a pack");
   UsePack(f.s, PackSlot::Graph32, f.dir / "data/Broken.gvg");
-  EXPECT_EQ(f.s.config.graph32, DefaultGraph32Path(f.s.folder));
+  EXPECT_EQ(f.s.config.graph32, DefaultGraph32Path(f.s.folders.data));
   EXPECT_EQ(f.s.graphics.images.size(), 4);
 
   // In the editor the 40 x 40 pack goes straight into the tile list; with
@@ -197,9 +197,9 @@ TEST(CustomGameTest, FontAndSoundPacksFallBackToThePreviousThenTheFixedPack) {
   fs::remove(sounds);
   UsePack(f.s, PackSlot::Fonts, f.dir / "data/Broken.gvg");
   UsePack(f.s, PackSlot::Sounds, f.dir / "data/Wrong.gvw");
-  EXPECT_EQ(f.s.config.fonts, DefaultFontsPath(f.s.folder));
+  EXPECT_EQ(f.s.config.fonts, DefaultFontsPath(f.s.folders.data));
   EXPECT_EQ(f.s.graphics.fonts.size(), 3);
-  EXPECT_EQ(f.s.config.sounds, DefaultSoundsPath(f.s.folder));
+  EXPECT_EQ(f.s.config.sounds, DefaultSoundsPath(f.s.folders.data));
   EXPECT_EQ(f.audio.effects.size(), 29u);
 
   // And with that gone as well the error reaches the user.
@@ -290,8 +290,8 @@ TEST(CustomGameTest, UnpackAndPackRoundTripThreeHundredTwentyFivePictures) {
   f.port.saveAnswers.push_back(f.dir / "data/Again.gvg");
   PackButtonClick(f.s, f.port);
   EXPECT_EQ(f.port.infos.at(0), "Gravlin: Open the one of files to pack..        ");
-  EXPECT_EQ(f.port.openFolders.back(), f.dir / "Unpack");
-  EXPECT_EQ(f.port.saveFolders.at(0), f.dir / "data");
+  EXPECT_EQ(f.port.openFolders.back(), f.dir / "Unpack/");
+  EXPECT_EQ(f.port.saveFolders.at(0), f.dir / "data/");
   EXPECT_TRUE(f.port.errors.empty());
   ImagePack original, again;
   ASSERT_TRUE(LoadImagePack(tiles, original));
@@ -395,7 +395,7 @@ TEST(CustomGameTest, PackingStopsWithoutAPackOnCancelWrongEndingOrMissingSound) 
   EXPECT_NE(f.port.errors[0].find("017.wav"), std::string::npos);
   EXPECT_FALSE(fs::exists(f.dir / "data/Fx.gvw"));
   EXPECT_EQ(f.audio.effects.size(), effects);
-  EXPECT_EQ(f.s.config.sounds, DefaultSoundsPath(f.s.folder));
+  EXPECT_EQ(f.s.config.sounds, DefaultSoundsPath(f.s.folders.data));
 
   // With it back the pack is made from all 29.
   test::WriteBytes(f.dir / "Unpack/Fx/017.wav", Tone(117));

@@ -34,7 +34,7 @@ struct WindowFixture {
   bool Start(const std::vector<std::string>& args = {}) {
     auto fake = std::make_unique<FakeAudio>();
     audio = fake.get();
-    form = std::make_unique<TGravlinForm>(dir.folder(), args, std::move(fake));
+    form = std::make_unique<TGravlinForm>(PortableFolders(dir.folder()), args, std::move(fake));
     if (!form->Created()) return false;
     help = new THelpForm(form->session(), form.get());
     speed = new TGameSpeedForm(form->session(), form.get());

@@ -1,0 +1,104 @@
+// cmake --install into a fresh prefix gives a game that finds its data from
+// its own folder, starts with a fresh HOME, copies the shipped set there and
+// writes nothing under the prefix.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "dist/tests/run_program.h"
+
+namespace gravlin {
+namespace {
+
+namespace fs = std::filesystem;
+
+class InstallTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (fs::temp_directory_path() / "gravlin-install-XXXXXX").string();
+    root_ = mkdtemp(tmpl.data());
+    prefix_ = root_ / "usr";
+    home_ = root_ / "home";
+    fs::create_directories(home_);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+  bool Have(const char* tool) { return test::RunCommand(std::string("command -v ") + tool).status == 0; }
+  // Every file under the prefix with its size and time.
+  std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> Snapshot() {
+    std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> files;
+    for (const auto& e : fs::recursive_directory_iterator(prefix_))
+      if (e.is_regular_file()) files[e.path().string()] = {e.file_size(), e.last_write_time()};
+    return files;
+  }
+  std::string InHome() const {
+    return "env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME=" + home_.string() + " SDL_AUDIODRIVER=dummy ";
+  }
+
+  fs::path root_, prefix_, home_;
+};
+
+TEST_F(InstallTest, InstalledFilesAreCompleteAndValid) {
+  const test::Run install =
+      test::RunCommand(std::string(CMAKE_COMMAND) + " --install " + BUILD_DIR + " --prefix " + prefix_.string());
+  ASSERT_EQ(install.status, 0) << install.err;
+  for (const char* file :
+       {"bin/gravlin", "bin/gravconv", "bin/gravpack", "bin/gravcave", "share/gravlin/data/Gravlin/32x32.gvg",
+        "share/gravlin/data/Gravlin/40x40.gvg", "share/gravlin/data/Gravlin/Fonts.gvg",
+        "share/gravlin/data/Gravlin/Sounds.gvw", "share/gravlin/data/Gravlin/Gravlin.mid",
+        "share/gravlin/languages/English.ini", "share/gravlin/tiles/01.bmp", "share/gravlin/tiles/24.bmp",
+        "share/gravlin/Levels/Gravlin.gvc", "share/gravlin/Gravlin.ini", "share/gravlin/README.md",
+        "share/applications/org.gravlin.Gravlin.desktop", "share/applications/org.gravlin.Gravconv.desktop",
+        "share/metainfo/org.gravlin.Gravlin.metainfo.xml", "share/icons/hicolor/16x16/apps/gravlin.png",
+        "share/icons/hicolor/256x256/apps/gravlin.png", "share/icons/hicolor/48x48/apps/gravconv.png",
+        "share/man/man6/gravlin.6", "share/man/man1/gravconv.1", "share/man/man1/gravpack.1",
+        "share/man/man1/gravcave.1"})
+    EXPECT_TRUE(fs::is_regular_file(prefix_ / file)) << file;
+  EXPECT_FALSE(fs::exists(prefix_ / "bin/Gravlin.ini"));
+  EXPECT_FALSE(fs::exists(prefix_ / "bin/portable"));
+  EXPECT_EQ(fs::file_size(prefix_ / "share/gravlin/Levels/Gravlin.gvc"), 96000u);
+
+  if (Have("desktop-file-validate")) {
+    const test::Run r = test::RunCommand("desktop-file-validate " + (prefix_ / "share/applications").string() +
+                                         "/org.gravlin.Gravlin.desktop " + (prefix_ / "share/applications").string() +
+                                         "/org.gravlin.Gravconv.desktop");
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_EQ(r.out, "");
+  } else {
+    ADD_FAILURE() << "desktop-file-validate is missing (scripts/install-deps.sh installs it)";
+  }
+  if (Have("appstreamcli")) {
+    const test::Run r = test::RunCommand("appstreamcli validate --no-net " +
+                                         (prefix_ / "share/metainfo/org.gravlin.Gravlin.metainfo.xml").string());
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+  } else {
+    ADD_FAILURE() << "appstreamcli is missing (scripts/install-deps.sh installs it)";
+  }
+  for (const char* page : {"man6/gravlin.6", "man1/gravconv.1", "man1/gravpack.1", "man1/gravcave.1"}) {
+    const test::Run r = test::RunCommand("groff -man -ww -z " + (prefix_ / "share/man" / page).string());
+    EXPECT_EQ(r.status, 0) << page;
+    EXPECT_EQ(r.err, "") << page;
+  }
+
+  // The installed game plays from a prefix it never writes to.
+  const auto before = Snapshot();
+  const std::string set = (prefix_ / "share/gravlin/Levels/Gravlin.gvc").string();
+  const test::Run replay = test::RunCommand(InHome() + (prefix_ / "bin/gravlin").string() + " --replay " + set);
+  EXPECT_EQ(replay.status, 0) << replay.err;
+  EXPECT_NE(replay.out.find("\"end\": \"exit\""), std::string::npos) << replay.out;
+
+  // The first start of the window copies the shipped set and settings into HOME.
+  test::RunCommand(InHome() + "QT_QPA_PLATFORM=offscreen timeout 5 " + (prefix_ / "bin/gravlin").string());
+  EXPECT_EQ(test::Slurp((home_ / ".local/share/gravlin/Levels/Gravlin.gvc").string()), test::Slurp(set));
+  EXPECT_EQ(test::Slurp((home_ / ".config/gravlin/Gravlin.ini").string()),
+            test::Slurp((prefix_ / "share/gravlin/Gravlin.ini").string()));
+  EXPECT_EQ(Snapshot(), before);
+}
+
+}  // namespace
+}  // namespace gravlin
