@@ -24,6 +24,7 @@ inline constexpr int SilentTitleSteps = 10;
 struct Session {
   Game game;
   ScreenState screen;
+  EditorView editorView;
   Config config;
   Language language;
   Graphics graphics;

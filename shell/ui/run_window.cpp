@@ -23,9 +23,10 @@ int RunWindow(int argc, char** argv) {
   auto* help = new THelpForm(form->session(), form);
   auto* speed = new TGameSpeedForm(form->session(), form);
   auto* input = new TInputForm(form->session(), form);
-  form->SetDialogs(help, speed, input);
+  form->SetDialogs({help, speed, input});
   form->setAttribute(Qt::WA_DeleteOnClose);
   form->show();
+  form->activateWindow();
   return app.exec();
 }
 
