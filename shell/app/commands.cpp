@@ -109,7 +109,7 @@ bool LoadGameFile(Session& s, const std::string& path) {
   Game& g = s.game;
   if (LoadCaveSet(path, g.caveSet) != LoadResult::Loaded)
     throw std::runtime_error("Cannot read the cave set " + path + ".");
-  g.caveSetFileName = path;
+  s.caveSetFileName = path;
   LoadHighScores(g.caveSet, g.highScores);
   g.caveSetPresent = true;
   g.demo.recording = g.demo.playing = false;
@@ -132,6 +132,9 @@ void LoadGameClick(Session& s) {
   LoadGameFile(s, *chosen);
 }
 
-void HighScoreNameEntered(Session& s, const std::string& name) { EnterHighScoreName(s.game, name); }
+void HighScoreNameEntered(Session& s, const std::string& name) {
+  EnterHighScoreName(s.game, s.lastScore, name);
+  s.lastScore = 0;
+}
 
 }  // namespace gravlin

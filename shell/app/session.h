@@ -31,6 +31,8 @@ struct Session {
   Surface surface;  // the back buffer every frame is composed on
   HeldKeys keys;
   std::string folder;  // the program's folder, with a trailing '/'
+  std::string caveSetFileName;  // the file of the cave set; empty for none
+  int32_t lastScore = 0;        // the ended game's score awaiting its name; 0 for none
 
   bool muted = false;
   bool musicAvailable = true;

@@ -37,7 +37,7 @@ bool LoadStartupCaveSet(Session& s, const std::string& file) {
   if (LoadCaveSet(file, loaded) != LoadResult::Loaded) return false;
   g.caveSet = loaded;
   LoadHighScores(g.caveSet, g.highScores);
-  g.caveSetFileName = file;
+  s.caveSetFileName = file;
   PrepareNewGame(g);
   s.screen.caveSetTitle = CaveSetTitleOf(file);
   g.caveSetPresent = true;
@@ -119,7 +119,7 @@ bool Creation(Session& s, const std::vector<std::string>& args) {
 
 Config CurrentConfig(const Session& s) {
   Config c = s.config;
-  c.open = s.game.caveSetFileName;
+  c.open = s.caveSetFileName;
   c.soundOff = s.muted ? 1 : 0;
   c.zoom = s.screen.zoom;
   return c;

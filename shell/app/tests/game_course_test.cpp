@@ -77,10 +77,10 @@ TEST(CourseTest, CaveWonThenLifeLostThenGameOverWithNameEntryStoredInTheFile) {
   EXPECT_EQ(f.window.Count("ask name"), 1);
   EXPECT_EQ(g.highScores[0].name, "Tester");
   EXPECT_EQ(g.highScores[0].score, score);
-  EXPECT_EQ(g.lastScore, 0);
+  EXPECT_EQ(f.s.lastScore, 0);
   // The game-over step wrote the set with the new table.
   CaveSet onDisk{};
-  ASSERT_EQ(LoadCaveSet(g.caveSetFileName, onDisk), LoadResult::Loaded);
+  ASSERT_EQ(LoadCaveSet(f.s.caveSetFileName, onDisk), LoadResult::Loaded);
   HighScoreTable table;
   LoadHighScores(onDisk, table);
   EXPECT_EQ(table[0].name, "Tester");
@@ -121,7 +121,7 @@ TEST(CourseTest, RecordedDemoPlaysBackTheSameCourse) {
   ASSERT_TRUE(f.RunUntil([&] { return g.mode == ShellMode::Title; }));
   // The recording was written with the set.
   CaveSet onDisk{};
-  ASSERT_EQ(LoadCaveSet(g.caveSetFileName, onDisk), LoadResult::Loaded);
+  ASSERT_EQ(LoadCaveSet(f.s.caveSetFileName, onDisk), LoadResult::Loaded);
   EXPECT_TRUE(DemoStored(onDisk, 0));
 
   g.currentCave = 0;

@@ -122,7 +122,7 @@ TEST(NameEntryTest, GameOverWithAQualifyingScoreStoresTheNameAndWritesTheSet) {
   EXPECT_EQ(g.highScores[0].name, "A name far longer th");
   EXPECT_EQ(g.highScores[0].score, 777);
   CaveSet onDisk{};
-  ASSERT_EQ(LoadCaveSet(g.caveSetFileName, onDisk), LoadResult::Loaded);
+  ASSERT_EQ(LoadCaveSet(f.s().caveSetFileName, onDisk), LoadResult::Loaded);
   HighScoreTable table;
   LoadHighScores(onDisk, table);
   EXPECT_EQ(table[0].name, "A name far longer th");
@@ -154,7 +154,7 @@ TEST(NameEntryTest, EscapeAndItsRepeatLeaveTheDialogOpen) {
   EXPECT_FALSE(f.input->isVisible());
   EXPECT_EQ(g.highScores[0].name, "Kim");
   EXPECT_EQ(g.highScores[0].score, 300);
-  EXPECT_EQ(g.lastScore, 0);
+  EXPECT_EQ(f.s().lastScore, 0);
 }
 
 TEST(NameEntryTest, ClosingTheDialogEntersNothing) {
@@ -171,7 +171,7 @@ TEST(NameEntryTest, ClosingTheDialogEntersNothing) {
   });
   f.Key(Qt::Key_Escape);
   EXPECT_EQ(g.highScores[0].score, 0);
-  EXPECT_EQ(g.lastScore, 50);
+  EXPECT_EQ(f.s().lastScore, 50);
 }
 
 }  // namespace
