@@ -23,7 +23,6 @@
 
 namespace gravlin {
 
-
 TGravlinForm::TGravlinForm(const std::string& programFolder, const std::vector<std::string>& args,
                            std::unique_ptr<AudioPort> audio)
     : audio_(std::move(audio)) {
@@ -197,8 +196,12 @@ void TGravlinForm::UpdateGameTimer() {
 void TGravlinForm::GameTimer() {
   if (!Timer_GameClock.isActive()) Timer_GameClock.start();
   gravlin::GameTimer(s_);
-  // The shell mode decides the layout; a change shows from this frame on.
-  if (!(CurrentLayout(s_) == applied_)) ApplyLayout();
+  // The shell mode decides the layout (and the menus' captions); a change
+  // shows from this frame on.
+  if (!(CurrentLayout(s_) == applied_)) {
+    ApplyLayout();
+    MenusChanged();
+  }
   DXDraw->ShowFrame(s_.surface);
   if (onFrame) onFrame();
 }

@@ -223,6 +223,8 @@ TEST(MainWindowTest, TheEditorLayoutPutsAPanelBelowTheSurface) {
   EXPECT_EQ(w.EditorPanel->geometry(), QRect(0, 472, 800, 60));
   EXPECT_EQ(w.centralWidget()->size(), QSize(800, 532));
   EXPECT_EQ(w.size(), QSize(800, 532 + w.menuBar()->height()));
+  EXPECT_EQ(w.Menu(MenuId::GameMenu)->title(), "Editor");
+  EXPECT_EQ(w.Action(MenuId::Exit)->text(), "Exit Editor");
   ASSERT_TRUE(f.WaitFor([&] { return w.DXDraw->Frame().size() == QSize(800, 472); }, 3000));
   f.s().game.mode = ShellMode::Title;
   ASSERT_TRUE(f.WaitFor([&] { return !w.EditorPanel->isVisible(); }, 3000));
