@@ -113,7 +113,7 @@ void EndDemoRecording(Game& g, Host& host) {
   slot.SetLength(static_cast<uint16_t>(g.demo.pos));
   // Ending twice must not write a second curtain over the first.
   g.demo.recording = false;
-  if (!g.testMode && !g.caveSetFileName.empty()) host.WriteCaveSetFile();
+  if (!g.testMode && host.CaveSetHasFile()) host.WriteCaveSetFile();
   g.curtainCount = 114;
   g.score = 0;
   StopLoopingSounds(g, host);

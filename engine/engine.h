@@ -33,8 +33,9 @@ void StopLoopingSounds(Game& g, Host& host);
 // --- scoring
 void TakeDiamond(Game& g, Host& host);
 
-// --- high scores: the player confirmed a name for lastScore.
-void EnterHighScoreName(Game& g, const std::string& name);
+// --- high scores: the player confirmed a name for the score of the game
+// that has just ended; the table and its image take it in.
+void EnterHighScoreName(Game& g, int32_t score, const std::string& name);
 
 // --- demos
 void StartDemoRecording(Game& g, Host& host);

@@ -79,8 +79,6 @@ struct Game {
   // --- cave set and its bookkeeping
   CaveSet caveSet{};
   HighScoreTable highScores{};
-  int32_t lastScore = 0;
-  std::string caveSetFileName;
   bool caveSetPresent = false;
 
   // --- shell

@@ -336,7 +336,7 @@ void SetUpCave(Game& g, Host& host) {
   g.gameRunning = true;
   g.dummyHit = false;
 
-  if (!g.caveSetFileName.empty() && !g.testMode && !g.InDemo()) {
+  if (host.CaveSetHasFile() && !g.testMode && !g.InDemo()) {
     SetRecordByte(g.caveSet, RContinueCave) = static_cast<uint8_t>(g.currentCave);
     SetRecordByte(g.caveSet, RContinueLevel) = static_cast<uint8_t>(g.currentLevel);
     SetRecordByte(g.caveSet, RContinueLives) = g.lives;
@@ -404,24 +404,23 @@ void RestartRequest(Game& g, Host& host) {
   } else if (g.lives < 2) {
     SetRecordByte(g.caveSet, RContinueLives) = 0;
     g.lives = 0;
-    g.lastScore = g.score;
+    const int32_t lastScore = g.score;
     g.score = 0;
     g.nextBonusLife = 500;
     g.curtainCount = 100;
     host.PlaySound(16);
     g.caveState = StateGameOverCurtain;
-    if (HighScoreQualifies(g.highScores, g.lastScore)) host.AskHighScoreName();
-    if (!g.caveSetFileName.empty()) host.WriteCaveSetFile();
+    if (HighScoreQualifies(g.highScores, lastScore)) host.AskHighScoreName(lastScore);
+    if (host.CaveSetHasFile()) host.WriteCaveSetFile();
   } else {
     --g.lives;
     SetUpCave(g, host);
   }
 }
 
-void EnterHighScoreName(Game& g, const std::string& name) {
-  InsertHighScore(g.highScores, g.lastScore, name);
+void EnterHighScoreName(Game& g, int32_t score, const std::string& name) {
+  InsertHighScore(g.highScores, score, name);
   StoreHighScores(g.highScores, g.caveSet);
-  g.lastScore = 0;
 }
 
 void StartGame(Game& g, Host& host) {

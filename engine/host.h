@@ -3,6 +3,8 @@
 // recording fake. Every call has a harmless default.
 #pragma once
 
+#include <cstdint>
+
 namespace gravlin {
 
 enum class DemoEnd { Length, Exit, NoDelvin, Time };
@@ -27,10 +29,14 @@ class Host {
   virtual void PrepareTestPlay() {}
   virtual void ReturnToEditor() {}
 
-  // Game over with a qualifying score: ask for the name (modal). The host
-  // calls InsertHighScore when the player confirms.
-  virtual void AskHighScoreName() {}
+  // Game over with a score that enters the high-score table: ask for the
+  // name (modal). The host calls EnterHighScoreName with the score when the
+  // player confirms.
+  virtual void AskHighScoreName(int32_t /*score*/) {}
 
+  // Whether the cave set has a file: only then are the continue point and
+  // the set written back.
+  virtual bool CaveSetHasFile() { return false; }
   // Writes the whole cave set to its file; false when that failed.
   virtual bool WriteCaveSetFile() { return false; }
   // A demo recorded in the editor changes the set.

@@ -38,7 +38,7 @@ class ScriptedKeys final : public InputDevice {
 class QuietHost final : public Host {
  public:
   explicit QuietHost(Game& g) : g_(g) {}
-  void AskHighScoreName() override { EnterHighScoreName(g_, "fuzz"); }
+  void AskHighScoreName(int32_t score) override { EnterHighScoreName(g_, score, "fuzz"); }
 
  private:
   Game& g_;

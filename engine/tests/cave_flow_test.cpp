@@ -9,7 +9,7 @@ class CaveFlowTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    g.caveSetFileName = "/nonexistent/caves.gvc";
+    host.hasFile = true;
     for (int c = 0; c < CaveCount; ++c)
       for (int l = 0; l < LevelCount; ++l) MakePlayable(c, l);
   }
@@ -157,7 +157,7 @@ TEST_F(CaveFlowTest, NoContinuePointWithoutFileInTestsOrDemos) {
                  Case{true, false, false, true}}) {
     FillNewSet(g.caveSet);
     host.writtenImages.clear();
-    g.caveSetFileName = k.name ? "x.gvc" : "";
+    host.hasFile = k.name;
     g.testMode = k.test;
     g.demo.recording = k.recording;
     g.demo.playing = k.playing;
@@ -539,7 +539,7 @@ TEST_F(CaveFlowTest, LosingTheLastLifeEndsTheGame) {
   RestartRequest(g, host);
   EXPECT_EQ(g.lives, 0);
   EXPECT_EQ(Record(RContinueLives), 0);
-  EXPECT_EQ(g.lastScore, 1234);
+  EXPECT_EQ(host.askedScore, 1234);
   EXPECT_EQ(g.score, 0);
   EXPECT_EQ(g.nextBonusLife, 500);
   EXPECT_EQ(g.curtainCount, 100);
@@ -553,7 +553,7 @@ TEST_F(CaveFlowTest, LosingTheLastLifeEndsTheGame) {
   StartAt(2, 1);
   g.lives = 1;
   g.score = 100;
-  g.caveSetFileName.clear();
+  host.hasFile = false;
   host.writtenImages.clear();
   host.nameAsked = 0;
   RestartRequest(g, host);

@@ -46,7 +46,7 @@ TEST_F(DamagedImageTest, RandomImagesPlayWithoutFailing) {
     // Give several caves demos, with any header bytes.
     for (int c = 0; c < CaveCount; c += 3) g.caveSet[DemoInputOffset(c, 0) - 0] |= 0;
     for (int c = 0; c < CaveCount; c += 3) DemoSlot{&g.caveSet, c}.Flag() = 255;
-    g.caveSetFileName = "x.gvc";
+    host.hasFile = true;
     PrepareNewGame(g);
     CheckInvariants();
     for (int round = 0; round < 3; ++round) {
@@ -185,7 +185,7 @@ TEST_F(DamagedImageTest, DemoEndingInTheScanThatFindsDelvinInTheExit) {
   Record(RContinueCave) = 9;
   Record(RContinueLevel) = 2;
   Record(RContinueLives) = 3;
-  g.caveSetFileName = "x.gvc";
+  host.hasFile = true;
   g.currentCave = 0;
   StartDemoPlayback(g, host);
   for (int f = 0; f < 400 && host.scans == 0; ++f) Frames(1);

@@ -29,7 +29,7 @@ class DemoTest : public EngineTest {
     EngineTest::SetUp();
     trace.game = &g;
     trace.g = &g;
-    g.caveSetFileName = "/nonexistent/caves.gvc";
+    host.hasFile = trace.hasFile = true;
     g.caveSetPresent = true;
   }
   DemoSlot Slot(int cave) { return DemoSlot{&g.caveSet, cave}; }

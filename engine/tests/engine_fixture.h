@@ -22,6 +22,8 @@ class FakeHost : public Host {
   std::vector<DemoEnd> demoEnds;
   std::vector<CaveSet> writtenImages;
   bool writeSucceeds = true;
+  bool hasFile = false;      // the set has a file to be written
+  int32_t askedScore = -1;  // the score of the last name entry
   int titleMusic = 0, playingMode = 0, testPrepared = 0, editorReturns = 0;
   int nameAsked = 0, modifiedMarks = 0, scrolls = 0, frames = 0, scans = 0, musicStops = 0;
 
@@ -33,7 +35,11 @@ class FakeHost : public Host {
   void EnterPlayingMode() override { ++playingMode; }
   void PrepareTestPlay() override { ++testPrepared; }
   void ReturnToEditor() override { ++editorReturns; }
-  void AskHighScoreName() override { ++nameAsked; }
+  void AskHighScoreName(int32_t score) override {
+    ++nameAsked;
+    askedScore = score;
+  }
+  bool CaveSetHasFile() override { return hasFile; }
   bool WriteCaveSetFile() override {
     if (game) writtenImages.push_back(game->caveSet);
     return writeSucceeds;

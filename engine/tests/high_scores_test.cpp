@@ -137,18 +137,18 @@ TEST(HighScores, EmptyAndLongNames) {
 class HighScoreGameTest : public EngineTest {};
 
 TEST_F(HighScoreGameTest, GameOverHandsTheScoreOver) {
-  g.caveSetFileName = "x.gvc";
   g.highScores = Table({900, 800, 700, 600, 500, 400, 300, 200, 100, 50});
   SetCell(0, 0, 2, 2, InBox);
   SetCell(0, 0, 3, 3, ExitClosed);
   class NameHost : public FakeHost {
    public:
     Game* target = nullptr;
-    void AskHighScoreName() override {
-      FakeHost::AskHighScoreName();
-      EnterHighScoreName(*target, "Ada");
+    void AskHighScoreName(int32_t score) override {
+      FakeHost::AskHighScoreName(score);
+      EnterHighScoreName(*target, score, "Ada");
     }
   } h;
+  h.hasFile = true;
   h.target = &g;
   h.game = &g;
   g.currentCave = 0;
@@ -158,7 +158,7 @@ TEST_F(HighScoreGameTest, GameOverHandsTheScoreOver) {
   g.score = 650;
   RestartRequest(g, h);
   EXPECT_EQ(h.nameAsked, 1);
-  EXPECT_EQ(g.lastScore, 0);
+  EXPECT_EQ(h.askedScore, 650);
   EXPECT_EQ(g.highScores[3].name, "Ada");
   EXPECT_EQ(g.highScores[3].score, 650);
   EXPECT_EQ(g.highScores[9].score, 100);
@@ -178,7 +178,7 @@ TEST_F(HighScoreGameTest, ClosingTheDialogInsertsNothing) {
   g.score = 650;
   RestartRequest(g, host);
   EXPECT_EQ(host.nameAsked, 1);
-  EXPECT_EQ(g.lastScore, 650);
+  EXPECT_EQ(host.askedScore, 650);
   EXPECT_EQ(g.highScores[3].score, 600);
 }
 

@@ -1,5 +1,7 @@
-// The shell's commands over a Session: start-up and closing, the two timer
-// handlers, focus changes, the menu commands and the key table.
+// The shell's operations over a Session: start-up and closing
+// (startup.cpp), the two timers and the focus (timers.cpp), the menu and key
+// commands (commands.cpp), the key table (keys.cpp) and the mouse on the
+// drawing surface (mouse.cpp).
 #pragma once
 
 #include <string>
@@ -19,7 +21,7 @@ bool Creation(Session& s, const std::vector<std::string>& args);
 // sizes the screen by it. False when no pack could be loaded.
 bool LoadTileGraphics(Session& s);
 // The packs in use loaded from their configured paths, each falling back to
-// its fixed path under the program folder (which then becomes the configured
+// its fixed path under the data folder (which then becomes the configured
 // one). False when neither loads; the list in use is then left as it was.
 // LoadTilePack fills the tile list with the pack of the given zoom (1 or 2)
 // without sizing the screen.
@@ -35,31 +37,45 @@ bool TheEnd(Session& s);
 // The configuration as it stands now (speed, muting, zoom, paths, set).
 Config CurrentConfig(const Session& s);
 
-// A path as written in the settings, as it is found on disk.
-std::string ResolvePath(const Session& s, const std::string& path);
-
-// --- timers
+// --- timers and focus
 // One game-timer tick: the frame of the shown screen, composed on s.surface.
 void GameTimer(Session& s);
 // One tick of the 1250 ms cave clock.
 void GameClock(Session& s);
-
-// --- focus and menus
+// Another program got the focus: looping effects, music and clock stop.
 void Deactivation(Session& s);
+// The program has the focus again: the clock runs, the title music restarts.
 void Activation(Session& s);
 // The Options menu opens: looping effects and the cave clock stop.
 void GamePauseWhenMenu(Session& s);
 
 // --- commands
+// Start: ends the intro, or starts a game at the chosen cave and level.
 void StartCommand(Session& s);
+// Stop: back to the title with one life less (with one life left, as Escape).
 void StopCommand(Session& s);
+// Zoom: switches between 32- and 40-pixel tiles and reloads the tile pack.
 void ZoomCommand(Session& s);
+// Mute: sound off (loops and music stop) or on again.
 void MuteCommand(Session& s);
+// Speed: opens the game speed dialog.
 void SpeedCommand(Session& s);
 // A new game speed from the speed dialog's track bar.
 void SetGameSpeed(Session& s, int speed);
+// Info: opens the About box.
+void AboutCommand(Session& s);
+// Full screen and back (Alt+Enter, double click, menu).
+void FullScreenCommand(Session& s);
+// Exit: closes the program.
+void ExitCommand(Session& s);
+// Escape: ends the intro and gives up the try, the demo or the test play.
 void Esc(Session& s);
+// Play Demo (menu): the run through every stored demo, or in the editor the
+// shown cave's demo.
 void PlayDemoClick(Session& s);
+// D: the current cave's demo alone, then back to the title (or the editor).
+void PlayCaveDemo(Session& s);
+// Record Demo (menu, Shift+D): records a demo of the current cave.
 void RecordDemoClick(Session& s);
 // Load Game: asks for a file and loads it. Throws when a file that passed
 // the size check cannot be read.
@@ -75,7 +91,8 @@ struct KeyPress {
   int vk = 0;  // virtual-key code (shell/app/virtual_keys.h)
   bool shift = false, ctrl = false, alt = false;
 };
-// The key table: every row that matches acts, top to bottom.
+// The key table of the shell mode, then the rows of every mode: every row
+// that matches acts, top to bottom.
 void FormKeyDown(Session& s, const KeyPress& key);
 
 }  // namespace gravlin

@@ -8,6 +8,7 @@
 #include "packs/image_pack.h"
 #include "packs/pack_tool.h"
 #include "packs/sound_pack.h"
+#include "shell/app/command_helpers.h"
 #include "shell/app/commands.h"
 #include "shell/app/paths.h"
 #include "shell/app/session_host.h"
@@ -41,10 +42,10 @@ void ReloadInUse(Session& s, PackKind kind) {
   if (kind == PackKind::kImages) {
     const std::string& path = ShowsTilesOf(s, 2) ? s.config.graph40 : s.config.graph32;
     ImageList images;
-    if (LoadImageList(ResolvePath(s, path), images)) s.graphics.images.Assign(images);
+    if (LoadImageList(Resolve(s, path), images)) s.graphics.images.Assign(images);
   } else if (kind == PackKind::kSounds) {
     std::vector<SoundEffect> effects;
-    if (LoadSoundEffects(ResolvePath(s, s.config.sounds), effects)) s.audio->SetEffects(std::move(effects));
+    if (LoadSoundEffects(Resolve(s, s.config.sounds), effects)) s.audio->SetEffects(std::move(effects));
   }
 }
 
@@ -125,13 +126,13 @@ void UsePack(Session& s, PackSlot slot, const std::string& path) {
     }
     case PackSlot::Fonts:
       UseWithFallback<ImageList>(
-          s.config.fonts, ResolvePath(s, path), path,
+          s.config.fonts, Resolve(s, path), path,
           [](const std::string& p, ImageList& out) { return LoadImageList(p, out); },
           [&](ImageList fonts) { s.graphics.fonts.Assign(fonts); }, [&] { return LoadFontPack(s); }, "font");
       return;
     case PackSlot::Sounds:
       UseWithFallback<std::vector<SoundEffect>>(
-          s.config.sounds, ResolvePath(s, path), path,
+          s.config.sounds, Resolve(s, path), path,
           [](const std::string& p, std::vector<SoundEffect>& out) { return LoadSoundEffects(p, out); },
           [&](std::vector<SoundEffect> effects) { s.audio->SetEffects(std::move(effects)); },
           [&] { return LoadSoundEffectPack(s); }, "sound");

@@ -30,27 +30,33 @@ class AudioPort {
   virtual void StopMusic() = 0;
 };
 
+// What the shell's commands ask of the window. Every call has a harmless
+// default, so a fake or a new window overrides only what it uses.
 class WindowPort {
  public:
   virtual ~WindowPort() = default;
   // The high-score name entry, modal; it calls HighScoreNameEntered on Enter.
-  virtual void AskHighScoreName() = 0;
-  virtual void ShowSpeedDialog() = 0;
-  virtual void ShowAbout() = 0;
+  virtual void AskHighScoreName() {}
+  // The game speed dialog, modal.
+  virtual void ShowSpeedDialog() {}
+  // The About box, modal.
+  virtual void ShowAbout() {}
   // The open dialog for cave sets; empty when nothing was chosen.
-  virtual std::optional<std::string> ChooseCaveSetFile(const std::string& folder) = 0;
-  virtual void ToggleFullScreen() = 0;
-  // The zoom or tile pack changed: size the window and the surface anew.
-  virtual void TileGraphicsChanged() = 0;
-  // Enabled, visible and checked states of the menu items may have changed.
-  virtual void MenusChanged() = 0;
+  virtual std::optional<std::string> ChooseCaveSetFile(const std::string& /*folder*/) { return std::nullopt; }
+  // Full screen and back.
+  virtual void ToggleFullScreen() {}
+  // The zoom, tile pack or shell mode changed: lay the window out anew
+  // (CurrentLayout) and size the surface.
+  virtual void LayoutChanged() {}
+  // Captions, enabled, visible and checked states of the menus may have changed.
+  virtual void MenusChanged() {}
   // The game timer's interval; 0 means once per display refresh.
-  virtual void SetGameTimerInterval(int ms) = 0;
+  virtual void SetGameTimerInterval(int /*ms*/) {}
   // The 1250 ms cave clock.
-  virtual void StopClock() = 0;
-  virtual void StartClock() = 0;
-  // The cave editor (not part of this window yet).
-  virtual void OpenEditor() {}
+  virtual void StopClock() {}
+  virtual void StartClock() {}
+  // Asks the window to close (which runs TheEnd).
+  virtual void CloseWindow() {}
   // The custom game dialog: packs, music and language, modal.
   virtual void ShowCustomGame() {}
 };

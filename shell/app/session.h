@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "caves/editor/editor_state.h"
 #include "caves/folders.h"
 #include "caves/language_file.h"
 #include "engine/game.h"
@@ -25,12 +26,15 @@ inline constexpr int SilentTitleSteps = 10;
 struct Session {
   Game game;
   ScreenState screen;
+  EditorState editor;  // the cave editor: palette, rectangle, fields, clipboard, undo history
   Config config;
   Language language;
   Graphics graphics;
   Surface surface;  // the back buffer every frame is composed on
   HeldKeys keys;
   Folders folders;  // where the settings, data and cave sets are
+  std::string caveSetFileName;  // the file of the cave set; empty for none
+  int32_t lastScore = 0;        // the ended game's score awaiting its name; 0 for none
 
   bool muted = false;
   bool musicAvailable = true;

@@ -36,11 +36,16 @@ void SessionHost::StartTitleMusic() {
 
 void SessionHost::EnterPlayingMode() { s_.window->MenusChanged(); }
 
-void SessionHost::AskHighScoreName() { s_.window->AskHighScoreName(); }
+void SessionHost::AskHighScoreName(int32_t score) {
+  s_.lastScore = score;
+  s_.window->AskHighScoreName();
+}
+
+bool SessionHost::CaveSetHasFile() { return !s_.caveSetFileName.empty(); }
 
 bool SessionHost::WriteCaveSetFile() {
-  if (s_.game.caveSetFileName.empty()) return false;
-  return gravlin::WriteCaveSetFile(s_.game.caveSetFileName, s_.game.caveSet);
+  if (s_.caveSetFileName.empty()) return false;
+  return gravlin::WriteCaveSetFile(s_.caveSetFileName, s_.game.caveSet);
 }
 
 void SessionHost::ScrollView() { gravlin::ScrollView(s_.game.view, s_.screen.zoom, s_.game.delvinX, s_.game.delvinY); }

@@ -18,7 +18,8 @@ class SessionHost final : public Host {
   void StopMusic() override;
   void StartTitleMusic() override;
   void EnterPlayingMode() override;
-  void AskHighScoreName() override;
+  void AskHighScoreName(int32_t score) override;
+  bool CaveSetHasFile() override;
   bool WriteCaveSetFile() override;
   void ScrollView() override;
   void DrawPlayFrame() override;

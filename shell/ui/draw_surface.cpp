@@ -1,20 +1,47 @@
 #include "shell/ui/draw_surface.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace gravlin {
+
+namespace {
+
+// 0 for buttons the game does not use.
+unsigned ButtonOf(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton: return LeftButton;
+    case Qt::RightButton: return RightButton;
+    case Qt::MiddleButton: return MiddleButton;
+    default: return 0;
+  }
+}
+
+unsigned ButtonsOf(Qt::MouseButtons bs) {
+  unsigned held = 0;
+  for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+    if (bs.testFlag(b)) held |= ButtonOf(b);
+  return held;
+}
+
+}  // namespace
 
 DrawSurface::DrawSurface(QWidget* parent) : QWidget(parent) {
   setObjectName("DXDraw");
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);  // the editor also follows moves without a button
 }
 
 void DrawSurface::ShowFrame(const Surface& s) {
   if (s.width <= 0 || s.height <= 0) return;
   frame_ = QImage(reinterpret_cast<const uchar*>(s.pixels.data()), s.width, s.height, s.width * 4, QImage::Format_RGB32);
   update();
+}
+
+SurfaceMapping DrawSurface::Mapping() const {
+  return SurfaceMapping::Fit(frame_.width(), frame_.height(), width(), height());
 }
 
 void DrawSurface::paintEvent(QPaintEvent*) {
@@ -27,10 +54,33 @@ void DrawSurface::paintEvent(QPaintEvent*) {
     p.drawImage(0, 0, frame_);
     return;
   }
-  const QSize fit = frame_.size().scaled(size(), Qt::KeepAspectRatio);
-  const QRect target(QPoint((width() - fit.width()) / 2, (height() - fit.height()) / 2), fit);
+  const SurfaceMapping m = Mapping();
   p.fillRect(rect(), Qt::black);
-  p.drawImage(target, frame_);
+  p.drawImage(QRect(m.x, m.y, m.width, m.height), frame_);
+}
+
+bool DrawSurface::SurfacePoint(const QMouseEvent* e, int& x, int& y) const {
+  if (frame_.isNull()) return false;
+  const QPoint at = e->position().toPoint();
+  Mapping().ToSurface(frame_.width(), frame_.height(), at.x(), at.y(), x, y);
+  return true;
+}
+
+void DrawSurface::mousePressEvent(QMouseEvent* e) {
+  int x = 0, y = 0;
+  const unsigned b = ButtonOf(e->button());
+  if (b != 0 && onMouseDown && SurfacePoint(e, x, y)) onMouseDown(static_cast<MouseButton>(b), x, y);
+}
+
+void DrawSurface::mouseMoveEvent(QMouseEvent* e) {
+  int x = 0, y = 0;
+  if (onMouseMove && SurfacePoint(e, x, y)) onMouseMove(ButtonsOf(e->buttons()), x, y);
+}
+
+void DrawSurface::mouseReleaseEvent(QMouseEvent* e) {
+  int x = 0, y = 0;
+  const unsigned b = ButtonOf(e->button());
+  if (b != 0 && onMouseUp && SurfacePoint(e, x, y)) onMouseUp(static_cast<MouseButton>(b), x, y);
 }
 
 void DrawSurface::mouseDoubleClickEvent(QMouseEvent*) {
@@ -44,10 +94,6 @@ void DrawSurface::keyPressEvent(QKeyEvent* e) {
 void DrawSurface::keyReleaseEvent(QKeyEvent* e) {
   if (onKeyRelease) onKeyRelease(e); else QWidget::keyReleaseEvent(e);
 }
-
-}  // namespace gravlin
-
-namespace gravlin {
 
 void DrawSurface::focusOutEvent(QFocusEvent* e) {
   if (onFocusOut) onFocusOut();

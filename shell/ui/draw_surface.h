@@ -1,11 +1,14 @@
 // DXDraw: the drawing surface. Shows the composed frame, scaled to the
-// widget with its aspect kept (only full screen makes them differ).
+// widget with its aspect kept (only full screen makes them differ), and
+// hands mouse events on in surface pixels through the same scaling.
 #pragma once
 
 #include <QImage>
 #include <QWidget>
 #include <functional>
 
+#include "shell/app/mouse.h"
+#include "shell/app/window_layout.h"
 #include "shell/surface.h"
 
 namespace gravlin {
@@ -18,20 +21,31 @@ class DrawSurface final : public QWidget {
   // Shows a copy-free view of the buffer; the buffer must outlive the next paint.
   void ShowFrame(const Surface& surface);
   const QImage& Frame() const { return frame_; }
+  // Where the frame is drawn in the widget.
+  SurfaceMapping Mapping() const;
 
   std::function<void()> onDoubleClick;
   std::function<void(QKeyEvent*)> onKeyPress, onKeyRelease;
   // The key-up events of held keys will go elsewhere from now on.
   std::function<void()> onFocusOut;
+  // Mouse buttons and moves at surface pixel (x, y); no calls while no
+  // frame has been shown.
+  std::function<void(MouseButton, int x, int y)> onMouseDown, onMouseUp;
+  std::function<void(unsigned held, int x, int y)> onMouseMove;
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void mouseDoubleClickEvent(QMouseEvent*) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
 
  private:
+  // The event's point in surface pixels; false without a frame.
+  bool SurfacePoint(const QMouseEvent* e, int& x, int& y) const;
   QImage frame_;
 };
 

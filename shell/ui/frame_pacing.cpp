@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
   }
   gravlin::SetGameSpeed(form.session(), speed);
   form.show();
+  form.activateWindow();
   if (play) gravlin::FormKeyDown(form.session(), gravlin::KeyPress{gravlin::vk::Space});
 
   std::vector<qint64> stamps;

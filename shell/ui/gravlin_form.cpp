@@ -12,8 +12,8 @@
 #include <cmath>
 
 #include "shell/app/commands.h"
-#include "shell/app/custom_game.h"
-#include "shell/app/menu_state.h"
+#include "shell/app/menu_table.h"
+#include "shell/app/mouse.h"
 #include "shell/audio/sdl_audio.h"
 #include "shell/input/controller_db.h"
 #include "shell/input/sdl_pads.h"
@@ -26,20 +26,6 @@
 #include "shell/ui/key_translation.h"
 
 namespace gravlin {
-
-namespace {
-
-QString Text(const Session& s, const char* section, const char* key) {
-  return QString::fromStdString(s.language.Text(section, key));
-}
-
-QAction* Item(QMenu* menu, const char* name) {
-  QAction* a = menu->addAction(QString());
-  a->setObjectName(name);
-  return a;
-}
-
-}  // namespace
 
 TGravlinForm::TGravlinForm(const Folders& folders, const std::vector<std::string>& args,
                            std::unique_ptr<AudioPort> audio)
@@ -56,13 +42,22 @@ TGravlinForm::TGravlinForm(const Folders& folders, const std::vector<std::string
   pads_ = std::make_unique<SdlPads>(folders.config + PadMappingFileName);
   s_.keys.SetPads(pads_.get());
 
-  DXDraw = new DrawSurface(this);
-  setCentralWidget(DXDraw);
-  DXDraw->onDoubleClick = [this] { Guarded([this] { ToggleFullScreen(); }); };
+  client_ = new QWidget(this);
+  client_->setObjectName("ClientArea");
+  client_->installEventFilter(this);
+  setCentralWidget(client_);
+  DXDraw = new DrawSurface(client_);
+  EditorPanel = new QWidget(client_);
+  EditorPanel->setObjectName("EditorPanel");
+  EditorPanel->hide();
+  DXDraw->onDoubleClick = [this] { Guarded([this] { FullScreenCommand(s_); }); };
   DXDraw->onKeyPress = [this](QKeyEvent* e) { FormKeyDown(e); };
   DXDraw->onKeyRelease = [this](QKeyEvent* e) { FormKeyUp(e); };
   // A key released while a dialog or menu has the keyboard must not stay held.
   DXDraw->onFocusOut = [this] { s_.keys.Clear(); };
+  DXDraw->onMouseDown = [this](MouseButton b, int x, int y) { Guarded([&] { MouseDown(s_, b, x, y); }); };
+  DXDraw->onMouseMove = [this](unsigned held, int x, int y) { Guarded([&] { MouseMove(s_, held, x, y); }); };
+  DXDraw->onMouseUp = [this](MouseButton b, int x, int y) { Guarded([&] { MouseUp(s_, b, x, y); }); };
 
   Timer_GameSpeed.setObjectName("Timer_GameSpeed");
   Timer_GameSpeed.setTimerType(Qt::PreciseTimer);
@@ -77,17 +72,16 @@ TGravlinForm::TGravlinForm(const Folders& folders, const std::vector<std::string
   created_ = Creation(s_, args);
   if (!created_) return;
   ApplyLanguage();
-  SizeToZoom();
+  ApplyLayout();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect r = screen->geometry();
     move(r.left() + (r.width() - frameGeometry().width()) / 2, r.top() + (r.height() - frameGeometry().height()) / 2);
   }
   connect(qApp, &QGuiApplication::applicationStateChanged, this,
           [this](Qt::ApplicationState st) { Guarded([&] { ApplicationStateChanged(st); }); });
-  // The window counts as active from its start; the first real activation
-  // does not start the music a second time.
-  Activation(s_);
-  Timer_GameSpeed.start();
+  // The window stays inactive (no frames, no clock, no title music) until
+  // the program really has the focus.
+  ApplicationStateChanged(QGuiApplication::applicationState());
   DXDraw->setFocus();
 }
 
@@ -98,139 +92,92 @@ TGravlinForm::~TGravlinForm() {
   s_.keys.SetPads(nullptr);
 }
 
-void TGravlinForm::SetDialogs(THelpForm* help, TGameSpeedForm* speed, TInputForm* input) {
-  help_ = help;
-  speed_ = speed;
-  input_ = input;
-}
+void TGravlinForm::SetDialogs(const Dialogs& dialogs) { dialogs_ = dialogs; }
+
+QAction* TGravlinForm::Action(MenuId id) const { return actions_.at(static_cast<size_t>(id)); }
+
+QMenu* TGravlinForm::Menu(MenuId id) const { return menus_.at(static_cast<size_t>(id)); }
 
 void TGravlinForm::BuildMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName("GravlinMenu");
   bar->setNativeMenuBar(false);
-  GameMenu = bar->addMenu(QString());
-  GameMenu->setObjectName("GameMenu");
-  GameMenu_LoadGame = Item(GameMenu, "GameMenu_LoadGame");
-  GameMenu_Start = Item(GameMenu, "GameMenu_Start");
-  GameMenu_Stop = Item(GameMenu, "GameMenu_Stop");
-  GameMenu_CavesEditor = Item(GameMenu, "GameMenu_CavesEditor");
-  GameMenu_New = Item(GameMenu, "GameMenu_New");
-  GameMenu_LoadCaves = Item(GameMenu, "GameMenu_LoadCaves");
-  GameMenu_SaveCaves = Item(GameMenu, "GameMenu_SaveCaves");
-  GameMenu_SaveCavesAs = Item(GameMenu, "GameMenu_SaveCavesAs");
-  PlayDemo1 = Item(GameMenu, "PlayDemo1");
-  RecordDemo1 = Item(GameMenu, "RecordDemo1");
-  GameMenu_Exit = Item(GameMenu, "GameMenu_Exit");
-  EditMenu = bar->addMenu(QString());
-  EditMenu->setObjectName("EditMenu");
-  Edit_Copy = Item(EditMenu, "Edit_Copy");
-  Edit_Paste = Item(EditMenu, "Edit_Paste");
-  Edit_Clear = Item(EditMenu, "Edit_Clear");
-  OptionsMenu = bar->addMenu(QString());
-  OptionsMenu->setObjectName("OptionsMenu");
-  Menu_Zoom = Item(OptionsMenu, "Menu_Zoom");
-  Menu_Zoom->setCheckable(true);
-  FullScreen = Item(OptionsMenu, "FullScreen");
-  OptionsMenu_Speed = Item(OptionsMenu, "OptionsMenu_Speed");
-  OptionsMenu_Mute = Item(OptionsMenu, "OptionsMenu_Mute");
-  OptionsMenu_Mute->setCheckable(true);
-  CustomWindow = Item(OptionsMenu, "CustomWindow");
-  HelpMenu = bar->addAction(QString());
-  HelpMenu->setObjectName("HelpMenu");
-
-  const auto on = [this](QAction* a, auto handler) {
-    connect(a, &QAction::triggered, this, [handler] { Guarded([&] { handler(); }); });
-  };
-  on(GameMenu_LoadGame, [this] { LoadGameClick(s_); });
-  on(GameMenu_LoadCaves, [this] { LoadGameClick(s_); });
-  on(GameMenu_Start, [this] { StartCommand(s_); });
-  on(GameMenu_Stop, [this] { StopCommand(s_); });
-  on(PlayDemo1, [this] { PlayDemoClick(s_); });
-  on(RecordDemo1, [this] { RecordDemoClick(s_); });
-  on(GameMenu_Exit, [this] { close(); });
-  on(Menu_Zoom, [this] { ZoomCommand(s_); });
-  on(FullScreen, [this] { ToggleFullScreen(); });
-  on(OptionsMenu_Speed, [this] { SpeedCommand(s_); });
-  on(OptionsMenu_Mute, [this] { MuteCommand(s_); });
-  on(HelpMenu, [this] { ShowAbout(); });
-  on(CustomWindow, [this] { CustomWindowClick(s_); });
-
-  // An open menu runs its own loop: no frames meanwhile. The Options menu
-  // also stops the looping effects and the cave clock.
-  for (QMenu* menu : {GameMenu, EditMenu, OptionsMenu}) {
-    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
-      Guarded([&] {
-        ++menusOpen_;
-        if (menu == OptionsMenu) GamePauseWhenMenu(s_);
+  const auto rows = MenuTable();
+  actions_.assign(rows.size(), nullptr);
+  menus_.assign(rows.size(), nullptr);
+  QMenu* current = nullptr;
+  for (const MenuRow& row : rows) {
+    const auto i = static_cast<size_t>(row.id);
+    if (row.kind == MenuKind::Menu) {
+      current = bar->addMenu(QString());
+      current->setObjectName(row.name);
+      menus_[i] = current;
+      actions_[i] = current->menuAction();
+      // An open menu runs its own loop: no frames meanwhile. Its command
+      // runs as it opens.
+      connect(current, &QMenu::aboutToShow, this, [this, &row] {
+        Guarded([&] {
+          ++menusOpen_;
+          if (row.command) row.command(s_);
+          UpdateGameTimer();
+        });
+      });
+      connect(current, &QMenu::aboutToHide, this, [this] {
+        menusOpen_ = std::max(0, menusOpen_ - 1);
         UpdateGameTimer();
       });
-    });
-    connect(menu, &QMenu::aboutToHide, this, [this] {
-      menusOpen_ = std::max(0, menusOpen_ - 1);
-      UpdateGameTimer();
-    });
+      continue;
+    }
+    QAction* a = row.kind == MenuKind::BarItem || !current ? bar->addAction(QString()) : current->addAction(QString());
+    a->setObjectName(row.name);
+    a->setCheckable(row.checked != nullptr);
+    if (row.command) connect(a, &QAction::triggered, this, [this, &row] { Guarded([&] { row.command(s_); }); });
+    actions_[i] = a;
   }
 }
 
-void TGravlinForm::ApplyLanguage() {
-  const struct {
-    QAction* action;
-    const char* section;
-    const char* key;
-  } items[] = {
-      {GameMenu_LoadGame, "Menu", "LoadGame"},   {GameMenu_Start, "Menu", "Start"},
-      {GameMenu_Stop, "Menu", "Stop"},           {GameMenu_CavesEditor, "Menu", "CavesEditor"},
-      {GameMenu_New, "Menu", "New"},             {GameMenu_LoadCaves, "Menu", "Load"},
-      {GameMenu_SaveCaves, "Menu", "Save"},      {GameMenu_SaveCavesAs, "Menu", "SaveAs"},
-      {PlayDemo1, "Menu", "PlayDemo"},           {RecordDemo1, "Menu", "RecordDemo"},
-      {Menu_Zoom, "Menu", "Zoom"},               {FullScreen, "Menu", "FullScreen"},
-      {OptionsMenu_Speed, "Menu", "Speed"},      {OptionsMenu_Mute, "Menu", "Mute"},
-      {CustomWindow, "Menu", "Settings"},        {HelpMenu, "Menu", "Info"},
-      {Edit_Clear, "Editor", "ClearCave"},       {Edit_Copy, "Editor", "Copy"},
-      {Edit_Paste, "Editor", "Paste"},
-  };
-  for (const auto& it : items) it.action->setText(Text(s_, it.section, it.key));
-  EditMenu->setTitle(Text(s_, "Menu", "Edit"));
-  OptionsMenu->setTitle(Text(s_, "Menu", "Options"));
-  MenusChanged();
-}
+void TGravlinForm::ApplyLanguage() { MenusChanged(); }
 
 void TGravlinForm::MenusChanged() {
-  if (!GameMenu) return;
-  const MenuState m = CurrentMenuState(s_);
-  menuBar()->setVisible(m.menusVisible);
-  GameMenu->setTitle(QString::fromStdString(m.gameCaption));
-  GameMenu_Exit->setText(QString::fromStdString(m.exitCaption));
-  GameMenu_Start->setEnabled(m.startEnabled);
-  GameMenu_Stop->setEnabled(m.stopEnabled);
-  PlayDemo1->setEnabled(m.playDemoEnabled);
-  RecordDemo1->setEnabled(m.recordDemoEnabled);
-  GameMenu_New->setVisible(m.newVisible);
-  GameMenu_LoadCaves->setVisible(m.loadVisible);
-  GameMenu_SaveCaves->setVisible(m.saveVisible);
-  GameMenu_SaveCavesAs->setVisible(m.saveAsVisible);
-  EditMenu->menuAction()->setVisible(m.editMenuVisible);
-  GameMenu_CavesEditor->setEnabled(m.editorEnabled);
-  CustomWindow->setEnabled(m.settingsEnabled);
-  Menu_Zoom->setChecked(m.zoomChecked);
-  OptionsMenu_Mute->setChecked(m.muteChecked);
+  if (actions_.empty()) return;
+  menuBar()->setVisible(MenuBarVisible(s_));
+  for (const MenuRow& row : MenuTable()) {
+    const MenuItemState m = ItemState(s_, row.id);
+    QAction* a = Action(row.id);
+    if (QMenu* menu = Menu(row.id)) menu->setTitle(QString::fromStdString(m.caption));
+    else a->setText(QString::fromStdString(m.caption));
+    a->setVisible(m.visible);
+    a->setEnabled(m.enabled);
+    if (row.checked) a->setChecked(m.checked);
+  }
 }
 
-void TGravlinForm::SizeToZoom() {
-  const int w = PlayWidth(s_.screen.zoom), h = PlayHeight(s_.screen.zoom);
+void TGravlinForm::ApplyLayout() {
+  const WindowLayout l = CurrentLayout(s_);
+  applied_ = l;
+  EditorPanel->setVisible(l.editorPanel && !s_.fullScreen);
   if (s_.fullScreen) {
-    DXDraw->setMinimumSize(0, 0);
-    DXDraw->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    client_->setMinimumSize(0, 0);
+    client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    DXDraw->setGeometry(client_->rect());
     return;
   }
-  DXDraw->setFixedSize(w, h);
+  DXDraw->setGeometry(0, 0, l.surfaceWidth, l.surfaceHeight);
+  EditorPanel->setGeometry(0, l.surfaceHeight, l.ClientWidth(), l.panelHeight);
+  client_->setFixedSize(l.ClientWidth(), l.ClientHeight());
   const int menuHeight = menuBar()->isVisible() || !isVisible() ? menuBar()->sizeHint().height() : 0;
-  setFixedSize(w, h + menuHeight);
+  setFixedSize(l.ClientWidth(), l.ClientHeight() + menuHeight);
 }
 
-void TGravlinForm::TileGraphicsChanged() {
+bool TGravlinForm::eventFilter(QObject* watched, QEvent* e) {
+  // In full screen the surface follows the client area wherever it goes.
+  if (watched == client_ && e->type() == QEvent::Resize && s_.fullScreen) DXDraw->setGeometry(client_->rect());
+  return QMainWindow::eventFilter(watched, e);
+}
+
+void TGravlinForm::LayoutChanged() {
   if (!DXDraw) return;
-  SizeToZoom();
+  ApplyLayout();
   DXDraw->ShowFrame(s_.surface);
 }
 
@@ -270,6 +217,12 @@ void TGravlinForm::GameTimer() {
   if (!Timer_GameClock.isActive()) Timer_GameClock.start();
   PadPresses();
   gravlin::GameTimer(s_);
+  // The shell mode decides the layout (and the menus' captions); a change
+  // shows from this frame on.
+  if (!(CurrentLayout(s_) == applied_)) {
+    ApplyLayout();
+    MenusChanged();
+  }
   DXDraw->ShowFrame(s_.surface);
   if (onFrame) onFrame();
 }
@@ -328,20 +281,22 @@ void TGravlinForm::closeEvent(QCloseEvent* e) {
 }
 
 void TGravlinForm::AskHighScoreName() {
-  if (input_) input_->AskHighScoreName();
+  if (dialogs_.input) dialogs_.input->AskHighScoreName();
 }
 
 void TGravlinForm::ShowSpeedDialog() {
-  if (speed_) speed_->ShowSpeedDialog();
+  if (dialogs_.speed) dialogs_.speed->ShowSpeedDialog();
 }
 
 void TGravlinForm::ShowAbout() {
-  if (help_) help_->ShowAbout();
+  if (dialogs_.help) dialogs_.help->ShowAbout();
 }
 
 void TGravlinForm::ShowCustomGame() {
-  if (custom_) custom_->ShowCustomGame();
+  if (dialogs_.custom) dialogs_.custom->ShowCustomGame();
 }
+
+void TGravlinForm::CloseWindow() { close(); }
 
 std::optional<std::string> TGravlinForm::ChooseCaveSetFile(const std::string& folder) {
   ++systemDialogs_;
@@ -367,7 +322,7 @@ void TGravlinForm::ToggleFullScreen() {
     DXDraw->unsetCursor();
     showNormal();
     MenusChanged();
-    SizeToZoom();
+    ApplyLayout();
     if (savedGeometry_.isValid()) move(savedGeometry_.topLeft());
   } else {
     savedGeometry_ = frameGeometry();
@@ -376,7 +331,7 @@ void TGravlinForm::ToggleFullScreen() {
     MenusChanged();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    SizeToZoom();
+    ApplyLayout();
     // Without a window manager nothing but this makes the window cover the screen.
     if (const QScreen* sc = screen()) setGeometry(sc->geometry());
     showFullScreen();

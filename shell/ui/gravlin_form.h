@@ -1,6 +1,7 @@
-// TGravlinForm: the main window. It holds the session, the drawing surface,
-// the two timers, the sound player and the main menu, and carries out what
-// the shell's commands ask of the window.
+// TGravlinForm: the main window. It holds the session, the drawing surface
+// and the editor panel below it, the two timers, the sound player and the
+// main menu (built from the menu table), and carries out what the shell's
+// commands ask of the window.
 #pragma once
 
 #include <QElapsedTimer>
@@ -11,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "shell/app/menu_table.h"
 #include "shell/app/ports.h"
 #include "shell/app/session.h"
+#include "shell/app/window_layout.h"
 
 class QAction;
 class QMenu;
@@ -26,26 +29,37 @@ class TGameSpeedForm;
 class THelpForm;
 class TInputForm;
 
+// The dialogs made after the main window; a new dialog adds a field.
+struct Dialogs {
+  THelpForm* help = nullptr;
+  TGameSpeedForm* speed = nullptr;
+  TInputForm* input = nullptr;
+  TCustomGameForm* custom = nullptr;
+};
+
 class TGravlinForm final : public QMainWindow, public WindowPort {
   Q_OBJECT
  public:
   // Runs the start-up sequence (Creation); Created() tells whether it got
-  // through. audio may be null: then the SDL player is opened.
+  // through. audio may be null: then the SDL player is opened. The timers
+  // run only once the program has the focus.
   TGravlinForm(const Folders& folders, const std::vector<std::string>& args,
                std::unique_ptr<AudioPort> audio = nullptr);
   ~TGravlinForm() override;
 
   bool Created() const { return created_; }
   Session& session() { return s_; }
-  // The dialogs made after the main window, in the program's order.
-  void SetDialogs(THelpForm* help, TGameSpeedForm* speed, TInputForm* input);
-  void SetCustomGameForm(TCustomGameForm* custom) { custom_ = custom; }
+  void SetDialogs(const Dialogs& dialogs);
   // While a dialog holds them, the game timer and the cave clock stand still;
   // released, both run again (the clock only while the program is active).
   void HoldTimers(bool hold);
 
   // ApplyLanguage: the texts of the language in use on the menus.
   void ApplyLanguage();
+  // The menu item (or the menu's own entry on the bar) of a table row.
+  QAction* Action(MenuId id) const;
+  // The menu of a Menu row; null for items.
+  QMenu* Menu(MenuId id) const;
 
   // Frame observer for measurements: called after every game-timer tick.
   std::function<void()> onFrame;
@@ -57,44 +71,24 @@ class TGravlinForm final : public QMainWindow, public WindowPort {
   void ShowCustomGame() override;
   std::optional<std::string> ChooseCaveSetFile(const std::string& folder) override;
   void ToggleFullScreen() override;
-  void TileGraphicsChanged() override;
+  void LayoutChanged() override;
   void MenusChanged() override;
   void SetGameTimerInterval(int ms) override;
   void StopClock() override;
   void StartClock() override;
+  void CloseWindow() override;
 
   QTimer Timer_GameSpeed;
   QTimer Timer_GameClock;
   DrawSurface* DXDraw = nullptr;
-
-  QMenu* GameMenu = nullptr;
-  QAction* GameMenu_LoadGame = nullptr;
-  QAction* GameMenu_Start = nullptr;
-  QAction* GameMenu_Stop = nullptr;
-  QAction* GameMenu_CavesEditor = nullptr;
-  QAction* GameMenu_New = nullptr;
-  QAction* GameMenu_LoadCaves = nullptr;
-  QAction* GameMenu_SaveCaves = nullptr;
-  QAction* GameMenu_SaveCavesAs = nullptr;
-  QAction* PlayDemo1 = nullptr;
-  QAction* RecordDemo1 = nullptr;
-  QAction* GameMenu_Exit = nullptr;
-  QMenu* EditMenu = nullptr;
-  QAction* Edit_Copy = nullptr;
-  QAction* Edit_Paste = nullptr;
-  QAction* Edit_Clear = nullptr;
-  QMenu* OptionsMenu = nullptr;
-  QAction* Menu_Zoom = nullptr;
-  QAction* FullScreen = nullptr;
-  QAction* OptionsMenu_Speed = nullptr;
-  QAction* OptionsMenu_Mute = nullptr;
-  QAction* CustomWindow = nullptr;
-  QAction* HelpMenu = nullptr;
+  // The editor's controls live here, below the surface, in the editor layout.
+  QWidget* EditorPanel = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   void BuildMenus();
@@ -106,22 +100,25 @@ class TGravlinForm final : public QMainWindow, public WindowPort {
   void UpdateGameTimer();
   void FormKeyDown(QKeyEvent* e);
   void FormKeyUp(QKeyEvent* e);
+  // Places the surface and the panel as CurrentLayout says and sizes the
+  // window to them (in full screen the surface fills the screen).
+  void ApplyLayout();
   // The pads' presses since the last tick, as key-downs to the key table.
   void PadPresses();
-  void SizeToZoom();
 
   Session s_;
   std::unique_ptr<AudioPort> audio_;
   std::unique_ptr<SdlPads> pads_;
   bool created_ = false;
-  bool active_ = true;
+  bool active_ = false;
   int menusOpen_ = 0;
   int systemDialogs_ = 0;
   QRect savedGeometry_;
-  THelpForm* help_ = nullptr;
-  TGameSpeedForm* speed_ = nullptr;
-  TInputForm* input_ = nullptr;
-  TCustomGameForm* custom_ = nullptr;
+  WindowLayout applied_;
+  QWidget* client_ = nullptr;
+  std::vector<QAction*> actions_;  // by MenuId
+  std::vector<QMenu*> menus_;      // by MenuId, null for items
+  Dialogs dialogs_;
   bool timersHeld_ = false;
 };
 

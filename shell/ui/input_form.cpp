@@ -1,5 +1,6 @@
 #include "shell/ui/input_form.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -34,6 +35,14 @@ void TInputForm::AskHighScoreName() {
   CentreOn(this, main_);
   Edit1->setFocus();
   exec();
+}
+
+void TInputForm::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) {
+    e->accept();
+    return;
+  }
+  QDialog::keyPressEvent(e);
 }
 
 void TInputForm::PressingEnter() {

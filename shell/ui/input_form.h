@@ -1,5 +1,7 @@
 // TInputForm: the high-score name entry (at most 20 characters). Enter
-// enters the name; closing the dialog otherwise enters nothing.
+// enters the name; its close button closes it without entering anything.
+// Escape does not close it: Escape is the key that ends the game and opens
+// it, and a held Escape would otherwise throw the name away unasked.
 #pragma once
 
 #include <QDialog>
@@ -18,6 +20,9 @@ class TInputForm final : public QDialog {
   void AskHighScoreName();
 
   QLineEdit* Edit1 = nullptr;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void PressingEnter();

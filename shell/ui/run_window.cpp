@@ -27,11 +27,12 @@ int RunWindow(int argc, char** argv) {
   }
   auto* help = new THelpForm(form->session(), form);
   auto* speed = new TGameSpeedForm(form->session(), form);
-  form->SetCustomGameForm(new TCustomGameForm(form->session(), *form));
+  auto* custom = new TCustomGameForm(form->session(), *form);
   auto* input = new TInputForm(form->session(), form);
-  form->SetDialogs(help, speed, input);
+  form->SetDialogs({help, speed, input, custom});
   form->setAttribute(Qt::WA_DeleteOnClose);
   form->show();
+  form->activateWindow();
   // The game runs on with what it could read; the player learns which
   // folder failed and why.
   if (!problems.empty()) {

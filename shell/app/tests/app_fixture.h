@@ -179,12 +179,10 @@ class FakeWindow final : public WindowPort {
     return fileToChoose;
   }
   void ToggleFullScreen() override { log.push_back("full screen"); }
-  void TileGraphicsChanged() override {}
-  void MenusChanged() override {}
   void SetGameTimerInterval(int ms) override { interval = ms; }
   void StopClock() override { clockRunning = false; }
   void StartClock() override { clockRunning = true; }
-  void OpenEditor() override { log.push_back("editor"); }
+  void CloseWindow() override { log.push_back("close"); }
 
   int Count(const std::string& entry) const {
     int n = 0;

@@ -4,7 +4,7 @@
 
 #include "engine/engine.h"
 #include "shell/app/commands.h"
-#include "shell/app/menu_state.h"
+#include "shell/app/menu_table.h"
 #include "shell/app/tests/app_fixture.h"
 
 namespace gravlin {
@@ -80,7 +80,7 @@ TEST(MuteTest, MuteStopsLoopsAndMusicAndUnmuteRestartsTheTitleMusic) {
   f.audio.log.clear();
   f.Key('M');
   EXPECT_TRUE(f.s.muted);
-  EXPECT_TRUE(CurrentMenuState(f.s).muteChecked);
+  EXPECT_TRUE(ItemState(f.s, MenuId::Mute).checked);
   EXPECT_EQ(f.audio.log.front(), "play 21");  // the click, before muting
   EXPECT_EQ(f.audio.Count("stop 13") + f.audio.Count("stop 20") + f.audio.Count("stop 16"), 3);
   EXPECT_EQ(f.audio.Count("stop music"), 1);

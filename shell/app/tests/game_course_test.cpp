@@ -77,10 +77,10 @@ TEST(CourseTest, CaveWonThenLifeLostThenGameOverWithNameEntryStoredInTheFile) {
   EXPECT_EQ(f.window.Count("ask name"), 1);
   EXPECT_EQ(g.highScores[0].name, "Tester");
   EXPECT_EQ(g.highScores[0].score, score);
-  EXPECT_EQ(g.lastScore, 0);
+  EXPECT_EQ(f.s.lastScore, 0);
   // The game-over step wrote the set with the new table.
   CaveSet onDisk{};
-  ASSERT_EQ(LoadCaveSet(g.caveSetFileName, onDisk), LoadResult::Loaded);
+  ASSERT_EQ(LoadCaveSet(f.s.caveSetFileName, onDisk), LoadResult::Loaded);
   HighScoreTable table;
   LoadHighScores(onDisk, table);
   EXPECT_EQ(table[0].name, "Tester");
@@ -121,7 +121,7 @@ TEST(CourseTest, RecordedDemoPlaysBackTheSameCourse) {
   ASSERT_TRUE(f.RunUntil([&] { return g.mode == ShellMode::Title; }));
   // The recording was written with the set.
   CaveSet onDisk{};
-  ASSERT_EQ(LoadCaveSet(g.caveSetFileName, onDisk), LoadResult::Loaded);
+  ASSERT_EQ(LoadCaveSet(f.s.caveSetFileName, onDisk), LoadResult::Loaded);
   EXPECT_TRUE(DemoStored(onDisk, 0));
 
   g.currentCave = 0;
@@ -129,10 +129,14 @@ TEST(CourseTest, RecordedDemoPlaysBackTheSameCourse) {
   ASSERT_TRUE(g.demo.playing);
   ASSERT_TRUE(f.RunUntil([&] { return g.caveState == StatePlay && g.delvinBorn; }));
   std::vector<std::array<uint8_t, GridCells>> played;
-  f.s.keys.Press(vk::Left);  // the keyboard does not steer a demo
+  // The keyboard does not steer a demo. (The key comes up before the end:
+  // the scan in which a lone demo ends reads the keyboard for its remaining
+  // rows, as the game is then no longer in a demo.)
+  f.s.keys.Press(vk::Left);
   for (int i = 0; i < 2000 && g.caveState == StatePlay; ++i) {
     GameTimer(f.s);
     if (g.subFrame == 1 && g.caveState == StatePlay) played.push_back(g.grid);
+    if (played.size() + 8 == recorded.size()) f.s.keys.Release(vk::Left);
   }
   // Playback ends in the scan that reads the last input byte, so the last
   // run (right, into the exit) plays for one scan only.
@@ -141,6 +145,33 @@ TEST(CourseTest, RecordedDemoPlaysBackTheSameCourse) {
   for (size_t i = 0; i < played.size(); ++i) ASSERT_EQ(played[i], recorded[i]) << "scan " << i;
   EXPECT_EQ(g.delvinX, 4);
   ASSERT_TRUE(f.RunUntil([&] { return g.mode == ShellMode::Title; }));
+}
+
+TEST(CourseTest, DPlaysTheCurrentCavesDemoAloneWhilePlayDemoRunsThroughAll) {
+  for (const bool menu : {false, true}) {
+    AppFixture f;
+    f.StartWithSet();
+    Game& g = f.s.game;
+    for (int cave : {0, 1}) {
+      const DemoSlot d{&g.caveSet, cave};
+      d.Flag() = 255;
+      d.Level() = 0;
+      d.SetLength(2);
+    }
+    SetRecordByte(g.caveSet, RContinueCave) = 0;
+    g.currentCave = 0;
+    if (menu) {
+      PlayDemoClick(f.s);
+    } else {
+      f.Key('D');
+    }
+    std::vector<int> played;  // the caves whose demo played, in turn
+    ASSERT_TRUE(f.RunUntil([&] {
+      if (g.demo.playing && (played.empty() || played.back() != g.currentCave)) played.push_back(g.currentCave);
+      return g.mode == ShellMode::Title;
+    })) << menu;
+    EXPECT_EQ(played, menu ? std::vector<int>({0, 1}) : std::vector<int>({0})) << menu;
+  }
 }
 
 TEST(CourseTest, DemoKeysFollowTheirConditions) {

@@ -78,17 +78,11 @@ TEST(KeyTableTest, CommandKeysActOnlyUnderTheirConditions) {
   AppFixture f;
   f.StartWithSet();
   Game& g = f.s.game;
-  // Title mode: N, P and T do nothing; E asks for the editor; S clicks and
-  // shows the speed dialog; Alt+Enter toggles full screen, Enter alone not.
+  // Title mode: N, P and T do nothing; S clicks and shows the speed dialog;
+  // Alt+Enter toggles full screen, Enter alone not.
   for (int key : {'N', 'P', 'T'}) f.Key(key);
   EXPECT_EQ(g.mode, ShellMode::Title);
   EXPECT_EQ(f.audio.Count("play 21"), 0);
-  f.Key('E');
-  EXPECT_EQ(f.window.Count("editor"), 1);
-  f.s.fullScreen = true;
-  f.Key('E');
-  EXPECT_EQ(f.window.Count("editor"), 1);
-  f.s.fullScreen = false;
   f.Key('S');
   EXPECT_EQ(f.window.Count("speed dialog"), 1);
   EXPECT_EQ(f.audio.Count("play 21"), 1);
@@ -100,8 +94,6 @@ TEST(KeyTableTest, CommandKeysActOnlyUnderTheirConditions) {
   // Playing: P pauses and resumes; N skips only in state 0.
   f.Key(vk::Space);
   ASSERT_EQ(g.mode, ShellMode::Playing);
-  f.Key('E');
-  EXPECT_EQ(f.window.Count("editor"), 1);
   f.Key('N');
   EXPECT_NE(g.caveState, StateNextCaveWait);  // curtain: state 1
   ASSERT_TRUE(f.RunUntil([&] { return g.caveState == StatePlay; }));
@@ -143,6 +135,22 @@ TEST(KeyTableTest, EditorTestPlayKeysFollowTestMode) {
   EXPECT_EQ(g.caveState, StatePlay);
 }
 
+TEST(KeyTableTest, EditorKeysAreTheirOwnTableAndTTestsTheShownCave) {
+  AppFixture f;
+  f.StartWithSet();
+  Game& g = f.s.game;
+  g.mode = ShellMode::Editor;
+  g.testMode = true;
+  g.currentCave = 2;
+  for (int key : {int{'P'}, int{'N'}, vk::Right}) f.Key(key);  // the keys of play and title do nothing here
+  EXPECT_EQ(g.mode, ShellMode::Editor);
+  EXPECT_EQ(g.currentCave, 2);
+  f.Key('T');
+  EXPECT_EQ(g.mode, ShellMode::Playing);
+  EXPECT_EQ(g.currentCave, 2);
+  EXPECT_EQ(g.lives, 1);  // a test play has one life
+}
+
 TEST(KeyTableTest, LoadGameByKeyIgnoresFilesOfTheWrongSize) {
   AppFixture f;
   f.StartWithSet();
@@ -161,7 +169,7 @@ TEST(KeyTableTest, LoadGameByKeyIgnoresFilesOfTheWrongSize) {
   f.Key('L');
   EXPECT_EQ(f.s.game.caveSet[CellIndex(10, 0, 0, 10)], Wall);
   EXPECT_EQ(f.s.screen.caveSetTitle, "Other");
-  EXPECT_EQ(f.s.game.caveSetFileName, *f.window.fileToChoose);
+  EXPECT_EQ(f.s.caveSetFileName, *f.window.fileToChoose);
   EXPECT_EQ(f.s.game.currentCave, 0);
   EXPECT_EQ(f.s.game.mode, ShellMode::Title);
   ASSERT_TRUE(TheEnd(f.s));

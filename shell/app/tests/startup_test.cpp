@@ -4,7 +4,7 @@
 
 #include "packs/image_pack.h"
 #include "shell/app/commands.h"
-#include "shell/app/menu_state.h"
+#include "shell/app/menu_table.h"
 #include "shell/app/tests/app_fixture.h"
 
 namespace gravlin {
@@ -33,8 +33,8 @@ TEST(StartupTest, StoredSpeedZoomAndSoundAreCheckedAndWrittenBack) {
     EXPECT_EQ(f.s.screen.tileSize, c.zoom == 2 ? 40 : 32);
     EXPECT_EQ(f.s.surface.width, c.zoom == 2 ? 800 : 640);
     EXPECT_EQ(f.s.muted, c.muted) << c.ini;
-    EXPECT_EQ(CurrentMenuState(f.s).muteChecked, c.muted);
-    EXPECT_EQ(CurrentMenuState(f.s).zoomChecked, c.zoom == 2);
+    EXPECT_EQ(ItemState(f.s, MenuId::Mute).checked, c.muted);
+    EXPECT_EQ(ItemState(f.s, MenuId::Zoom).checked, c.zoom == 2);
     ASSERT_TRUE(TheEnd(f.s));
     const Config back = ReadConfig(ProfileFile::Load(f.dir / "Gravlin.ini"), f.dir.folder());
     EXPECT_EQ(back.speed, c.written) << c.ini;
@@ -49,14 +49,12 @@ TEST(StartupTest, FreshStartShowsTheIntroInTitleModeWithStartAndDemosDisabled) {
   EXPECT_EQ(f.s.game.mode, ShellMode::Title);
   EXPECT_TRUE(f.s.screen.introRunning);
   EXPECT_FALSE(f.s.game.caveSetPresent);
-  const MenuState m = CurrentMenuState(f.s);
-  EXPECT_FALSE(m.startEnabled);
-  EXPECT_FALSE(m.stopEnabled);
-  EXPECT_FALSE(m.playDemoEnabled);
-  EXPECT_FALSE(m.recordDemoEnabled);
-  EXPECT_FALSE(m.newVisible || m.loadVisible || m.saveVisible || m.saveAsVisible || m.editMenuVisible);
-  EXPECT_EQ(m.gameCaption, "Game");
-  EXPECT_EQ(m.exitCaption, "Exit");
+  for (MenuId id : {MenuId::Start, MenuId::Stop, MenuId::PlayDemo, MenuId::RecordDemo})
+    EXPECT_FALSE(ItemState(f.s, id).enabled);
+  for (MenuId id : {MenuId::New, MenuId::LoadCaves, MenuId::SaveCaves, MenuId::SaveCavesAs, MenuId::EditMenu})
+    EXPECT_FALSE(ItemState(f.s, id).visible);
+  EXPECT_EQ(ItemState(f.s, MenuId::GameMenu).caption, "Game");
+  EXPECT_EQ(ItemState(f.s, MenuId::Exit).caption, "Exit");
   // The Variant plane got its 880 draws after the seed of 10.
   Random r;
   r.Seed(10);
@@ -76,9 +74,9 @@ TEST(StartupTest, CaveSetOnTheCommandLineSkipsTheIntroAndOpenKeyShowsItFirst) {
     EXPECT_TRUE(f.s.game.caveSetPresent);
     EXPECT_FALSE(f.s.screen.introRunning);
     EXPECT_EQ(f.s.screen.caveSetTitle, "Mine");
-    EXPECT_EQ(f.s.game.caveSetFileName, path);
-    EXPECT_TRUE(CurrentMenuState(f.s).startEnabled);
-    EXPECT_TRUE(CurrentMenuState(f.s).recordDemoEnabled);
+    EXPECT_EQ(f.s.caveSetFileName, path);
+    EXPECT_TRUE(ItemState(f.s, MenuId::Start).enabled);
+    EXPECT_TRUE(ItemState(f.s, MenuId::RecordDemo).enabled);
   }
   {
     AppFixture f;
@@ -96,7 +94,7 @@ TEST(StartupTest, CaveSetOnTheCommandLineSkipsTheIntroAndOpenKeyShowsItFirst) {
     f.dir.WriteIni("[Config]\nOpen=levels\\gravlin.gvc\n");
     ASSERT_TRUE(f.Start());
     EXPECT_TRUE(f.s.game.caveSetPresent);
-    EXPECT_EQ(f.s.game.caveSetFileName, f.dir / "Levels/Gravlin.gvc");
+    EXPECT_EQ(f.s.caveSetFileName, f.dir / "Levels/Gravlin.gvc");
   }
 }
 
@@ -121,7 +119,7 @@ TEST(StartupTest, UnusableCaveSetsAreIgnoredSilently) {
     ASSERT_TRUE(f.Start(args)) << c.what;
     EXPECT_EQ(f.s.game.caveSetPresent, c.loads) << c.what;
     EXPECT_EQ(f.s.screen.introRunning, !c.loads) << c.what;
-    EXPECT_EQ(CurrentMenuState(f.s).startEnabled, c.loads) << c.what;
+    EXPECT_EQ(ItemState(f.s, MenuId::Start).enabled, c.loads) << c.what;
   }
   AppFixture missing;
   missing.dir.WriteIni("[Config]\nOpen=/no/such/set.gvc\n");
@@ -185,7 +183,7 @@ TEST(StartupTest, LanguageFileSuppliesMenuTextsWithDefaultsForTheRest) {
   AppFixture f;
   test::WriteText(f.dir / "languages/English.ini", "[Menu]\nGame=Spiel\n[Editor]\nRandom=Zufall\n");
   ASSERT_TRUE(f.Start());
-  EXPECT_EQ(CurrentMenuState(f.s).gameCaption, "Spiel");
+  EXPECT_EQ(ItemState(f.s, MenuId::GameMenu).caption, "Spiel");
   EXPECT_EQ(f.s.language.Text("Editor", "Random"), "Zufall");
   EXPECT_EQ(f.s.language.Text("Menu", "Stop"), "Stop" + std::string(20, ' ') + "Q");
 

@@ -25,7 +25,7 @@ struct CustomFormFixture : WindowFixture {
     test::WriteBytes(dir / "data/Gravlin/Gravlin.mid", test::MidiBytes(30000));
     if (!Start()) return false;
     custom = new TCustomGameForm(s(), *form);
-    form->SetCustomGameForm(custom);
+    form->SetDialogs({help, speed, input, custom});
     return true;
   }
 };
@@ -86,7 +86,7 @@ TEST(CustomGameFormTest, ShowsTextsOfTheLanguageAndHoldsTheTimersWhileOpen) {
     f.audio->log.clear();
     QTest::mouseClick(f.custom->BCustomClose, Qt::LeftButton);
   });
-  f.form->CustomWindow->trigger();
+  f.form->Action(MenuId::Settings)->trigger();
   EXPECT_TRUE(shown);
   EXPECT_FALSE(f.custom->isVisible());
   EXPECT_TRUE(f.form->Timer_GameSpeed.isActive());
@@ -99,7 +99,7 @@ TEST(CustomGameFormTest, ShowsTextsOfTheLanguageAndHoldsTheTimersWhileOpen) {
     f.audio->log.clear();
     QTest::keyClick(w, Qt::Key_Escape);
   });
-  f.form->CustomWindow->trigger();
+  f.form->Action(MenuId::Settings)->trigger();
   EXPECT_TRUE(f.form->Timer_GameSpeed.isActive());
   EXPECT_TRUE(f.form->Timer_GameClock.isActive());
   EXPECT_EQ(f.audio->Count("music"), 0);
@@ -122,7 +122,7 @@ TEST(CustomGameFormTest, ChosenTilePackIsInUseAtOnce) {
     EXPECT_EQ(f.custom->EditCustom32->text(), "Mine.gvg");
     f.custom->reject();
   });
-  f.form->CustomWindow->trigger();
+  f.form->Action(MenuId::Settings)->trigger();
   EXPECT_EQ(folderShown.toStdString() + "/", f.dir / "data/");
   EXPECT_EQ(f.s().config.graph32, mine);
   ASSERT_TRUE(f.form->close());
@@ -151,7 +151,7 @@ TEST(CustomGameFormTest, FailedUnpackShowsOneMessageSayingWhy) {
     QTest::mouseClick(f.custom->UnpackButton, Qt::LeftButton);
     f.custom->reject();
   });
-  f.form->CustomWindow->trigger();
+  f.form->Action(MenuId::Settings)->trigger();
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_NE(boxes[0].find("Unpack file into directory:"), std::string::npos) << boxes[0];
   EXPECT_NE(boxes[0].find("Unpack/Damaged/"), std::string::npos) << boxes[0];

@@ -77,7 +77,7 @@ TEST(SpeedDialogTest, KeysHeldWhenADialogOpensAreReleased) {
     QTest::keyRelease(w, Qt::Key_Left);
     static_cast<QDialog*>(w)->accept();
   });
-  f.form->OptionsMenu_Speed->trigger();
+  f.form->Action(MenuId::Speed)->trigger();
   EXPECT_FALSE(heldInDialog);
   EXPECT_FALSE(f.s().keys.Read().left);
 }
@@ -96,7 +96,7 @@ TEST(AboutBoxTest, ShowsTheVersionAndTheReadmeLinkCentredOnTheMainWindow) {
     EXPECT_LE((c - m).manhattanLength(), 4);
     f.help->BAboutClose->click();
   });
-  f.form->HelpMenu->trigger();
+  f.form->Action(MenuId::Info)->trigger();
   EXPECT_TRUE(seen);
 }
 
@@ -122,13 +122,39 @@ TEST(NameEntryTest, GameOverWithAQualifyingScoreStoresTheNameAndWritesTheSet) {
   EXPECT_EQ(g.highScores[0].name, "A name far longer th");
   EXPECT_EQ(g.highScores[0].score, 777);
   CaveSet onDisk{};
-  ASSERT_EQ(LoadCaveSet(g.caveSetFileName, onDisk), LoadResult::Loaded);
+  ASSERT_EQ(LoadCaveSet(f.s().caveSetFileName, onDisk), LoadResult::Loaded);
   HighScoreTable table;
   LoadHighScores(onDisk, table);
   EXPECT_EQ(table[0].name, "A name far longer th");
   EXPECT_EQ(table[0].score, 777);
   // The title screen shows the table in turn with the picture.
   ASSERT_TRUE(f.WaitFor([&] { return g.mode == ShellMode::Title; }));
+}
+
+TEST(NameEntryTest, EscapeAndItsRepeatLeaveTheDialogOpen) {
+  WindowFixture f;
+  ASSERT_TRUE(f.StartWithSet());
+  Game& g = f.s().game;
+  f.Key(Qt::Key_Space);
+  ASSERT_TRUE(f.WaitFor([&] { return g.caveState == StatePlay && g.delvinBorn; }));
+  g.lives = 1;
+  g.score = 300;
+  bool openAfterEscape = false;
+  WindowFixture::WhenModal([&](QWidget* w) {
+    QTest::keyClicks(f.input->Edit1, "Kim");
+    // Escape ended the game; its auto-repeat reaches the dialog.
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(f.input->Edit1, &repeat);
+    QTest::keyClick(f.input->Edit1, Qt::Key_Escape);
+    openAfterEscape = w->isVisible();
+    QTest::keyClick(f.input->Edit1, Qt::Key_Return);
+  });
+  f.Key(Qt::Key_Escape);
+  EXPECT_TRUE(openAfterEscape);
+  EXPECT_FALSE(f.input->isVisible());
+  EXPECT_EQ(g.highScores[0].name, "Kim");
+  EXPECT_EQ(g.highScores[0].score, 300);
+  EXPECT_EQ(f.s().lastScore, 0);
 }
 
 TEST(NameEntryTest, ClosingTheDialogEntersNothing) {
@@ -145,7 +171,7 @@ TEST(NameEntryTest, ClosingTheDialogEntersNothing) {
   });
   f.Key(Qt::Key_Escape);
   EXPECT_EQ(g.highScores[0].score, 0);
-  EXPECT_EQ(g.lastScore, 50);
+  EXPECT_EQ(f.s().lastScore, 50);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
-// The main window: start-up, size by zoom, menus in title and playing
-// modes, keys through Qt, the timers and the Options menu, full screen,
-// closing and the error event.
+// The main window: start-up and focus, size and layout by zoom and mode,
+// menus in title and playing modes, keys and the mouse through Qt, the
+// timers and the Options menu, full screen, closing and the error event.
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <algorithm>
 
 #include "engine/engine.h"
 #include "shell/app/commands.h"
@@ -24,15 +26,15 @@ TEST(MainWindowTest, ClientAreaIsSizedByTheZoomPlusTheMenuBar) {
   EXPECT_EQ(w.windowTitle(), "Gravlin ");
   EXPECT_EQ(w.DXDraw->size(), QSize(640, 408));
   EXPECT_EQ(w.size(), QSize(640, 408 + w.menuBar()->height()));
-  EXPECT_FALSE(w.Menu_Zoom->isChecked());
-  w.Menu_Zoom->trigger();
-  EXPECT_TRUE(w.Menu_Zoom->isChecked());
+  EXPECT_FALSE(w.Action(MenuId::Zoom)->isChecked());
+  w.Action(MenuId::Zoom)->trigger();
+  EXPECT_TRUE(w.Action(MenuId::Zoom)->isChecked());
   EXPECT_EQ(w.DXDraw->size(), QSize(800, 504));
   EXPECT_EQ(w.size(), QSize(800, 504 + w.menuBar()->height()));
   EXPECT_EQ(f.s().screen.tileSize, 40);
   // Frames are shown at the surface's size.
   ASSERT_TRUE(f.WaitFor([&] { return w.DXDraw->Frame().size() == QSize(800, 504); }, 3000));
-  w.Menu_Zoom->trigger();
+  w.Action(MenuId::Zoom)->trigger();
   EXPECT_EQ(w.DXDraw->size(), QSize(640, 408));
 }
 
@@ -40,30 +42,30 @@ TEST(MainWindowTest, MenusInTitleAndPlayingModes) {
   WindowFixture f;
   ASSERT_TRUE(f.Start());
   TGravlinForm& w = *f.form;
-  EXPECT_EQ(w.GameMenu->title(), "Game");
-  EXPECT_EQ(w.GameMenu_Stop->text(), "Stop" + QString(20, ' ') + "Q");
-  EXPECT_EQ(w.GameMenu_LoadGame->text(), "Load Game..       L");
-  EXPECT_EQ(w.RecordDemo1->text(), "Record demo      SHIFT+D");
-  EXPECT_EQ(w.HelpMenu->text(), "Info");
-  EXPECT_EQ(w.GameMenu_Exit->text(), "Exit");
-  for (QAction* a : {w.GameMenu_Start, w.GameMenu_Stop, w.PlayDemo1, w.RecordDemo1}) EXPECT_FALSE(a->isEnabled());
-  EXPECT_TRUE(w.GameMenu_LoadGame->isEnabled());
-  for (QAction* a : {w.GameMenu_New, w.GameMenu_LoadCaves, w.GameMenu_SaveCaves, w.GameMenu_SaveCavesAs})
+  EXPECT_EQ(w.Menu(MenuId::GameMenu)->title(), "Game");
+  EXPECT_EQ(w.Action(MenuId::Stop)->text(), "Stop" + QString(20, ' ') + "Q");
+  EXPECT_EQ(w.Action(MenuId::LoadGame)->text(), "Load Game..       L");
+  EXPECT_EQ(w.Action(MenuId::RecordDemo)->text(), "Record demo      SHIFT+D");
+  EXPECT_EQ(w.Action(MenuId::Info)->text(), "Info");
+  EXPECT_EQ(w.Action(MenuId::Exit)->text(), "Exit");
+  for (QAction* a : {w.Action(MenuId::Start), w.Action(MenuId::Stop), w.Action(MenuId::PlayDemo), w.Action(MenuId::RecordDemo)}) EXPECT_FALSE(a->isEnabled());
+  EXPECT_TRUE(w.Action(MenuId::LoadGame)->isEnabled());
+  for (QAction* a : {w.Action(MenuId::New), w.Action(MenuId::LoadCaves), w.Action(MenuId::SaveCaves), w.Action(MenuId::SaveCavesAs)})
     EXPECT_FALSE(a->isVisible());
-  EXPECT_FALSE(w.EditMenu->menuAction()->isVisible());
-  EXPECT_TRUE(w.OptionsMenu->menuAction()->isVisible());
+  EXPECT_FALSE(w.Menu(MenuId::EditMenu)->menuAction()->isVisible());
+  EXPECT_TRUE(w.Menu(MenuId::OptionsMenu)->menuAction()->isVisible());
 
   WindowFixture p;
   ASSERT_TRUE(p.StartWithSet());
   TGravlinForm& v = *p.form;
-  for (QAction* a : {v.GameMenu_Start, v.GameMenu_Stop, v.PlayDemo1, v.RecordDemo1}) EXPECT_TRUE(a->isEnabled());
-  v.GameMenu_Start->trigger();
+  for (QAction* a : {v.Action(MenuId::Start), v.Action(MenuId::Stop), v.Action(MenuId::PlayDemo), v.Action(MenuId::RecordDemo)}) EXPECT_TRUE(a->isEnabled());
+  v.Action(MenuId::Start)->trigger();
   ASSERT_EQ(p.s().game.mode, ShellMode::Playing);
-  for (QAction* a : {v.GameMenu_Start, v.GameMenu_Stop, v.PlayDemo1, v.RecordDemo1}) EXPECT_TRUE(a->isEnabled());
-  EXPECT_FALSE(v.GameMenu_New->isVisible());
-  EXPECT_FALSE(v.EditMenu->menuAction()->isVisible());
-  EXPECT_EQ(v.GameMenu->title(), "Game");
-  v.GameMenu_Stop->trigger();
+  for (QAction* a : {v.Action(MenuId::Start), v.Action(MenuId::Stop), v.Action(MenuId::PlayDemo), v.Action(MenuId::RecordDemo)}) EXPECT_TRUE(a->isEnabled());
+  EXPECT_FALSE(v.Action(MenuId::New)->isVisible());
+  EXPECT_FALSE(v.Menu(MenuId::EditMenu)->menuAction()->isVisible());
+  EXPECT_EQ(v.Menu(MenuId::GameMenu)->title(), "Game");
+  v.Action(MenuId::Stop)->trigger();
   EXPECT_EQ(p.s().game.mode, ShellMode::Title);
 }
 
@@ -74,17 +76,17 @@ TEST(MainWindowTest, LanguageFileTextsReachTheMenus) {
   f.dir.WriteIni("[Config]\nLanguage=languages\\deutsch.ini\n");
   ASSERT_TRUE(f.Start());
   TGravlinForm& w = *f.form;
-  EXPECT_EQ(w.GameMenu->title(), "Spiel");
-  EXPECT_EQ(w.OptionsMenu->title(), "Optionen");
-  EXPECT_EQ(w.OptionsMenu_Mute->text(), "Stumm    M");
-  EXPECT_EQ(w.Edit_Copy->text(), "Kopieren");
-  EXPECT_EQ(w.Menu_Zoom->text(), "Zoom");  // not in the file: the default
+  EXPECT_EQ(w.Menu(MenuId::GameMenu)->title(), "Spiel");
+  EXPECT_EQ(w.Menu(MenuId::OptionsMenu)->title(), "Optionen");
+  EXPECT_EQ(w.Action(MenuId::Mute)->text(), "Stumm    M");
+  EXPECT_EQ(w.Action(MenuId::Copy)->text(), "Kopieren");
+  EXPECT_EQ(w.Action(MenuId::Zoom)->text(), "Zoom");  // not in the file: the default
 
   WindowFixture g;  // only section Editor: no menu text changes
   test::WriteText(g.dir / "languages/English.ini", "[Editor]\nRandom=Zufall\n");
   ASSERT_TRUE(g.Start());
-  EXPECT_EQ(g.form->GameMenu->title(), "Game");
-  EXPECT_EQ(g.form->GameMenu_Stop->text(), "Stop" + QString(20, ' ') + "Q");
+  EXPECT_EQ(g.form->Menu(MenuId::GameMenu)->title(), "Game");
+  EXPECT_EQ(g.form->Action(MenuId::Stop)->text(), "Stop" + QString(20, ' ') + "Q");
   EXPECT_EQ(g.s().language.Text("Editor", "Random"), "Zufall");
 }
 
@@ -139,18 +141,18 @@ TEST(MainWindowTest, OptionsMenuStopsTheClockAndFramesUntilItCloses) {
   TGravlinForm& w = *f.form;
   EXPECT_TRUE(w.Timer_GameSpeed.isActive());
   EXPECT_TRUE(w.Timer_GameClock.isActive());
-  emit w.OptionsMenu->aboutToShow();
+  emit w.Menu(MenuId::OptionsMenu)->aboutToShow();
   EXPECT_FALSE(w.Timer_GameClock.isActive());
   EXPECT_FALSE(w.Timer_GameSpeed.isActive());
   EXPECT_GE(f.audio->Count("stop 13"), 1);
-  emit w.OptionsMenu->aboutToHide();
+  emit w.Menu(MenuId::OptionsMenu)->aboutToHide();
   EXPECT_TRUE(w.Timer_GameSpeed.isActive());
   EXPECT_TRUE(f.WaitFor([&] { return w.Timer_GameClock.isActive(); }, 1000));  // the next frame restarts it
   // The Game menu holds the frames but not the clock.
-  emit w.GameMenu->aboutToShow();
+  emit w.Menu(MenuId::GameMenu)->aboutToShow();
   EXPECT_FALSE(w.Timer_GameSpeed.isActive());
   EXPECT_TRUE(w.Timer_GameClock.isActive());
-  emit w.GameMenu->aboutToHide();
+  emit w.Menu(MenuId::GameMenu)->aboutToHide();
   EXPECT_TRUE(w.Timer_GameSpeed.isActive());
 }
 
@@ -158,15 +160,15 @@ TEST(MainWindowTest, MuteItemAndTheMKeyShareOneState) {
   WindowFixture f;
   ASSERT_TRUE(f.Start());
   TGravlinForm& w = *f.form;
-  w.OptionsMenu_Mute->trigger();
-  EXPECT_TRUE(w.OptionsMenu_Mute->isChecked());
+  w.Action(MenuId::Mute)->trigger();
+  EXPECT_TRUE(w.Action(MenuId::Mute)->isChecked());
   EXPECT_TRUE(f.s().muted);
   f.audio->log.clear();
   f.Key(Qt::Key_M);
-  EXPECT_FALSE(w.OptionsMenu_Mute->isChecked());
+  EXPECT_FALSE(w.Action(MenuId::Mute)->isChecked());
   EXPECT_EQ(f.audio->Count("play 21"), 1);
   f.Key(Qt::Key_M);
-  EXPECT_TRUE(w.OptionsMenu_Mute->isChecked());
+  EXPECT_TRUE(w.Action(MenuId::Mute)->isChecked());
   EXPECT_EQ(f.audio->Count("play 21"), 2);  // clicks even when switching sound off
 }
 
@@ -185,8 +187,108 @@ TEST(MainWindowTest, FullScreenHidesTheMenusAndAltEnterReturns) {
   EXPECT_EQ(w.DXDraw->size(), QSize(640, 408));
   QTest::mouseDClick(w.DXDraw, Qt::LeftButton);
   EXPECT_TRUE(f.s().fullScreen);
-  w.FullScreen->trigger();
+  w.Action(MenuId::FullScreen)->trigger();
   EXPECT_FALSE(f.s().fullScreen);
+}
+
+TEST(MainWindowTest, StaysInactiveUntilItHasTheFocus) {
+  WindowFixture f;
+  test::WriteBytes(f.dir / "data/Gravlin/Gravlin.mid", test::MidiBytes(20000));
+  auto fake = std::make_unique<test::FakeAudio>();
+  test::FakeAudio* audio = fake.get();
+  TGravlinForm form(PortableFolders(f.dir.folder()), {}, std::move(fake));
+  ASSERT_TRUE(form.Created());
+  ASSERT_NE(QGuiApplication::applicationState(), Qt::ApplicationActive);
+  QTest::qWait(100);
+  EXPECT_FALSE(form.Timer_GameSpeed.isActive());
+  EXPECT_FALSE(form.Timer_GameClock.isActive());
+  EXPECT_EQ(audio->musicStarts, 0);
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  EXPECT_TRUE(f.WaitFor([&] { return form.Timer_GameSpeed.isActive(); }, 2000));
+  EXPECT_TRUE(form.Timer_GameClock.isActive());
+  EXPECT_EQ(audio->musicStarts, 1);
+  form.hide();
+}
+
+TEST(MainWindowTest, TheEditorLayoutPutsAPanelBelowTheSurface) {
+  WindowFixture f;
+  ASSERT_TRUE(f.StartWithSet());
+  TGravlinForm& w = *f.form;
+  EXPECT_FALSE(w.EditorPanel->isVisible());
+  f.s().game.mode = ShellMode::Editor;  // as the editor enters its mode
+  ASSERT_TRUE(f.WaitFor([&] { return w.EditorPanel->isVisible(); }, 3000));
+  EXPECT_EQ(w.DXDraw->geometry(), QRect(0, 0, 800, 472));
+  EXPECT_EQ(w.EditorPanel->geometry(), QRect(0, 472, 800, 60));
+  EXPECT_EQ(w.centralWidget()->size(), QSize(800, 532));
+  EXPECT_EQ(w.size(), QSize(800, 532 + w.menuBar()->height()));
+  EXPECT_EQ(w.Menu(MenuId::GameMenu)->title(), "Editor");
+  EXPECT_EQ(w.Action(MenuId::Exit)->text(), "Exit Editor");
+  ASSERT_TRUE(f.WaitFor([&] { return w.DXDraw->Frame().size() == QSize(800, 472); }, 3000));
+  f.s().game.mode = ShellMode::Title;
+  ASSERT_TRUE(f.WaitFor([&] { return !w.EditorPanel->isVisible(); }, 3000));
+  EXPECT_EQ(w.DXDraw->geometry(), QRect(0, 0, 640, 408));
+  EXPECT_EQ(w.size(), QSize(640, 408 + w.menuBar()->height()));
+}
+
+TEST(MainWindowTest, MouseReachesTheCoreInSurfacePixelsAtEveryScale) {
+  WindowFixture f;
+  ASSERT_TRUE(f.StartWithSet());
+  TGravlinForm& w = *f.form;
+  DrawSurface* d = w.DXDraw;
+  struct Event {
+    char kind;
+    unsigned buttons;
+    int x, y;
+  };
+  std::vector<Event> got;
+  d->onMouseDown = [&](MouseButton b, int x, int y) { got.push_back({'d', b, x, y}); };
+  d->onMouseMove = [&](unsigned held, int x, int y) { got.push_back({'m', held, x, y}); };
+  d->onMouseUp = [&](MouseButton b, int x, int y) { got.push_back({'u', b, x, y}); };
+  const auto frameShown = [&](QSize size) {
+    return f.WaitFor([&] { return d->Frame().size() == size && d->size().isValid(); }, 3000);
+  };
+
+  ASSERT_TRUE(frameShown(QSize(640, 408)));
+  QTest::mousePress(d, Qt::RightButton, Qt::NoModifier, QPoint(101, 37));
+  QMouseEvent drag(QEvent::MouseMove, QPointF(150, 60), d->mapToGlobal(QPointF(150, 60)), Qt::NoButton,
+                   Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(d, &drag);
+  QTest::mouseRelease(d, Qt::RightButton, Qt::NoModifier, QPoint(639, 407));
+  ASSERT_EQ(got.size(), 3u);
+  EXPECT_EQ((std::vector<int>{got[0].kind, static_cast<int>(got[0].buttons), got[0].x, got[0].y}),
+            (std::vector<int>{'d', RightButton, 101, 37}));
+  EXPECT_EQ((std::vector<int>{got[1].kind, static_cast<int>(got[1].buttons), got[1].x, got[1].y}),
+            (std::vector<int>{'m', RightButton, 150, 60}));
+  EXPECT_EQ((std::vector<int>{got[2].kind, static_cast<int>(got[2].buttons), got[2].x, got[2].y}),
+            (std::vector<int>{'u', RightButton, 639, 407}));
+
+  w.Action(MenuId::Zoom)->trigger();
+  ASSERT_TRUE(frameShown(QSize(800, 504)));
+  got.clear();
+  QTest::mouseClick(d, Qt::MiddleButton, Qt::NoModifier, QPoint(799, 3));
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].buttons, MiddleButton);
+  EXPECT_EQ(got[0].x, 799);
+  EXPECT_EQ(got[0].y, 3);
+
+  // Full screen stretches the surface with its aspect kept: the middle of
+  // the screen is the middle of the surface, the frame's corner its corner.
+  f.Key(Qt::Key_Return, Qt::AltModifier);
+  ASSERT_TRUE(f.WaitFor([&] { return d->size() != QSize(800, 504); }, 3000));
+  const double scale = std::min(d->width() / 800.0, d->height() / 504.0);
+  const int left = (d->width() - static_cast<int>(800 * scale)) / 2;
+  const int top = (d->height() - static_cast<int>(504 * scale)) / 2;
+  got.clear();
+  QTest::mousePress(d, Qt::LeftButton, Qt::NoModifier, QPoint(d->width() / 2, d->height() / 2));
+  QTest::mouseRelease(d, Qt::LeftButton, Qt::NoModifier, QPoint(left, top));
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_NEAR(got[0].x, 400, 1);
+  EXPECT_NEAR(got[0].y, 252, 1);
+  EXPECT_EQ(got[1].x, 0);
+  EXPECT_EQ(got[1].y, 0);
+  f.Key(Qt::Key_Return, Qt::AltModifier);
 }
 
 TEST(MainWindowTest, LoadGameDialogIgnoresAWrongSizeAndLoadsAGoodSet) {
@@ -204,9 +306,9 @@ TEST(MainWindowTest, LoadGameDialogIgnoresAWrongSizeAndLoadsAGoodSet) {
       dialog->selectFile(QString::fromStdString(pick));
       static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
     });
-    f.form->GameMenu_LoadGame->trigger();
+    f.form->Action(MenuId::LoadGame)->trigger();
     EXPECT_EQ(f.s().game.caveSetPresent, pick == good);
-    EXPECT_EQ(f.form->GameMenu_Start->isEnabled(), pick == good);
+    EXPECT_EQ(f.form->Action(MenuId::Start)->isEnabled(), pick == good);
   }
   EXPECT_EQ(f.s().screen.caveSetTitle, "Good");
   EXPECT_FALSE(f.s().screen.introRunning);
@@ -217,7 +319,7 @@ TEST(MainWindowTest, ClosingWritesTheSettings) {
   f.dir.WriteIni("[Config]\nSpeed=150\nZoom=2\n");
   ASSERT_TRUE(f.Start());
   EXPECT_EQ(f.form->Timer_GameSpeed.interval(), 14);
-  f.form->OptionsMenu_Mute->trigger();
+  f.form->Action(MenuId::Mute)->trigger();
   EXPECT_TRUE(f.form->close());
   const ProfileFile ini = ProfileFile::Load(f.dir / "Gravlin.ini");
   EXPECT_EQ(ini.GetInteger("Config", "Speed", -1), 14);

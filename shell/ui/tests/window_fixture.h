@@ -39,7 +39,7 @@ struct WindowFixture {
     help = new THelpForm(form->session(), form.get());
     speed = new TGameSpeedForm(form->session(), form.get());
     input = new TInputForm(form->session(), form.get());
-    form->SetDialogs(help, speed, input);
+    form->SetDialogs({help, speed, input});
     form->show();
     return QTest::qWaitForWindowExposed(form.get());
   }

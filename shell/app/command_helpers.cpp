@@ -1,0 +1,12 @@
+#include "shell/app/command_helpers.h"
+
+#include "shell/app/paths.h"
+#include "shell/app/session_host.h"
+
+namespace gravlin {
+
+void Click(Session& s) { SessionHost(s).PlaySound(ClickSound); }
+
+std::string Resolve(const Session& s, const std::string& path) { return LocateFile(s.folders.Resolve(path)); }
+
+}  // namespace gravlin

@@ -1,0 +1,147 @@
+// The key table, one table per shell mode and one for the rows that act in
+// every mode. A press runs its mode's table and then the common one, each
+// row by row, and every row whose key and condition match acts.
+#include "engine/engine.h"
+#include "shell/app/command_helpers.h"
+#include "shell/app/commands.h"
+#include "shell/app/editor_commands.h"
+#include "shell/app/session_host.h"
+#include "shell/app/virtual_keys.h"
+
+namespace gravlin {
+
+namespace {
+
+struct KeyRow {
+  int key;
+  int alsoKey;  // a second key with the same row, 0 for none
+  bool (*when)(const Session&, const KeyPress&);
+  void (*act)(Session&, const KeyPress&);
+};
+
+bool Always(const Session&, const KeyPress&) { return true; }
+bool CaveSetPresent(const Session& s, const KeyPress&) { return s.game.caveSetPresent; }
+
+// A cursor key on the title screen: the first press only ends the intro.
+void TitleMove(Session& s, int dCave, int dLevel) {
+  Game& g = s.game;
+  if (s.screen.introRunning) {
+    s.screen.introRunning = false;
+    return;
+  }
+  const int cave = g.currentCave + dCave, level = g.currentLevel + dLevel;
+  if (cave < 0 || cave > 15 || level < 0 || level > 4) return;
+  if (!CaveIsPlayable(g.caveSet, cave, level)) return;
+  Click(s);
+  g.currentCave = cave;
+  g.currentLevel = level;
+  s.titleDemoDelay = TitleDemoDelaySteps;
+}
+
+void Retest(Session& s, const KeyPress&) {
+  SessionHost host(s);
+  RetestCave(s.game, host);
+}
+bool RetestAllowed(const Session& s, const KeyPress&) { return s.game.testMode && !s.game.InDemo(); }
+
+constexpr KeyRow TitleKeys[] = {
+    {vk::Right, 0, CaveSetPresent, [](Session& s, const KeyPress&) { TitleMove(s, +1, 0); }},
+    {vk::Left, 0, CaveSetPresent, [](Session& s, const KeyPress&) { TitleMove(s, -1, 0); }},
+    {vk::Down, 0, CaveSetPresent, [](Session& s, const KeyPress&) { TitleMove(s, 0, +1); }},
+    {vk::Up, 0, CaveSetPresent, [](Session& s, const KeyPress&) { TitleMove(s, 0, -1); }},
+    {vk::Space, vk::Control, CaveSetPresent, [](Session& s, const KeyPress&) { StartCommand(s); }},
+    {'E', 0, [](const Session& s, const KeyPress&) { return !s.fullScreen; },
+     [](Session& s, const KeyPress&) { OpenEditor(s); }},
+};
+
+constexpr KeyRow PlayingKeys[] = {
+    {'N', 0,
+     [](const Session& s, const KeyPress&) {
+       const Game& g = s.game;
+       return g.caveState == StatePlay && !g.testMode && !g.demo.recording;
+     },
+     [](Session& s, const KeyPress&) {
+       SessionHost host(s);
+       if (s.game.demo.playing) {
+         NextDemo(s.game, host);
+       } else {
+         SkipCave(s.game, host);
+       }
+     }},
+    {'P', 0, Always,
+     [](Session& s, const KeyPress&) {
+       SessionHost host(s);
+       PauseToggle(s.game, host);
+     }},
+    {'T', 0, RetestAllowed, Retest},
+};
+
+constexpr KeyRow EditorKeys[] = {
+    {vk::Minus, 0, Always, [](Session& s, const KeyPress&) { EditorCaveStep(s, -1); }},
+    {vk::Equals, 0, Always, [](Session& s, const KeyPress&) { EditorCaveStep(s, +1); }},
+    {vk::LeftBracket, 0, Always, [](Session& s, const KeyPress&) { EditorLevelStep(s, -1); }},
+    {vk::RightBracket, 0, Always, [](Session& s, const KeyPress&) { EditorLevelStep(s, +1); }},
+    {vk::Period, 0, Always, [](Session& s, const KeyPress&) { EditorToolStep(s, +1); }},
+    {vk::Comma, 0, Always, [](Session& s, const KeyPress&) { EditorToolStep(s, -1); }},
+    {'T', 0, RetestAllowed, Retest},
+};
+
+constexpr KeyRow CommonKeys[] = {
+    {'L', 0, [](const Session& s, const KeyPress&) { return !s.game.testMode; },
+     [](Session& s, const KeyPress&) {
+       Click(s);
+       LoadGameClick(s);
+     }},
+    {'D', 0, [](const Session& s, const KeyPress&) { return !s.game.demo.playing && s.game.caveSetPresent; },
+     [](Session& s, const KeyPress& k) {
+       const Game& g = s.game;
+       if (k.shift) {
+         Click(s);
+         RecordDemoClick(s);
+       } else if (!g.demo.recording && DemoStored(g.caveSet, g.currentCave)) {
+         Click(s);
+         PlayCaveDemo(s);
+       }
+     }},
+    {'M', 0, Always,
+     [](Session& s, const KeyPress&) {
+       s.audio->Play(ClickSound);  // the click sounds even while muted
+       MuteCommand(s);
+     }},
+    {'S', 0, Always,
+     [](Session& s, const KeyPress&) {
+       Click(s);
+       SpeedCommand(s);
+     }},
+    {'Q', 0, Always, [](Session& s, const KeyPress&) { StopCommand(s); }},
+    {vk::Escape, 0, Always, [](Session& s, const KeyPress&) { Esc(s); }},
+    {vk::Space, vk::Control, [](const Session& s, const KeyPress&) { return !s.game.gameRunning; },
+     [](Session& s, const KeyPress&) { Esc(s); }},
+    {vk::Return, 0, [](const Session&, const KeyPress& k) { return k.alt; },
+     [](Session& s, const KeyPress&) { FullScreenCommand(s); }},
+};
+
+template <size_t N>
+void RunTable(Session& s, const KeyPress& key, const KeyRow (&table)[N]) {
+  for (const KeyRow& row : table)
+    if ((key.vk == row.key || (row.alsoKey != 0 && key.vk == row.alsoKey)) && row.when(s, key)) row.act(s, key);
+}
+
+}  // namespace
+
+void FormKeyDown(Session& s, const KeyPress& key) {
+  switch (s.game.mode) {
+    case ShellMode::Title:
+      RunTable(s, key, TitleKeys);
+      break;
+    case ShellMode::Playing:
+      RunTable(s, key, PlayingKeys);
+      break;
+    case ShellMode::Editor:
+      RunTable(s, key, EditorKeys);
+      break;
+  }
+  RunTable(s, key, CommonKeys);
+}
+
+}  // namespace gravlin

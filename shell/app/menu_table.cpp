@@ -1,0 +1,83 @@
+#include "shell/app/menu_table.h"
+
+#include <stdexcept>
+
+#include "shell/app/commands.h"
+#include "shell/app/custom_game.h"
+#include "shell/app/editor_commands.h"
+
+namespace gravlin {
+
+namespace {
+
+bool Always(const Session&) { return true; }
+bool Never(const Session&) { return false; }
+bool InEditor(const Session& s) { return s.game.mode == ShellMode::Editor; }
+bool OutsideEditor(const Session& s) { return s.game.mode != ShellMode::Editor; }
+bool SetPresent(const Session& s) { return s.game.caveSetPresent; }
+
+using K = MenuKind;
+using I = MenuId;
+
+// The editor's entry and the custom game dialog keep their items disabled
+// until they are part of the window.
+constexpr MenuRow Rows[] = {
+    {I::GameMenu, K::Menu, "GameMenu", "Menu", "Game", "CavesEditor", nullptr, Always, Always, nullptr},
+    {I::LoadGame, K::Item, "GameMenu_LoadGame", "Menu", "LoadGame", nullptr, LoadGameClick, OutsideEditor, Always,
+     nullptr},
+    {I::Start, K::Item, "GameMenu_Start", "Menu", "Start", nullptr, StartCommand, OutsideEditor, SetPresent, nullptr},
+    {I::Stop, K::Item, "GameMenu_Stop", "Menu", "Stop", nullptr, StopCommand, OutsideEditor, SetPresent, nullptr},
+    {I::CavesEditor, K::Item, "GameMenu_CavesEditor", "Menu", "CavesEditor", nullptr, OpenEditor, OutsideEditor, Never,
+     nullptr},
+    {I::New, K::Item, "GameMenu_New", "Menu", "New", nullptr, NewCavesClick, InEditor, Always, nullptr},
+    {I::LoadCaves, K::Item, "GameMenu_LoadCaves", "Menu", "Load", nullptr, LoadGameClick, InEditor, Always, nullptr},
+    {I::SaveCaves, K::Item, "GameMenu_SaveCaves", "Menu", "Save", nullptr, SaveCavesClick, InEditor, Always, nullptr},
+    {I::SaveCavesAs, K::Item, "GameMenu_SaveCavesAs", "Menu", "SaveAs", nullptr, SaveCavesAsClick, InEditor, Always,
+     nullptr},
+    {I::PlayDemo, K::Item, "PlayDemo1", "Menu", "PlayDemo", nullptr, PlayDemoClick, Always, SetPresent, nullptr},
+    {I::RecordDemo, K::Item, "RecordDemo1", "Menu", "RecordDemo", nullptr, RecordDemoClick, Always, SetPresent,
+     nullptr},
+    {I::Exit, K::Item, "GameMenu_Exit", "Menu", "Exit", "ExitEditor", ExitCommand, Always, Always, nullptr},
+
+    {I::EditMenu, K::Menu, "EditMenu", "Menu", "Edit", nullptr, nullptr, InEditor, Always, nullptr},
+    {I::Copy, K::Item, "Edit_Copy", "Editor", "Copy", nullptr, CopyCaveClick, Always, Always, nullptr},
+    {I::Paste, K::Item, "Edit_Paste", "Editor", "Paste", nullptr, PasteCaveClick, Always, Always, nullptr},
+    {I::Clear, K::Item, "Edit_Clear", "Editor", "ClearCave", nullptr, ClearCaveClick, Always, Always, nullptr},
+
+    {I::OptionsMenu, K::Menu, "OptionsMenu", "Menu", "Options", nullptr, GamePauseWhenMenu, Always, Always, nullptr},
+    {I::Zoom, K::Item, "Menu_Zoom", "Menu", "Zoom", nullptr, ZoomCommand, OutsideEditor, Always,
+     [](const Session& s) { return s.screen.zoom == 2; }},
+    {I::FullScreen, K::Item, "FullScreen", "Menu", "FullScreen", nullptr, FullScreenCommand, OutsideEditor, Always,
+     nullptr},
+    {I::Speed, K::Item, "OptionsMenu_Speed", "Menu", "Speed", nullptr, SpeedCommand, Always, Always, nullptr},
+    {I::Mute, K::Item, "OptionsMenu_Mute", "Menu", "Mute", nullptr, MuteCommand, Always, Always,
+     [](const Session& s) { return s.muted; }},
+    {I::Settings, K::Item, "CustomWindow", "Menu", "Settings", nullptr, CustomWindowClick, Always, Always, nullptr},
+
+    {I::Info, K::BarItem, "HelpMenu", "Menu", "Info", nullptr, AboutCommand, Always, Always, nullptr},
+};
+
+}  // namespace
+
+std::span<const MenuRow> MenuTable() { return Rows; }
+
+const MenuRow& MenuRowOf(MenuId id) {
+  for (const MenuRow& r : Rows)
+    if (r.id == id) return r;
+  throw std::logic_error("menu id without a row");
+}
+
+MenuItemState ItemState(const Session& s, MenuId id) {
+  const MenuRow& r = MenuRowOf(id);
+  MenuItemState m;
+  const char* key = r.editorKey && InEditor(s) ? r.editorKey : r.key;
+  m.caption = s.language.Text(r.section, key);
+  m.visible = r.visible(s);
+  m.enabled = r.enabled(s);
+  m.checked = r.checked && r.checked(s);
+  return m;
+}
+
+bool MenuBarVisible(const Session& s) { return !s.fullScreen; }
+
+}  // namespace gravlin

@@ -1,0 +1,55 @@
+// The main menu as one table: every menu and item with its name, caption
+// (language key, and another one in the editor), command, and when it is
+// visible, enabled and checked. The window builds its menu bar from the
+// table and refreshes it from ItemState; adding an item is adding a row.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "shell/app/session.h"
+
+namespace gravlin {
+
+enum class MenuId {
+  GameMenu, LoadGame, Start, Stop, CavesEditor, New, LoadCaves, SaveCaves, SaveCavesAs, PlayDemo, RecordDemo, Exit,
+  EditMenu, Copy, Paste, Clear,
+  OptionsMenu, Zoom, FullScreen, Speed, Mute, Settings,
+  Info,
+};
+
+enum class MenuKind {
+  Menu,     // a menu on the bar; the items after it belong to it
+  Item,     // an item of the last menu
+  BarItem,  // an item straight on the bar
+};
+
+struct MenuRow {
+  MenuId id;
+  MenuKind kind;
+  const char* name;  // the control's name
+  const char* section;
+  const char* key;        // caption: the language text of section/key
+  const char* editorKey;  // caption in the editor (same section), or null
+  // An item's command when chosen; a menu's when it opens. Null: none.
+  void (*command)(Session&);
+  bool (*visible)(const Session&);
+  bool (*enabled)(const Session&);
+  bool (*checked)(const Session&);  // null: not checkable
+};
+
+// Every menu and item, in the order they appear.
+std::span<const MenuRow> MenuTable();
+// The row of an id.
+const MenuRow& MenuRowOf(MenuId id);
+
+struct MenuItemState {
+  std::string caption;
+  bool visible = true, enabled = true, checked = false;
+};
+// How the item shows now.
+MenuItemState ItemState(const Session& s, MenuId id);
+// The menu bar is hidden in full screen.
+bool MenuBarVisible(const Session& s);
+
+}  // namespace gravlin

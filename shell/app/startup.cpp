@@ -1,0 +1,146 @@
+// Start-up and closing of the main window.
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+#include "caves/cave_set_file.h"
+#include "engine/engine.h"
+#include "packs/image_pack.h"
+#include "packs/midi_length.h"
+#include "shell/app/command_helpers.h"
+#include "shell/app/commands.h"
+#include "shell/app/paths.h"
+#include "shell/app/window_layout.h"
+#include "shell/play_frame.h"
+
+namespace gravlin {
+
+namespace {
+
+// Loads a list from the configured path, else from the fixed one (which then
+// becomes the configured path).
+template <typename List, typename Loader>
+bool LoadWithFallback(const Session& s, std::string& path, const std::string& fixed, List& out, Loader load) {
+  if (!path.empty() && load(Resolve(s, path), out)) return true;
+  out = List{};
+  if (!load(LocateFile(fixed), out)) return false;
+  path = fixed;
+  return true;
+}
+
+// A cave set from the command line or the "Open" key. Read errors count as
+// a failed check here.
+bool LoadStartupCaveSet(Session& s, const std::string& file) {
+  if (!CaveSetSizeCheck(file)) return false;
+  Game& g = s.game;
+  CaveSet loaded = g.caveSet;
+  if (LoadCaveSet(file, loaded) != LoadResult::Loaded) return false;
+  g.caveSet = loaded;
+  LoadHighScores(g.caveSet, g.highScores);
+  s.caveSetFileName = file;
+  PrepareNewGame(g);
+  s.screen.caveSetTitle = CaveSetTitleOf(file);
+  g.caveSetPresent = true;
+  return true;
+}
+
+}  // namespace
+
+void OpenMusic(Session& s) {
+  const std::string path = Resolve(s, s.config.music);
+  const auto ms = MidiFileLengthMs(path);
+  s.musicAvailable = ms.has_value() && s.audio->OpenMusic(path);
+  if (!s.musicAvailable) {
+    s.musicLength = SilentTitleSteps;
+    return;
+  }
+  s.musicLength = static_cast<int>(std::clamp<uint64_t>(*ms / ClockIntervalMs, 10, 120));
+}
+
+bool LoadTilePack(Session& s, int zoom) {
+  const bool big = zoom == 2;
+  std::string& path = big ? s.config.graph40 : s.config.graph32;
+  const std::string fixed = big ? DefaultGraph40Path(s.folders.data) : DefaultGraph32Path(s.folders.data);
+  ImageList images;
+  const auto load = [](const std::string& p, ImageList& out) { return LoadImageList(p, out); };
+  if (!LoadWithFallback(s, path, fixed, images, load)) return false;
+  s.graphics.images.Assign(images);
+  return true;
+}
+
+bool LoadFontPack(Session& s) {
+  ImageList fonts;
+  const auto load = [](const std::string& p, ImageList& out) { return LoadImageList(p, out); };
+  if (!LoadWithFallback(s, s.config.fonts, DefaultFontsPath(s.folders.data), fonts, load)) return false;
+  s.graphics.fonts.Assign(fonts);
+  return true;
+}
+
+bool LoadSoundEffectPack(Session& s) {
+  std::vector<SoundEffect> effects;
+  const auto load = [](const std::string& p, std::vector<SoundEffect>& out) { return LoadSoundEffects(p, out); };
+  if (!LoadWithFallback(s, s.config.sounds, DefaultSoundsPath(s.folders.data), effects, load)) return false;
+  s.audio->SetEffects(std::move(effects));
+  return true;
+}
+
+bool LoadTileGraphics(Session& s) {
+  if (!LoadTilePack(s, s.screen.zoom)) return false;
+  SetZoom(s.screen, s.screen.zoom);
+  const WindowLayout layout = CurrentLayout(s);
+  EnsureSize(s.surface, layout.surfaceWidth, layout.surfaceHeight);
+  if (s.window) {
+    s.window->LayoutChanged();
+    s.window->MenusChanged();
+  }
+  return true;
+}
+
+bool Creation(Session& s, const std::vector<std::string>& args) {
+  Game& g = s.game;
+  g.rng.Seed(10);
+  SetZoom(s.screen, 1);
+  s.screen.introRunning = true;
+  s.musicAvailable = true;
+  s.titleCountdown = s.titleDemoDelay = 0;
+
+  s.config = ReadConfig(ProfileFile::Load(s.folders.ConfigFile()), s.folders.data);
+  s.language.LoadLanguage(Resolve(s, s.config.language));
+  s.window->SetGameTimerInterval(s.config.speed);
+  s.muted = s.config.soundOff == 1;
+  SetZoom(s.screen, s.config.zoom);
+
+  if (!LoadFontPack(s) || !LoadSoundEffectPack(s)) return false;
+
+  // A name on the command line is relative to the working folder; one in the
+  // settings file to the data folders.
+  std::error_code ec;
+  if (args.size() == 1 && !args[0].empty()) {
+    const std::string file = std::filesystem::absolute(args[0], ec).lexically_normal().string();
+    if (!ec && LoadStartupCaveSet(s, file)) s.screen.introRunning = false;
+  }
+  if (!g.caveSetPresent && !s.config.open.empty()) LoadStartupCaveSet(s, Resolve(s, s.config.open));
+
+  OpenMusic(s);
+  for (uint8_t& v : g.variant) v = static_cast<uint8_t>(g.rng.Draw(4));
+  if (!LoadTileGraphics(s)) return false;
+  g.mode = ShellMode::Title;
+  s.window->MenusChanged();
+  return true;
+}
+
+Config CurrentConfig(const Session& s) {
+  Config c = s.config;
+  c.open = s.caveSetFileName;
+  c.soundOff = s.muted ? 1 : 0;
+  c.zoom = s.screen.zoom;
+  return c;
+}
+
+bool TheEnd(Session& s) {
+  const std::string path = s.folders.ConfigFile();
+  if (!SaveConfig(path, CurrentConfig(s))) throw std::runtime_error("Cannot write the settings file " + path + ".");
+  return true;
+}
+
+}  // namespace gravlin

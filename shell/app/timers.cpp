@@ -1,0 +1,70 @@
+// The two timers and the focus: one frame per game-timer tick, the cave
+// clock, and what losing and regaining the focus stops and restarts.
+#include "engine/engine.h"
+#include "shell/app/commands.h"
+#include "shell/app/session_host.h"
+#include "shell/editor_frame.h"
+#include "shell/play_frame.h"
+#include "shell/title_frame.h"
+
+namespace gravlin {
+
+void GameTimer(Session& s) {
+  Game& g = s.game;
+  SessionHost host(s);
+  switch (g.mode) {
+    case ShellMode::Playing:
+      GameTimerTick(g, host, s.keys);
+      break;
+    case ShellMode::Title:
+      if (g.lifeBanner > 0) --g.lifeBanner;
+      EnsureSize(s.surface, PlayWidth(s.screen.zoom), PlayHeight(s.screen.zoom));
+      s.surface.Fill(Black);
+      DrawTitleFrame(s.surface, g, s.screen, s.graphics);
+      break;
+    case ShellMode::Editor:
+      if (g.lifeBanner > 0) --g.lifeBanner;
+      EnsureSize(s.surface, EditorWidth, EditorHeight);
+      s.surface.Fill(Black);
+      DrawEditorFrame(s.surface, g, s.editor, s.graphics);
+      break;
+  }
+}
+
+void GameClock(Session& s) {
+  Game& g = s.game;
+  SessionHost host(s);
+  if (s.titleCountdown % 5 == 0) s.screen.titleToggle ^= 1;
+  if (s.titleCountdown > 0) --s.titleCountdown;
+  if (s.titleDemoDelay > 0) --s.titleDemoDelay;
+  if (g.mode == ShellMode::Title && s.titleCountdown == 0) {
+    if (s.titleDemoDelay > 0) {
+      host.StartTitleMusic();
+    } else {
+      g.demo.cycle = AnyDemoStored(g.caveSet);
+      StartDemoPlayback(g, host);
+    }
+  }
+  ClockTick(g, host);
+}
+
+void Deactivation(Session& s) {
+  SessionHost host(s);
+  StopLoopingSounds(s.game, host);
+  host.StopMusic();
+  s.window->StopClock();
+  s.keys.Clear();
+}
+
+void Activation(Session& s) {
+  s.window->StartClock();
+  if (s.game.mode == ShellMode::Title) SessionHost(s).StartTitleMusic();
+}
+
+void GamePauseWhenMenu(Session& s) {
+  SessionHost host(s);
+  StopLoopingSounds(s.game, host);
+  s.window->StopClock();
+}
+
+}  // namespace gravlin
