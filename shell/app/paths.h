@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "base/ignore_case.h"  // LocateFile
+
 namespace gravlin {
 
 // The folder of the running executable, with a trailing '/'.
@@ -11,10 +13,6 @@ std::string ProgramFolder();
 
 // Backslashes become '/'; a relative path is taken under the program folder.
 std::string NativePath(const std::string& path, const std::string& folder);
-
-// The path as it exists on disk, matching every component without regard to
-// case when the exact name is missing; the path unchanged when nothing matches.
-std::string LocateFile(const std::string& path);
 
 // The file name part of a path without its last four characters (".gvc").
 std::string CaveSetTitleOf(const std::string& path);
