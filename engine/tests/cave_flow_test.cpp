@@ -34,14 +34,14 @@ class CaveFlowTest : public EngineTest {
 
 TEST_F(CaveFlowTest, SetUpLoadsTheCaveAndItsVariables) {
   const int c = 3, l = 2;
-  SetParam(c, l, PCaveTime, 22) = 77;
-  SetParam(c, l, PDiamonds, 22) = 12;
-  SetParam(c, l, PValue, 22) = 3;
-  SetParam(c, l, PBonus, 22) = 9;
-  SetParam(c, l, PAmoebaSlow, 22) = 40;
-  SetParam(c, l, PExtraTime, 23) = 90;
-  SetParam(c, l, PBigIntermission, 23) = 255;
-  SetParam(c, l, PTransforms + FallingBoulder, 23) = 7;
+  SetParam(c, l, PCaveTime) = 77;
+  SetParam(c, l, PDiamonds) = 12;
+  SetParam(c, l, PValue) = 3;
+  SetParam(c, l, PBonus) = 9;
+  SetParam(c, l, PAmoebaSlow) = 40;
+  SetParam(c, l, PExtraTime) = 90;
+  SetParam(c, l, PBigIntermission) = 255;
+  SetParam(c, l, TransformColumn(FallingBoulder)) = 7;
   SetCell(c, l, 30, 15, InBox);  // the last InBox gives Delvin's position
   SetCell(c, l, 5, 5, BoulderStationary);
   WriteSetRecordScore(g.caveSet, RHighScore, 4321);
@@ -89,14 +89,14 @@ TEST_F(CaveFlowTest, CaveTimeBoundaries) {
     uint8_t stored, start;
   };
   for (Case t : {Case{255, 255}, Case{254, 255}, Case{0, 1}, Case{120, 121}}) {
-    SetParam(0, 0, PCaveTime, 22) = t.stored;
+    SetParam(0, 0, PCaveTime) = t.stored;
     g.currentCave = 0;
     g.currentLevel = 0;
     SetUpCave(g, host);
     EXPECT_EQ(g.timeLeft, t.start) << int(t.stored);
   }
   for (int stored : {100, 90, 200, 0}) {
-    SetParam(0, 0, PExtraTime, 23) = static_cast<uint8_t>(stored);
+    SetParam(0, 0, PExtraTime) = static_cast<uint8_t>(stored);
     SetUpCave(g, host);
     EXPECT_EQ(g.cave.extraTime, stored - 100);
   }
@@ -155,7 +155,7 @@ TEST_F(CaveFlowTest, NoContinuePointWithoutFileInTestsOrDemos) {
   };
   for (Case k : {Case{false, false, false, false}, Case{true, true, false, false}, Case{true, false, true, false},
                  Case{true, false, false, true}}) {
-    FillNewSet(g.caveSet);
+    NewCaveSet(g.caveSet);
     host.writtenImages.clear();
     g.caveSetFileName = k.name ? "x.gvc" : "";
     g.testMode = k.test;
@@ -257,7 +257,7 @@ TEST_F(CaveFlowTest, IntermissionCurtainFillsTheRestWithSteel) {
 TEST_F(CaveFlowTest, BirthTiming) {
   for (int delay : {0, 1, 5}) {
     SCOPED_TRACE(delay);
-    SetParam(0, 0, PInBox, 22) = static_cast<uint8_t>(delay);
+    SetParam(0, 0, PInBox) = static_cast<uint8_t>(delay);
     SetCell(0, 0, 20, 10, InBox);  // a second InBox shares the count
     StartAt(0, 0);
     host.ClearLog();
@@ -284,7 +284,7 @@ TEST_F(CaveFlowTest, BirthTiming) {
 }
 
 TEST_F(CaveFlowTest, ClockRunsOnlyAfterTheBirthInPlay) {
-  SetParam(0, 0, PCaveTime, 22) = 30;
+  SetParam(0, 0, PCaveTime) = 30;
   g.currentCave = 0;
   StartGame(g, host);
   ClockTick(g, host);  // curtain
@@ -313,7 +313,7 @@ TEST_F(CaveFlowTest, ClockRunsOnlyAfterTheBirthInPlay) {
 }
 
 TEST_F(CaveFlowTest, CaveTimeZeroRunsOutAtTheFirstTick) {
-  SetParam(0, 0, PCaveTime, 22) = 0;
+  SetParam(0, 0, PCaveTime) = 0;
   StartAt(0, 0);
   FramesUntilBorn();
   EXPECT_EQ(g.timeLeft, 1);
@@ -360,8 +360,8 @@ TEST_F(CaveFlowTest, AmoebaTimeCountsOnlyOnceItGrows) {
 }
 
 TEST_F(CaveFlowTest, AmoebaTimeZeroIsFastFromTheFirstTick) {
-  SetParam(0, 0, PAmoebaTime, 22) = 0;
-  SetParam(0, 0, PAmoebaFast, 22) = 3;
+  SetParam(0, 0, PAmoebaTime) = 0;
+  SetParam(0, 0, PAmoebaFast) = 3;
   StartAt(0, 0);
   ClockTick(g, host);
   EXPECT_EQ(g.amoebaProbability, 32);
@@ -421,7 +421,7 @@ TEST_F(CaveFlowTest, FinishingAnIntermissionGivesALifeUpToNine) {
     EXPECT_EQ(g.lives, std::min(lives + 1, 9));
   }
   // A big intermission counts too; an ordinary cave does not.
-  SetParam(2, 0, PBigIntermission, 23) = 255;
+  SetParam(2, 0, PBigIntermission) = 255;
   StartAt(2, 0);
   g.caveState = StateBonusCount;
   g.timeLeft = 0;
@@ -874,9 +874,9 @@ TEST_F(CaveFlowTest, WholeGameThroughTheExit) {
   for (int x = 3; x <= 5; ++x) SetCell(0, 0, x, 2, DiamondStationary);
   SetCell(0, 0, 37, 19, Dirt);
   SetCell(0, 0, 6, 2, ExitClosed);
-  SetParam(0, 0, PDiamonds, 22) = 3;
-  SetParam(0, 0, PInBox, 22) = 0;
-  SetParam(0, 0, PCaveTime, 22) = 60;
+  SetParam(0, 0, PDiamonds) = 3;
+  SetParam(0, 0, PInBox) = 0;
+  SetParam(0, 0, PCaveTime) = 60;
   StartAt(0, 0);
   FramesUntilBorn();
   keys.keys = Keys(true, false, false, false);
