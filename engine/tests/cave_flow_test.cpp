@@ -81,7 +81,7 @@ TEST_F(CaveFlowTest, SetUpLoadsTheCaveAndItsVariables) {
   EXPECT_EQ(g.mode, ShellMode::Playing);
   EXPECT_EQ(host.playingMode, 1);
   EXPECT_EQ(host.musicStops, 1);
-  EXPECT_EQ(FakeHost::Count(host.played, 16), 1);
+  EXPECT_EQ(FakeHost::Count(host.played, SoundCurtain), 1);
 }
 
 TEST_F(CaveFlowTest, CaveTimeBoundaries) {
@@ -123,8 +123,8 @@ TEST_F(CaveFlowTest, SetUpResetsTheCaveState) {
   EXPECT_EQ(g.diamondsCollected, 0);
   EXPECT_FALSE(g.amoebaActive || g.amoebaEnclosed || g.amoebaFastDone);
   EXPECT_FALSE(g.amoebaSoundOn || g.magicSoundOn);
-  EXPECT_EQ(FakeHost::Count(host.stopped, 13), 1);
-  EXPECT_EQ(FakeHost::Count(host.stopped, 20), 1);
+  EXPECT_EQ(FakeHost::Count(host.stopped, SoundAmoeba), 1);
+  EXPECT_EQ(FakeHost::Count(host.stopped, SoundMagicWall), 1);
   EXPECT_TRUE(g.gameRunning);
   EXPECT_EQ(g.moveHint[0], 0);
   EXPECT_EQ(g.moveHint[879], 0);
@@ -211,8 +211,8 @@ TEST_F(CaveFlowTest, ClosingCurtain) {
   EXPECT_EQ(g.caveState, StateOpeningCurtain);
   EXPECT_EQ(g.curtainCount, 80);
   EXPECT_TRUE(std::all_of(g.grid.begin(), g.grid.end(), [](uint8_t v) { return v == Cover; }));
-  EXPECT_EQ(FakeHost::Count(host.stopped, 16), 1);
-  EXPECT_EQ(FakeHost::Count(host.played, 16), 1);
+  EXPECT_EQ(FakeHost::Count(host.stopped, SoundCurtain), 1);
+  EXPECT_EQ(FakeHost::Count(host.played, SoundCurtain), 1);
 }
 
 TEST_F(CaveFlowTest, OpeningCurtainRevealsTheCave) {
@@ -271,7 +271,7 @@ TEST_F(CaveFlowTest, BirthTiming) {
     EXPECT_EQ(Cell(20, 10), DelvinBirth);
     FramesUntilScan();
     EXPECT_EQ(Cell(2, 2), DelvinBirth2);
-    EXPECT_EQ(FakeHost::Count(host.played, 15), 1);  // the crack, with the frame's sounds
+    EXPECT_EQ(FakeHost::Count(host.played, SoundCrack), 1);  // the crack, with the frame's sounds
     FramesUntilScan();
     EXPECT_EQ(Cell(2, 2), DelvinBirth3);
     EXPECT_FALSE(g.delvinBorn);
@@ -306,10 +306,10 @@ TEST_F(CaveFlowTest, ClockRunsOnlyAfterTheBirthInPlay) {
   g.timeLeft = 12;
   host.ClearLog();
   ClockTick(g, host);
-  EXPECT_EQ(FakeHost::Count(host.played, 23), 0);
+  EXPECT_EQ(FakeHost::Count(host.played, SoundClockSecond), 0);
   ClockTick(g, host);
   EXPECT_EQ(g.timeLeft, 10);
-  EXPECT_EQ(FakeHost::Count(host.played, 23), 1);
+  EXPECT_EQ(FakeHost::Count(host.played, SoundClockSecond), 1);
 }
 
 TEST_F(CaveFlowTest, CaveTimeZeroRunsOutAtTheFirstTick) {
@@ -385,15 +385,15 @@ TEST_F(CaveFlowTest, BonusCountAddsTheLevelPerSecond) {
     EXPECT_EQ(g.timeLeft, 100 - f);
   }
   EXPECT_EQ(g.score, 400);
-  EXPECT_EQ(FakeHost::Count(host.played, 18), 1);
-  EXPECT_EQ(FakeHost::Count(host.stopped, 19), 1);
+  EXPECT_EQ(FakeHost::Count(host.played, SoundLowTimeExit), 1);
+  EXPECT_EQ(FakeHost::Count(host.stopped, SoundExit), 1);
   EXPECT_EQ(g.highScore, 400);
   EXPECT_EQ(ReadSetRecordScore(g.caveSet, RHighScore), 400);
   EXPECT_EQ(g.caveState, StateBonusCount);
   Frames(1);
   EXPECT_EQ(g.caveState, StateNextCaveWait);
-  EXPECT_EQ(FakeHost::Count(host.stopped, 13), 1);
-  EXPECT_EQ(FakeHost::Count(host.stopped, 20), 1);
+  EXPECT_EQ(FakeHost::Count(host.stopped, SoundAmoeba), 1);
+  EXPECT_EQ(FakeHost::Count(host.stopped, SoundMagicWall), 1);
 }
 
 TEST_F(CaveFlowTest, BonusCountGivesLivesWithoutBanner) {
@@ -408,7 +408,7 @@ TEST_F(CaveFlowTest, BonusCountGivesLivesWithoutBanner) {
   EXPECT_EQ(g.lives, 3);
   EXPECT_EQ(g.nextBonusLife, 1000);
   EXPECT_EQ(g.lifeBanner, 0);
-  EXPECT_EQ(FakeHost::Count(host.played, 17), 1);
+  EXPECT_EQ(FakeHost::Count(host.played, SoundBonusLife), 1);
 }
 
 TEST_F(CaveFlowTest, FinishingAnIntermissionGivesALifeUpToNine) {
@@ -500,29 +500,64 @@ TEST_F(CaveFlowTest, RestartOnlyInPlayOrOutOfTime) {
   EXPECT_EQ(g.lives, 3);
 }
 
-TEST_F(CaveFlowTest, RestartCostsALifeAndSetsUpTheSameCave) {
-  for (uint8_t state : {StatePlay, StateOutOfTime}) {
-    StartAt(5, 2);
+// Escape by situation: a life and the same cave again, the wait for the
+// next cave in an intermission, the title from a demo, the editor from a
+// test play.
+TEST_F(CaveFlowTest, RestartBySituation) {
+  constexpr int Any = -1;
+  struct Case {
+    const char* situation;
+    int cave;
+    uint8_t state;
+    bool demo, test;
+    int livesAfter;  // from 2
+    ShellMode mode;
+    int stateAfter;
+    int clicks, loopStops, titleMusic, editorReturns;
+  };
+  const Case cases[] = {
+      // The loops are stopped on the way out, and once more by a new set-up.
+      {"play", 5, StatePlay, false, false, 1, ShellMode::Playing, StateClosingCurtain, 0, 2, 0, 0},
+      {"out of time", 5, StateOutOfTime, false, false, 1, ShellMode::Playing, StateClosingCurtain, 0, 2, 0, 0},
+      {"intermission", 17, StatePlay, false, false, 2, ShellMode::Playing, StateNextCaveWait, 0, 1, 0, 0},
+      {"demo", 0, StatePlay, true, false, Any, ShellMode::Title, Any, 1, 1, 1, 0},
+      {"test play", 0, StatePlay, false, true, Any, ShellMode::Editor, Any, 0, Any, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.situation);
+    StartAt(c.cave, 2);
     g.lives = 2;
     g.score = 300;
-    g.caveState = state;
+    g.caveState = c.state;
+    g.demo.playing = c.demo;
+    g.testMode = c.test;
     host.ClearLog();
+    host.titleMusic = host.editorReturns = 0;
     RestartRequest(g, host);
-    EXPECT_EQ(g.lives, 1);
-    EXPECT_EQ(g.currentCave, 5);
-    EXPECT_EQ(g.currentLevel, 2);
-    EXPECT_EQ(g.score, 300);
-    EXPECT_EQ(g.caveState, StateClosingCurtain);
-    EXPECT_EQ(FakeHost::Count(host.stopped, 13), 2);  // the looping sounds, then set-up
+    if (c.livesAfter != Any) {
+      EXPECT_EQ(g.lives, c.livesAfter);
+    }
+    EXPECT_EQ(g.mode, c.mode);
+    if (c.stateAfter != Any) {
+      EXPECT_EQ(g.caveState, c.stateAfter);
+    }
+    EXPECT_EQ(FakeHost::Count(host.played, SoundClick), c.clicks);
+    EXPECT_EQ(host.titleMusic, c.titleMusic);
+    EXPECT_EQ(host.editorReturns, c.editorReturns);
+    EXPECT_FALSE(g.demo.playing);
+    if (c.loopStops != Any) {
+      EXPECT_EQ(FakeHost::Count(host.stopped, SoundAmoeba), c.loopStops);
+    }
+    if (c.mode == ShellMode::Playing) {
+      EXPECT_EQ(g.currentCave, c.cave);
+      EXPECT_EQ(g.currentLevel, 2);
+      EXPECT_EQ(g.score, 300);
+    }
+    g.testMode = false;
   }
-}
-
-TEST_F(CaveFlowTest, RestartInAnIntermissionCostsNoLife) {
+  // After an intermission's wait comes the next cave in the play order.
   StartAt(17, 0);
-  g.lives = 1;
   RestartRequest(g, host);
-  EXPECT_EQ(g.lives, 1);
-  EXPECT_EQ(g.caveState, StateNextCaveWait);
   EXPECT_EQ(g.nextCaveWait, 1);
   Frames(1);
   EXPECT_EQ(g.currentCave, 8);
@@ -544,7 +579,7 @@ TEST_F(CaveFlowTest, LosingTheLastLifeEndsTheGame) {
   EXPECT_EQ(g.nextBonusLife, 500);
   EXPECT_EQ(g.curtainCount, 100);
   EXPECT_EQ(g.caveState, StateGameOverCurtain);
-  EXPECT_EQ(FakeHost::Count(host.played, 16), 1);
+  EXPECT_EQ(FakeHost::Count(host.played, SoundCurtain), 1);
   EXPECT_EQ(host.nameAsked, 1);
   ASSERT_EQ(host.writtenImages.size(), 1u);
   EXPECT_EQ(host.writtenImages[0][CellIndex(RContinueLives, 0, 0, 23)], 0);
@@ -578,27 +613,6 @@ TEST_F(CaveFlowTest, GameOverCurtainReturnsToTheTitle) {
   EXPECT_TRUE(std::all_of(g.grid.begin(), g.grid.end(), [](uint8_t v) { return v == Cover; }));
   EXPECT_EQ(g.currentCave, 2);
   EXPECT_EQ(g.lives, 0);
-}
-
-TEST_F(CaveFlowTest, RestartDuringADemoGoesBackToTheTitle) {
-  StartAt(0, 0);
-  g.demo.playing = true;
-  g.lives = 3;
-  host.ClearLog();
-  RestartRequest(g, host);
-  EXPECT_FALSE(g.demo.playing);
-  EXPECT_EQ(g.mode, ShellMode::Title);
-  EXPECT_EQ(FakeHost::Count(host.played, 21), 1);
-  EXPECT_EQ(FakeHost::Count(host.stopped, 20), 1);
-  EXPECT_EQ(host.titleMusic, 1);
-}
-
-TEST_F(CaveFlowTest, RestartInATestPlayReturnsToTheEditor) {
-  StartAt(0, 0);
-  g.testMode = true;
-  RestartRequest(g, host);
-  EXPECT_EQ(host.editorReturns, 1);
-  EXPECT_EQ(g.mode, ShellMode::Editor);
 }
 
 TEST_F(CaveFlowTest, StartGameFromTheContinuePointOrAfresh) {
@@ -668,8 +682,8 @@ TEST_F(CaveFlowTest, PauseFreezesAndResumes) {
   host.ClearLog();
   PauseToggle(g, host);
   EXPECT_EQ(g.caveState, StatePaused);
-  EXPECT_EQ(FakeHost::Count(host.played, 21), 1);
-  EXPECT_EQ(FakeHost::Count(host.stopped, 13), 1);
+  EXPECT_EQ(FakeHost::Count(host.played, SoundClick), 1);
+  EXPECT_EQ(FakeHost::Count(host.stopped, SoundAmoeba), 1);
   const auto grid = g.grid;
   const int scans = host.scans;
   Frames(20);
@@ -679,7 +693,7 @@ TEST_F(CaveFlowTest, PauseFreezesAndResumes) {
   EXPECT_EQ(g.caveState, StatePlay);
   EXPECT_EQ(g.subFrame, sub);
   EXPECT_EQ(g.halfToggle, half);
-  EXPECT_EQ(FakeHost::Count(host.played, 21), 2);
+  EXPECT_EQ(FakeHost::Count(host.played, SoundClick), 2);
   // Not in other states.
   g.caveState = StateBonusCount;
   PauseToggle(g, host);
@@ -697,7 +711,7 @@ TEST_F(CaveFlowTest, SkipCave) {
   EXPECT_EQ(g.score, 0);
   EXPECT_EQ(g.lives, 3);
   EXPECT_EQ(g.nextBonusLife, 500);
-  EXPECT_EQ(FakeHost::Count(host.played, 21), 1);
+  EXPECT_EQ(FakeHost::Count(host.played, SoundClick), 1);
   Frames(1);
   EXPECT_EQ(g.currentCave, 1);
   // Refused in a test play, while recording and outside play.
@@ -721,7 +735,7 @@ TEST_F(CaveFlowTest, RetestCave) {
   host.ClearLog();
   RetestCave(g, host);
   EXPECT_EQ(g.caveState, StateClosingCurtain);
-  EXPECT_EQ(FakeHost::Count(host.played, 21), 1);
+  EXPECT_EQ(FakeHost::Count(host.played, SoundClick), 1);
   EXPECT_EQ(g.lives, 1);
   ASSERT_TRUE(FramesUntilState(StatePlay));
   g.demo.playing = true;

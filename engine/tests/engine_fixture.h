@@ -12,6 +12,7 @@
 #include "caves/cave_set_file.h"
 #include "engine/elements.h"
 #include "engine/engine.h"
+#include "engine/sounds.h"
 
 namespace gravlin::test {
 
