@@ -15,7 +15,11 @@ bool WriteFileAtomically(const std::string& path, const uint8_t* data, size_t si
   const fs::path target(path);
   if (target.filename().empty()) return false;
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string tmpl = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  // Built by appending: g++ 12 at -O3 warns falsely about "." + string.
+  std::string name = ".";
+  name += target.filename().string();
+  name += ".XXXXXX";
+  std::string tmpl = (folder / name).string();
   const int fd = ::mkstemp(tmpl.data());
   if (fd < 0) return false;
   bool ok = true;
