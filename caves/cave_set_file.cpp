@@ -13,7 +13,7 @@ void NewCaveSet(CaveSet& set) {
   set.fill(0);
   for (int cave = 0; cave < CaveCount; ++cave)
     for (int level = 0; level < LevelCount; ++level) {
-      for (int x = 0; x < 12; ++x) Param(set, cave, level, x, 22) = DefaultSlotParams[static_cast<size_t>(x)];
+      for (size_t x = 0; x < DefaultRow22.size(); ++x) set[CellIndex(static_cast<int>(x), cave, level, 22)] = DefaultRow22[x];
       for (int x = 0; x < 40; ++x)
         for (int y = 0; y < 22; ++y) set[CellIndex(x, cave, level, y)] = SteelWall;
       const int w = IsIntermissionCave(cave) ? 20 : 40;
@@ -28,14 +28,16 @@ void UpgradeCaveSet(CaveSet& set) {
   if (SetRecordByte(set, RFormatMarker) == FormatMarkerValue) return;
   for (int c = 0; c < CaveCount; ++c)
     for (int l = 0; l < LevelCount; ++l) {
-      for (int i = 0; i < 15; ++i) Param(set, c, l, 10 + i, 23) = DefaultAdvancedOptions[static_cast<size_t>(i)];
-      for (int x = 12; x < 22; ++x) Param(set, c, l, x, 22) = DefaultSlotParams[static_cast<size_t>(x)];
+      for (size_t i = 0; i < DefaultRow23.size(); ++i)
+        set[CellIndex(PAcidSpeed + static_cast<int>(i), c, l, 23)] = DefaultRow23[i];
+      for (size_t i = 0; i < DefaultGenerator.size(); ++i)
+        set[CellIndex(PGeneratorSeed + static_cast<int>(i), c, l, 22)] = DefaultGenerator[i];
       const auto m = [c](int n) { return static_cast<uint8_t>(c % n); };
-      Param(set, c, l, PGraphicsSet + BoulderSet, 22) = 4;
-      Param(set, c, l, PGraphicsSet + DirtSet, 22) = IsIntermissionCave(c) ? 8 : m(8);
-      Param(set, c, l, PGraphicsSet + WallSet, 22) = m(4);
-      Param(set, c, l, PGraphicsSet + MagicWallSet, 22) = m(2);
-      for (int k = SteelSet; k <= ExitSet; ++k) Param(set, c, l, PGraphicsSet + k, 22) = m(4);
+      Param(set, c, l, GraphicsColumn(BoulderSet)) = 4;
+      Param(set, c, l, GraphicsColumn(DirtSet)) = IsIntermissionCave(c) ? 8 : m(8);
+      Param(set, c, l, GraphicsColumn(WallSet)) = m(4);
+      Param(set, c, l, GraphicsColumn(MagicWallSet)) = m(2);
+      for (int k = SteelSet; k <= ExitSet; ++k) Param(set, c, l, GraphicsColumn(k)) = m(4);
     }
   for (int entry = 1; entry <= 10; ++entry)
     for (int x = 20; x <= 23; ++x) set[static_cast<size_t>(x) * 2400 + static_cast<size_t>(80 + entry) * 24 + 11] = 0;

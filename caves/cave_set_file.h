@@ -9,16 +9,6 @@
 
 namespace gravlin {
 
-// Defaults of row 22 x 0..21 of a slot: cave time, diamonds, value, bonus,
-// magic time, amoeba time, the six amoeba/slime/InBox/pushing parameters,
-// then the ten generator settings.
-inline constexpr std::array<uint8_t, 22> DefaultSlotParams = {120, 10, 5, 10, 20, 50, 200, 32, 4, 18, 21,
-                                                              4,   0,  80, 60, 40, 20, 1,   2,  3, 6,  19};
-// Defaults of row 23 x 10..24: acid speed, extra time, the two flags, the
-// ten construction-kit transforms and what slime lets through.
-inline constexpr int FirstAdvancedColumn = 10;
-inline constexpr std::array<uint8_t, 15> DefaultAdvancedOptions = {32, 105, 0, 0, 6, 3, 2, 2, 2, 6, 3, 6, 4, 1, 0};
-
 // A fresh set: every cave a dirt field inside a steel border, default
 // parameters, then upgraded.
 void NewCaveSet(CaveSet& set);

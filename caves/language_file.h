@@ -16,7 +16,8 @@ class Language {
   Language();
 
   // Reads all texts from the file; a missing or unreadable file gives every
-  // default, a missing section or key that key's default.
+  // default, a missing section or key that key's default. The file is read
+  // as UTF-8 when it is valid UTF-8, else as Windows-1252; texts are UTF-8.
   void LoadLanguage(const std::string& path);
 
   // The text for section and key (matched without regard to case); a pair

@@ -1,5 +1,6 @@
 #include "caves/profile_file.h"
 
+#include "base/ignore_case.h"
 #include "packs/atomic_file.h"
 
 #include <cerrno>
@@ -22,17 +23,6 @@ std::string Trim(const std::string& s) {
   while (b < e && IsBlank(s[b])) ++b;
   while (e > b && IsBlank(s[e - 1])) --e;
   return s.substr(b, e - b);
-}
-
-bool SameName(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-    if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 32);
-    if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 32);
-    if (x != y) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -65,21 +55,23 @@ ProfileFile::ProfileFile(const std::string& text) {
   }
 }
 
-ProfileFile ProfileFile::Load(const std::string& path) {
+std::string ReadProfileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return ProfileFile();
+  if (!in) return {};
   // Profile files are small; a huge one is cut rather than read whole.
   constexpr size_t kLimit = 16u << 20;
   std::string text;
   text.resize(kLimit);
   in.read(text.data(), static_cast<std::streamsize>(kLimit));
   text.resize(static_cast<size_t>(in.gcount()));
-  return ProfileFile(text);
+  return text;
 }
+
+ProfileFile ProfileFile::Load(const std::string& path) { return ProfileFile(ReadProfileBytes(path)); }
 
 size_t ProfileFile::FindSection(const std::string& section) const {
   for (size_t i = 0; i < lines_.size(); ++i)
-    if (lines_[i].kind == Line::Section && SameName(lines_[i].name, section)) return i;
+    if (lines_[i].kind == Line::Section && SameIgnoringCase(lines_[i].name, section)) return i;
   return std::string::npos;
 }
 
@@ -87,7 +79,7 @@ std::optional<std::string> ProfileFile::Find(const std::string& section, const s
   const size_t s = FindSection(section);
   if (s == std::string::npos) return std::nullopt;
   for (size_t i = s + 1; i < lines_.size() && lines_[i].kind != Line::Section; ++i) {
-    if (lines_[i].kind != Line::Entry || !SameName(lines_[i].name, key)) continue;
+    if (lines_[i].kind != Line::Entry || !SameIgnoringCase(lines_[i].name, key)) continue;
     const std::string& raw = lines_[i].raw;
     std::string value = Trim(raw.substr(raw.find('=') + 1));
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
@@ -160,7 +152,7 @@ void ProfileFile::Set(const std::string& section, const std::string& key, const 
   }
   size_t last = s;
   for (size_t i = s + 1; i < lines_.size() && lines_[i].kind != Line::Section; ++i) {
-    if (lines_[i].kind == Line::Entry && SameName(lines_[i].name, key)) {
+    if (lines_[i].kind == Line::Entry && SameIgnoringCase(lines_[i].name, key)) {
       lines_[i] = entry;
       return;
     }

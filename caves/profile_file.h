@@ -47,6 +47,10 @@ class ProfileFile {
   std::vector<Line> lines_;
 };
 
+// The bytes of a profile file (a huge one cut at 16 MiB); empty when it is
+// missing or unreadable.
+std::string ReadProfileBytes(const std::string& path);
+
 // Parses a whole text as an integer the way the profile's integer reader does.
 std::optional<int32_t> ParseProfileInteger(const std::string& text);
 

@@ -11,7 +11,8 @@ void ClearCaveSet(CaveSet& caves) {
     const int innerRight = intermission ? 18 : 38;
     const int innerBottom = intermission ? 10 : 20;
     for (int level = 0; level < LevelCount; ++level) {
-      for (int p = 0; p < ConverterParamCount; ++p) caves[CellIndex(p, cave, level, 22)] = ConverterParamDefaults[p];
+      for (int p = 0; p < ConverterParamCount; ++p)
+        caves[CellIndex(p, cave, level, 22)] = DefaultRow22[static_cast<size_t>(p)];
       for (int x = 0; x < 40; ++x)
         for (int y = 0; y < 22; ++y) {
           const bool inner = x >= 1 && x <= innerRight && y >= 1 && y <= innerBottom;
@@ -25,7 +26,7 @@ uint8_t SlimeClassValue(uint8_t slimeClass) {
   return slimeClass < 8 ? static_cast<uint8_t>(1u << slimeClass) : 200;
 }
 
-void StoreParameter(CaveSet& caves, int cave, int level, int parameter, uint8_t value) {
+void StoreParameter(CaveSet& caves, int cave, int level, Row22 parameter, uint8_t value) {
   switch (parameter) {
     case PCaveTime:
     case PMagicTime:
@@ -45,7 +46,7 @@ void StoreParameter(CaveSet& caves, int cave, int level, int parameter, uint8_t 
     default:
       return;
   }
-  caves[CellIndex(parameter, cave, level, 22)] = value;
+  Param(caves, cave, level, parameter) = value;
 }
 
 char CaveLetter(int cave) { return static_cast<char>('A' + cave); }

@@ -22,9 +22,7 @@ struct ConverterSet {
 };
 
 // The converter writes only row 22 columns 0..11 of the parameters.
-inline constexpr int ConverterParamCount = 12;
-inline constexpr uint8_t ConverterParamDefaults[ConverterParamCount] = {120, 10, 5, 10, 20, 50,
-                                                                        200, 32, 4, 18, 21, 4};
+inline constexpr int ConverterParamCount = static_cast<int>(DefaultRow22.size());
 
 // Every cave a dirt field in a steel frame (intermissions 20 x 12 in the
 // top-left corner), default parameters, everything else 0. The current cave
@@ -37,7 +35,7 @@ uint8_t SlimeClassValue(uint8_t slimeClass);
 // Stores parameter 0..6 or 9 (row 22) by the C64 engines' conventions: times
 // of 0 become 255, diamonds needed and max amoeba size of 0 become 1, the
 // slime permeability arrives as a class. Other parameter numbers are ignored.
-void StoreParameter(CaveSet& caves, int cave, int level, int parameter, uint8_t value);
+void StoreParameter(CaveSet& caves, int cave, int level, Row22 parameter, uint8_t value);
 
 // "A".."P" for the caves, "Q".."T" for the intermissions.
 char CaveLetter(int cave);

@@ -1,6 +1,8 @@
 // Amoeba, magic wall, acid and expanding walls.
 #include "engine/elements.h"
+#include "engine/move_hint.h"
 #include "engine/rules.h"
+#include "engine/sounds.h"
 
 namespace gravlin::rules {
 
@@ -21,7 +23,7 @@ void AmoebaRule(Ctx& c, int p) {
   ++g.amoebaCount;
   if (!g.amoebaSoundOn && g.amoebaActive) {
     g.amoebaSoundOn = true;
-    c.host.PlayLoopingSound(13);
+    c.host.PlayLoopingSound(SoundAmoeba);
   }
   const int w = g.gridWidth;
   // Up, left, right, down.
@@ -34,9 +36,9 @@ void AmoebaRule(Ctx& c, int p) {
   const uint8_t target = c.Cell(t);
   if (!Open(target)) return;
   if (!g.rng.Chance(g.amoebaProbability)) return;
-  static constexpr uint8_t kSpaceHint[4] = {4, 3, 2, 1};
+  static constexpr MoveFrom kFrom[4] = {FromBelow, FromRight, FromLeft, FromAbove};
   c.Cell(t) = g.amoebaDirection < 2 ? Amoeba : AmoebaScanned;
-  c.Hint(t) = static_cast<uint8_t>(kSpaceHint[g.amoebaDirection] + (target == Dirt ? 4 : 0));
+  c.Hint(t) = MoveHint(kFrom[g.amoebaDirection], target == Dirt ? GroupDirt : GroupPlain);
   g.sounds.grow = 1;
   ++g.amoebaCount;
 }
@@ -44,7 +46,7 @@ void AmoebaRule(Ctx& c, int p) {
 void MagicWallRule(Ctx& c, int /*p*/) {
   if (c.g.magicState == 1 && !c.g.magicSoundOn) {
     c.g.magicSoundOn = true;
-    c.host.PlayLoopingSound(20);
+    c.host.PlayLoopingSound(SoundMagicWall);
   }
 }
 
@@ -65,12 +67,12 @@ void AcidRule(Ctx& c, int p) {
   const uint8_t eats = c.Result(AcidEats);
   const int w = g.gridWidth;
   const int n[4] = {c.Wrap(p - w), c.Wrap(p - 1), c.Wrap(p + 1), c.Wrap(p + w)};
-  static constexpr uint8_t kHint[4] = {4, 3, 2, 1};
+  static constexpr MoveFrom kFrom[4] = {FromBelow, FromRight, FromLeft, FromAbove};
   for (int i = 0; i < 4; ++i) {
     const uint8_t code = c.Cell(n[i]);
     if (code != Acid && code != eats) continue;
     c.Cell(n[i]) = i < 2 ? Acid : AcidScanned;
-    c.Hint(n[i]) = kHint[i];
+    c.Hint(n[i]) = kFrom[i];
   }
   c.Cell(p) = Explosion2;
   g.sounds.acidWall = 1;
@@ -90,12 +92,12 @@ void ExpandingWallRule(Ctx& c, int p) {
     c.Hint(q) = hint;
     c.g.sounds.wall = 1;
   };
-  if (vertical) grow(c.Wrap(p - w), code, 4);
+  if (vertical) grow(c.Wrap(p - w), code, FromBelow);
   if (horizontal) {
-    grow(c.Wrap(p - 1), code, 3);
-    grow(c.Wrap(p + 1), scanned, 2);
+    grow(c.Wrap(p - 1), code, FromRight);
+    grow(c.Wrap(p + 1), scanned, FromLeft);
   }
-  if (vertical) grow(c.Wrap(p + w), scanned, 1);
+  if (vertical) grow(c.Wrap(p + w), scanned, FromAbove);
 }
 
 }  // namespace gravlin::rules

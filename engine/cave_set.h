@@ -26,28 +26,32 @@ constexpr size_t CellIndex(int x, int cave, int level, int y) {
 constexpr bool IsIntermissionCave(int cave) { return cave >= FirstIntermission; }
 
 // Row 22 columns of CaveParams.
-inline constexpr int PCaveTime = 0;
-inline constexpr int PDiamonds = 1;
-inline constexpr int PValue = 2;
-inline constexpr int PBonus = 3;
-inline constexpr int PMagicTime = 4;
-inline constexpr int PAmoebaTime = 5;
-inline constexpr int PAmoebaMax = 6;
-inline constexpr int PAmoebaSlow = 7;
-inline constexpr int PAmoebaFast = 8;
-inline constexpr int PSlime = 9;
-inline constexpr int PInBox = 10;
-inline constexpr int PPushing = 11;
-inline constexpr int PGeneratorSeed = 12;
-inline constexpr int PGraphicsSet = 30;  // nine choices, 30..38
+enum Row22 : int {
+  PCaveTime = 0,
+  PDiamonds = 1,
+  PValue = 2,
+  PBonus = 3,
+  PMagicTime = 4,
+  PAmoebaTime = 5,
+  PAmoebaMax = 6,
+  PAmoebaSlow = 7,
+  PAmoebaFast = 8,
+  PSlime = 9,
+  PInBox = 10,
+  PPushing = 11,
+  PGeneratorSeed = 12,  // the generator's settings, 12..21
+  PGraphicsSet = 30,    // nine choices, 30..38
+};
 
 // Row 23 columns of CaveParams.
-inline constexpr int PAcidSpeed = 10;
-inline constexpr int PExtraTime = 11;
-inline constexpr int PMagicStopsAmoeba = 12;
-inline constexpr int PBigIntermission = 13;
-inline constexpr int PTransforms = 14;  // ten transform indices, 14..23
-inline constexpr int PSlimePenetrated = 24;
+enum Row23 : int {
+  PAcidSpeed = 10,
+  PExtraTime = 11,
+  PMagicStopsAmoeba = 12,
+  PBigIntermission = 13,
+  PTransforms = 14,  // ten transform indices, 14..23
+  PSlimePenetrated = 24,
+};
 
 // The ten construction-kit transforms, in their column order (14..23).
 enum Transform : int {
@@ -77,6 +81,29 @@ enum GraphicsSet : int {
   GraphicsSetCount
 };
 
+// The column of graphics-set choice k (GraphicsSet) and of transform t.
+constexpr Row22 GraphicsColumn(int k) { return static_cast<Row22>(PGraphicsSet + k); }
+constexpr Row23 TransformColumn(int t) { return static_cast<Row23>(PTransforms + t); }
+
+// The parameters of a new cave: row 22 columns 0..11 (cave time .. pushing),
+// the generator's settings (row 22 from PGeneratorSeed) and the advanced
+// options (row 23 from PAcidSpeed), which a set without the format marker
+// gets on loading.
+inline constexpr std::array<uint8_t, 12> DefaultRow22 = {120, 10, 5, 10, 20, 50, 200, 32, 4, 18, 21, 4};
+inline constexpr std::array<uint8_t, 10> DefaultGenerator = {0, 80, 60, 40, 20, 1, 2, 3, 6, 19};
+inline constexpr std::array<uint8_t, 15> DefaultRow23 = {32, 105, 0, 0, 6, 3, 2, 2, 2, 6, 3, 6, 4, 1, 0};
+
+// The default of parameter byte (column, row) from the three tables above:
+// row 22 columns 0..21 and row 23 columns 10..24; 0 for any other byte.
+constexpr uint8_t DefaultParam(int column, int row) {
+  if (row == 22 && column >= 0 && column < PGeneratorSeed) return DefaultRow22[static_cast<size_t>(column)];
+  if (row == 22 && column >= PGeneratorSeed && column < PGeneratorSeed + static_cast<int>(DefaultGenerator.size()))
+    return DefaultGenerator[static_cast<size_t>(column - PGeneratorSeed)];
+  if (row == 23 && column >= PAcidSpeed && column < PAcidSpeed + static_cast<int>(DefaultRow23.size()))
+    return DefaultRow23[static_cast<size_t>(column - PAcidSpeed)];
+  return 0;
+}
+
 // SlimePenetrated values.
 enum : uint8_t { SlimeAll = 0, SlimeAllWithoutBombs = 1, SlimeAllWithoutBoulders = 2, SlimeAllWithoutDiamonds = 3 };
 
@@ -88,12 +115,23 @@ extern const std::array<uint8_t, ElementChoiceCount> ElementChoices;
 // last entry.
 uint8_t ElementChoice(uint8_t index);
 
+// Parameter byte of a slot; the column's enumeration picks the row.
+inline uint8_t& Param(CaveSet& set, int cave, int level, Row22 column) { return set[CellIndex(column, cave, level, 22)]; }
+inline uint8_t Param(const CaveSet& set, int cave, int level, Row22 column) { return set[CellIndex(column, cave, level, 22)]; }
+inline uint8_t& Param(CaveSet& set, int cave, int level, Row23 column) { return set[CellIndex(column, cave, level, 23)]; }
+inline uint8_t Param(const CaveSet& set, int cave, int level, Row23 column) { return set[CellIndex(column, cave, level, 23)]; }
+// Byte (column, row 22 or 23) of a slot by number, for tables that hold both
+// rows. A named column goes through the forms above, never with a row.
 inline uint8_t& Param(CaveSet& set, int cave, int level, int column, int row) {
   return set[CellIndex(column, cave, level, row)];
 }
 inline uint8_t Param(const CaveSet& set, int cave, int level, int column, int row) {
   return set[CellIndex(column, cave, level, row)];
 }
+uint8_t& Param(CaveSet&, int, int, Row22, int) = delete;
+uint8_t& Param(CaveSet&, int, int, Row23, int) = delete;
+uint8_t Param(const CaveSet&, int, int, Row22, int) = delete;
+uint8_t Param(const CaveSet&, int, int, Row23, int) = delete;
 
 // SetRecord: row 23 of cave 0 level 0, columns 0..9.
 inline constexpr uint8_t FormatMarkerValue = 222;

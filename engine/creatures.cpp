@@ -1,5 +1,6 @@
 // Fireflies, butterflies and their alternative forms, and the explosions.
 #include "engine/elements.h"
+#include "engine/move_hint.h"
 #include "engine/rules.h"
 
 namespace gravlin::rules {
@@ -29,7 +30,7 @@ constexpr CreatureKind kAltButterfly = {{AltButterflyLeft, AltButterflyUp, AltBu
 // The left-hand side of each facing: left->down, up->left, right->up, down->right.
 constexpr Facing kLeftHand[4] = {FDown, FLeft, FUp, FRight};
 constexpr Facing kRightHand[4] = {FUp, FRight, FDown, FLeft};
-constexpr uint8_t kMoveHint[4] = {3, 4, 2, 1};
+constexpr MoveFrom kMoveHint[4] = {FromRight, FromBelow, FromLeft, FromAbove};
 
 constexpr const CreatureKind* kKinds[4] = {&kFirefly, &kButterfly, &kAltFirefly, &kAltButterfly};
 

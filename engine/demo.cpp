@@ -2,6 +2,7 @@
 // input, replayed by feeding the bytes to the input flags.
 #include "engine/elements.h"
 #include "engine/engine.h"
+#include "engine/sounds.h"
 
 namespace gravlin {
 
@@ -117,7 +118,7 @@ void EndDemoRecording(Game& g, Host& host) {
   g.curtainCount = 114;
   g.score = 0;
   StopLoopingSounds(g, host);
-  host.PlaySound(16);
+  host.PlaySound(SoundCurtain);
   if (!g.testMode) PrepareNewGame(g);
   g.caveState = StateDemoEndCurtain;
 }
@@ -164,10 +165,10 @@ void PlaybackScan(Game& g, Host& host) {
   }
   --d.run;
 
-  if (d.pos == static_cast<int>(slot.Length())) EndDemoPlayback(g, host, DemoEnd::Length);
+  if (d.pos == static_cast<int>(slot.Length())) EndDemoPlayback(g, host, PlayEnd::Length);
 }
 
-void EndDemoPlayback(Game& g, Host& host, DemoEnd why) {
+void EndDemoPlayback(Game& g, Host& host, PlayEnd why) {
   host.DemoPlaybackEnding(why);
   if (g.demo.cycle) {
     // A damaged continue-point cave reads as cave 0, as it does for a new game.
@@ -178,7 +179,7 @@ void EndDemoPlayback(Game& g, Host& host, DemoEnd why) {
     PrepareNewGame(g);
   }
   g.curtainCount = 114;
-  host.PlaySound(16);
+  host.PlaySound(SoundCurtain);
   g.caveState = StateDemoEndCurtain;
 }
 

@@ -1,5 +1,6 @@
 // Boulders, diamonds and solid bombs at rest and falling, and falling walls.
 #include "engine/elements.h"
+#include "engine/move_hint.h"
 #include "engine/rules.h"
 
 namespace gravlin::rules {
@@ -15,9 +16,9 @@ struct Codes {
 // rest / falling / falling scanned, the SlimePenetrated value that stops it,
 // its hint through slime and its fall sound at rest.
 constexpr Codes kCodes[] = {
-    {BoulderStationary, BoulderFalling, BoulderFallingScanned, SlimeAllWithoutBoulders, 9, 2},
-    {DiamondStationary, DiamondFalling, DiamondFallingScanned, SlimeAllWithoutDiamonds, 9, 1},
-    {BombSolid, BombFalling, BombFallingScanned, SlimeAllWithoutBombs, 17, 2},
+    {BoulderStationary, BoulderFalling, BoulderFallingScanned, SlimeAllWithoutBoulders, HintThroughSlime, 2},
+    {DiamondStationary, DiamondFalling, DiamondFallingScanned, SlimeAllWithoutDiamonds, HintThroughSlime, 1},
+    {BombSolid, BombFalling, BombFallingScanned, SlimeAllWithoutBombs, HintBombThroughSlime, 2},
 };
 
 const Codes& CodesOf(Kind k) { return kCodes[static_cast<int>(k)]; }
@@ -35,12 +36,12 @@ bool Roll(Ctx& c, int p, const Codes& k, bool moveVariant) {
   const int w = c.g.gridWidth;
   const int l = c.Wrap(p - 1), bl = c.Wrap(p - 1 + w);
   if (c.Cell(l) == Space && c.Cell(bl) == Space) {
-    MoveObject(c, p, l, k.falling, 3, moveVariant);
+    MoveObject(c, p, l, k.falling, FromRight, moveVariant);
     return true;
   }
   const int r = c.Wrap(p + 1), br = c.Wrap(p + 1 + w);
   if (c.Cell(r) == Space && c.Cell(br) == Space) {
-    MoveObject(c, p, r, k.fallingScanned, 2, moveVariant);
+    MoveObject(c, p, r, k.fallingScanned, FromLeft, moveVariant);
     return true;
   }
   return false;
@@ -64,7 +65,7 @@ void RestingObject(Ctx& c, int p, Kind kind) {
   const uint8_t below = c.Cell(b);
   const bool boulder = kind == Kind::Boulder;
   if (below == Space) {
-    MoveObject(c, p, b, k.fallingScanned, 1, boulder);
+    MoveObject(c, p, b, k.fallingScanned, FromAbove, boulder);
     c.g.sounds.fall = k.fallSound;
   } else if (BlocksRolling(below, kind)) {
     if (Roll(c, p, k, boulder)) c.g.sounds.fall = k.fallSound;
@@ -88,26 +89,26 @@ void MagicWallPass(Ctx& c, int p, int b, Kind kind) {
   if (c.g.magicState == 1 && c.Cell(bb) == Space) {
     if (boulder) {
       c.Cell(bb) = DiamondFallingScanned;
-      c.Hint(bb) = 5;
+      c.Hint(bb) = HintMagicChanged;
     } else {
       const uint8_t t = c.Result(DiamondInMagic);
       switch (t) {
-        case BoulderStationary: c.Cell(bb) = BoulderStationaryScanned; c.Hint(bb) = 5; break;
-        case BoulderFalling: c.Cell(bb) = BoulderFallingScanned; c.Hint(bb) = 5; break;
-        case DiamondStationary: c.Cell(bb) = DiamondStationaryScanned; c.Hint(bb) = 13; break;
-        case DiamondFalling: c.Cell(bb) = DiamondFallingScanned; c.Hint(bb) = 13; break;
+        case BoulderStationary: c.Cell(bb) = BoulderStationaryScanned; c.Hint(bb) = HintMagicChanged; break;
+        case BoulderFalling: c.Cell(bb) = BoulderFallingScanned; c.Hint(bb) = HintMagicChanged; break;
+        case DiamondStationary: c.Cell(bb) = DiamondStationaryScanned; c.Hint(bb) = HintMagicDiamond; break;
+        case DiamondFalling: c.Cell(bb) = DiamondFallingScanned; c.Hint(bb) = HintMagicDiamond; break;
         case BombSolid: c.Cell(bb) = BombSolidScanned; c.Hint(bb) = 0; break;
         case BombFalling: c.Cell(bb) = BombFallingScanned; c.Hint(bb) = 0; break;
         default:
           c.Cell(bb) = t;
           c.Hint(bb) = 0;
-          c.Hint(b) = 2;
+          c.Hint(b) = HintDiamondIntoMagic;
           break;
       }
     }
   } else {
     // Expired, or nothing can come out below: the object is gone.
-    c.Hint(b) = boulder ? 1 : 2;
+    c.Hint(b) = boulder ? HintBoulderIntoMagic : HintDiamondIntoMagic;
   }
   if (wasDormant) MagicWallActivated(c);
 }
@@ -126,7 +127,7 @@ void FallingBoulderOrDiamond(Ctx& c, int p, Kind kind) {
   const uint8_t landSound = boulder ? 3 : 1;
   switch (below) {
     case Space:
-      MoveObject(c, p, b, k.fallingScanned, 1, boulder);
+      MoveObject(c, p, b, k.fallingScanned, FromAbove, boulder);
       return;
     case Wall: case BoulderStationary: case DiamondStationary: case BoulderGlued: case DiamondGlued:
       if (!Roll(c, p, k, boulder)) c.Cell(p) = c.Result(boulder ? FallingBoulder : FallingDiamonds);
@@ -144,7 +145,7 @@ void FallingBoulderOrDiamond(Ctx& c, int p, Kind kind) {
         Land(c, p, kind);
       } else {
         c.Cell(p) = Space;
-        c.Hint(b) = 1;
+        c.Hint(b) = HintDiamondIntoDummy;
         c.g.sounds.move = 3;
         TakeDiamond(c.g, c.host);
       }
@@ -175,7 +176,7 @@ void FallingBoulderOrDiamond(Ctx& c, int p, Kind kind) {
       const bool pass = c.g.rng.Chance(c.g.cave.slimePermeability);
       const int bb = c.Wrap(p + 2 * w);
       if (pass && c.Cell(bb) == Space) {
-        MoveObject(c, p, bb, k.fallingScanned, 9, boulder);
+        MoveObject(c, p, bb, k.fallingScanned, HintThroughSlime, boulder);
         c.g.sounds.grow = 2;
       } else {
         Land(c, p, kind);
@@ -192,7 +193,7 @@ void FallingBomb(Ctx& c, int p) {
   const int b = c.Wrap(p + w);
   switch (c.Cell(b)) {
     case Space:
-      MoveObject(c, p, b, BombFallingScanned, 1, true);
+      MoveObject(c, p, b, BombFallingScanned, FromAbove, true);
       return;
     case Dirt:
       c.Cell(p) = BombSolid;
@@ -203,7 +204,7 @@ void FallingBomb(Ctx& c, int p) {
       const bool pass = c.g.rng.Chance(c.g.cave.slimePermeability);
       const int bb = c.Wrap(p + 2 * w);
       if (pass && c.Cell(bb) == Space) {
-        MoveObject(c, p, bb, BombFallingScanned, 17, false);
+        MoveObject(c, p, bb, BombFallingScanned, HintBombThroughSlime, false);
         c.g.sounds.grow = 2;
       } else {
         c.Cell(p) = BombSolid;
@@ -250,7 +251,7 @@ void FallingWallRule(Ctx& c, int p) {
       if (IsDelvin(seen)) {
         c.Cell(p) = Space;
         c.Cell(b) = WallFallingFallingScanned;
-        c.Hint(b) = 1;
+        c.Hint(b) = FromAbove;
         c.g.sounds.acidWall = 2;
       }
       return;
@@ -262,7 +263,7 @@ void FallingWallRule(Ctx& c, int p) {
   if (below == Space) {
     c.Cell(p) = Space;
     c.Cell(b) = WallFallingFallingScanned;
-    c.Hint(b) = 1;
+    c.Hint(b) = FromAbove;
   } else if (IsDelvin(below)) {
     c.Cell(b) = ExplosionStart;
     c.g.sounds.delvinDied = 1;

@@ -3,6 +3,7 @@
 
 #include "engine/elements.h"
 #include "engine/engine.h"
+#include "engine/sounds.h"
 
 namespace gravlin {
 
@@ -27,7 +28,7 @@ void BonusLifeRule(Game& g, Host& host, bool banner) {
   g.nextBonusLife += 500;
   if (g.lives < 9) {
     ++g.lives;
-    host.PlaySound(17);
+    host.PlaySound(SoundBonusLife);
     if (banner) g.lifeBanner = 128;
   }
 }
@@ -63,49 +64,50 @@ void LoadCaveVars(Game& g) {
   const CaveSet& s = g.caveSet;
   const int c = g.currentCave, l = g.currentLevel;
   CaveVars& v = g.cave;
-  v.caveTime = Param(s, c, l, PCaveTime, 22);
-  v.diamondsNeeded = Param(s, c, l, PDiamonds, 22);
-  v.value = Param(s, c, l, PValue, 22);
-  v.bonus = Param(s, c, l, PBonus, 22);
-  v.magicTime = Param(s, c, l, PMagicTime, 22);
-  v.amoebaTime = Param(s, c, l, PAmoebaTime, 22);
-  v.amoebaMax = Param(s, c, l, PAmoebaMax, 22);
-  v.amoebaSlow = Param(s, c, l, PAmoebaSlow, 22);
-  v.amoebaFast = Param(s, c, l, PAmoebaFast, 22);
-  v.slimePermeability = Param(s, c, l, PSlime, 22);
-  v.inBoxDelay = Param(s, c, l, PInBox, 22);
-  v.pushing = Param(s, c, l, PPushing, 22);
-  for (int i = 0; i < GraphicsSetCount; ++i) v.graphics[static_cast<size_t>(i)] = Param(s, c, l, PGraphicsSet + i, 22);
-  v.acidSpeed = Param(s, c, l, PAcidSpeed, 23);
-  v.extraTime = static_cast<int>(Param(s, c, l, PExtraTime, 23)) - 100;
-  v.magicStopsAmoeba = Param(s, c, l, PMagicStopsAmoeba, 23);
-  v.bigIntermission = IsIntermissionCave(c) ? 0 : Param(s, c, l, PBigIntermission, 23);
-  for (int i = 0; i < TransformCount; ++i) v.transform[static_cast<size_t>(i)] = Param(s, c, l, PTransforms + i, 23);
-  v.slimePenetrated = Param(s, c, l, PSlimePenetrated, 23);
+  v.caveTime = Param(s, c, l, PCaveTime);
+  v.diamondsNeeded = Param(s, c, l, PDiamonds);
+  v.value = Param(s, c, l, PValue);
+  v.bonus = Param(s, c, l, PBonus);
+  v.magicTime = Param(s, c, l, PMagicTime);
+  v.amoebaTime = Param(s, c, l, PAmoebaTime);
+  v.amoebaMax = Param(s, c, l, PAmoebaMax);
+  v.amoebaSlow = Param(s, c, l, PAmoebaSlow);
+  v.amoebaFast = Param(s, c, l, PAmoebaFast);
+  v.slimePermeability = Param(s, c, l, PSlime);
+  v.inBoxDelay = Param(s, c, l, PInBox);
+  v.pushing = Param(s, c, l, PPushing);
+  for (int i = 0; i < GraphicsSetCount; ++i) v.graphics[static_cast<size_t>(i)] = Param(s, c, l, GraphicsColumn(i));
+  v.acidSpeed = Param(s, c, l, PAcidSpeed);
+  v.extraTime = static_cast<int>(Param(s, c, l, PExtraTime)) - 100;
+  v.magicStopsAmoeba = Param(s, c, l, PMagicStopsAmoeba);
+  v.bigIntermission = IsIntermissionCave(c) ? 0 : Param(s, c, l, PBigIntermission);
+  for (int i = 0; i < TransformCount; ++i) v.transform[static_cast<size_t>(i)] = Param(s, c, l, TransformColumn(i));
+  v.slimePenetrated = Param(s, c, l, PSlimePenetrated);
   g.timeLeft = v.caveTime == 255 ? 255 : static_cast<uint8_t>(v.caveTime + 1);
 }
 
 void PlayFrameSounds(Game& g, Host& host) {
   const FrameSounds& s = g.sounds;
   switch (s.fall) {
-    case 1: host.PlaySound(static_cast<int>(g.rng.Draw(3))); break;
-    case 2: host.PlaySound(3); break;
-    case 3: host.PlaySound(4); break;
+    case 1: host.PlaySound(SoundDiamond + static_cast<int>(g.rng.Draw(DiamondSoundChoices))); break;
+    case 2: host.PlaySound(SoundBoulder); break;
+    case 3: host.PlaySound(SoundBoulderLands); break;
     default: break;
   }
-  static constexpr int kMoveEffect[8] = {-1, 5, 7, 8, 9, 24, 25, 26};
-  if (s.move == 1) host.PlaySound(5 + static_cast<int>(g.rng.Draw(2)));
+  static constexpr int kMoveEffect[8] = {-1,       SoundStep,      SoundDig,      SoundTakeDiamond,
+                                         SoundPush, SoundTakeClock, SoundTakeBomb, SoundPlaceBomb};
+  if (s.move == 1) host.PlaySound(SoundStep + static_cast<int>(g.rng.Draw(StepSoundChoices)));
   else if (s.move >= 2 && s.move <= 7) host.PlaySound(kMoveEffect[s.move]);
-  if (s.explosion) host.PlaySound(11 + static_cast<int>(g.rng.Draw(2)));
-  if (s.grow == 1) host.PlaySound(14);
-  else if (s.grow == 2) host.PlaySound(22);
-  if (s.delvinDied) host.PlaySound(10);
-  if (s.crack) host.PlaySound(15);
-  if (s.exit) host.PlaySound(19);
-  if (s.lowTimeExit) host.PlaySound(18);
-  if (s.wall) host.PlaySound(9);
-  if (s.acidWall == 1) host.PlaySound(27);
-  else if (s.acidWall == 2) host.PlaySound(28);
+  if (s.explosion) host.PlaySound(SoundExplosion + static_cast<int>(g.rng.Draw(ExplosionSoundChoices)));
+  if (s.grow == 1) host.PlaySound(SoundAmoebaGrows);
+  else if (s.grow == 2) host.PlaySound(SoundSlime);
+  if (s.delvinDied) host.PlaySound(SoundDelvinDies);
+  if (s.crack) host.PlaySound(SoundCrack);
+  if (s.exit) host.PlaySound(SoundExit);
+  if (s.lowTimeExit) host.PlaySound(SoundLowTimeExit);
+  if (s.wall) host.PlaySound(SoundPush);
+  if (s.acidWall == 1) host.PlaySound(SoundAcid);
+  else if (s.acidWall == 2) host.PlaySound(SoundFallingWall);
 }
 
 // The input polls made while the play frame is drawn: one before each of the
@@ -134,8 +136,8 @@ void CurtainStates(Game& g, Host& host) {
         g.grid.fill(Cover);
         g.curtainCount = 80;
         g.caveState = StateOpeningCurtain;
-        host.StopSound(16);
-        host.PlaySound(16);
+        host.StopSound(SoundCurtain);
+        host.PlaySound(SoundCurtain);
       }
       return;
     case StateOpeningCurtain:
@@ -176,11 +178,11 @@ void CurtainStates(Game& g, Host& host) {
 }  // namespace
 
 void StopLoopingSounds(Game& g, Host& host) {
-  host.StopSound(13);
+  host.StopSound(SoundAmoeba);
   g.amoebaSoundOn = false;
-  host.StopSound(20);
+  host.StopSound(SoundMagicWall);
   g.magicSoundOn = false;
-  host.StopSound(16);
+  host.StopSound(SoundCurtain);
 }
 
 void EnterTitleScreen(Game& g, Host& host) {
@@ -218,8 +220,8 @@ void GameFrame(Game& g, Host& host, InputDevice& device) {
       RestoreAnimation(g);
       if (g.timeLeft > 0) {
         --g.timeLeft;
-        if (g.timeLeft == 50) host.PlaySound(18);
-        if (g.timeLeft == 0) host.StopSound(19);
+        if (g.timeLeft == 50) host.PlaySound(SoundLowTimeExit);
+        if (g.timeLeft == 0) host.StopSound(SoundExit);
         g.score += g.currentLevel + 1;
         BonusLifeRule(g, host, false);
         HighScoreRule(g);
@@ -315,7 +317,7 @@ void SetUpCave(Game& g, Host& host) {
   g.halfToggle = 1;
   g.subFrame = 0;
   g.caveState = StateClosingCurtain;
-  host.PlaySound(16);
+  host.PlaySound(SoundCurtain);
 
   g.delvinBorn = false;
   g.faceRight = g.blinkFlag = g.tapFlag = g.moved = false;
@@ -327,9 +329,9 @@ void SetUpCave(Game& g, Host& host) {
   g.amoebaCount = g.amoebaCountPrev = 0;
   g.amoebaRoom = g.amoebaActive = g.amoebaEnclosed = g.amoebaFastDone = false;
   g.amoebaDirection = 0;
-  host.StopSound(13);
+  host.StopSound(SoundAmoeba);
   g.amoebaSoundOn = false;
-  host.StopSound(20);
+  host.StopSound(SoundMagicWall);
   g.magicSoundOn = false;
   g.pushFallFlag = false;
   g.amoebaProbability = g.cave.amoebaSlow;
@@ -350,11 +352,11 @@ void SetUpCave(Game& g, Host& host) {
 void ClockTick(Game& g, Host& host) {
   if (g.mode != ShellMode::Playing || g.caveState != StatePlay || !g.delvinBorn) return;
 
-  if (g.demo.playing && g.timeLeft == 1) EndDemoPlayback(g, host, DemoEnd::Time);
+  if (g.demo.playing && g.timeLeft == 1) EndDemoPlayback(g, host, PlayEnd::Time);
 
   if (g.timeLeft > 0) {
     --g.timeLeft;
-    if (g.timeLeft < 11) host.PlaySound(23);
+    if (g.timeLeft < 11) host.PlaySound(SoundClockSecond);
   }
 
   if (g.cave.magicTime > 0 && g.magicState == 1) {
@@ -392,7 +394,7 @@ void RestartRequest(Game& g, Host& host) {
   }
   if (g.InDemo()) {
     PrepareNewGame(g);
-    host.PlaySound(21);
+    host.PlaySound(SoundClick);
     StopLoopingSounds(g, host);
     EnterTitleScreen(g, host);
     return;
@@ -408,7 +410,7 @@ void RestartRequest(Game& g, Host& host) {
     g.score = 0;
     g.nextBonusLife = 500;
     g.curtainCount = 100;
-    host.PlaySound(16);
+    host.PlaySound(SoundCurtain);
     g.caveState = StateGameOverCurtain;
     if (HighScoreQualifies(g.highScores, lastScore)) host.AskHighScoreName(lastScore);
     if (host.CaveSetHasFile()) host.WriteCaveSetFile();
@@ -469,11 +471,11 @@ void PauseToggle(Game& g, Host& host) {
   if (g.caveState == StatePlay) {
     StopLoopingSounds(g, host);
     SaveAnimation(g);
-    host.PlaySound(21);
+    host.PlaySound(SoundClick);
     g.caveState = StatePaused;
   } else if (g.caveState == StatePaused) {
     RestoreAnimation(g);
-    host.PlaySound(21);
+    host.PlaySound(SoundClick);
     g.caveState = StatePlay;
   }
 }
@@ -484,7 +486,7 @@ void SkipCave(Game& g, Host& host) {
     NextDemo(g, host);
     return;
   }
-  host.PlaySound(21);
+  host.PlaySound(SoundClick);
   StopLoopingSounds(g, host);
   g.score = 0;
   g.lives = 3;
@@ -496,7 +498,7 @@ void SkipCave(Game& g, Host& host) {
 void RetestCave(Game& g, Host& host) {
   if (!g.testMode || g.InDemo()) return;
   StopLoopingSounds(g, host);
-  host.PlaySound(21);
+  host.PlaySound(SoundClick);
   SetUpCave(g, host);
 }
 

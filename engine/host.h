@@ -5,17 +5,18 @@
 
 #include <cstdint>
 
-namespace gravlin {
+#include "engine/play_end.h"
 
-enum class DemoEnd { Length, Exit, NoDelvin, Time };
+namespace gravlin {
 
 class Host {
  public:
   virtual ~Host() = default;
 
-  // Sound effects by number (0..28); muting is the host's business.
+  // Sound effects by number (SoundNumber, 0..28); muting is the host's business.
   virtual void PlaySound(int /*index*/) {}
-  // Starts effect 13 or 20 looping (stopped, rewound, started with looping on).
+  // Starts SoundAmoeba or SoundMagicWall looping (stopped, rewound, started
+  // with looping on).
   virtual void PlayLoopingSound(int /*index*/) {}
   virtual void StopSound(int /*index*/) {}
 
@@ -49,7 +50,7 @@ class Host {
 
   // Observation points for tools (replay, tracing).
   virtual void ScanDone() {}
-  virtual void DemoPlaybackEnding(DemoEnd /*why*/) {}
+  virtual void DemoPlaybackEnding(PlayEnd /*why*/) {}
 };
 
 }  // namespace gravlin

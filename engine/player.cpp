@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/elements.h"
+#include "engine/move_hint.h"
 #include "engine/rules.h"
 
 namespace gravlin::rules {
@@ -11,11 +12,10 @@ namespace {
 
 enum Dir { DRight = 0, DLeft = 1, DDown = 2, DUp = 3 };
 
-// Hints by direction (right, left, down, up) for each kind of step.
-constexpr uint8_t kHintSpace[4] = {2, 3, 1, 4};
-constexpr uint8_t kHintDirt[4] = {6, 7, 5, 8};
-constexpr uint8_t kHintDiamond[4] = {10, 11, 9, 12};
-constexpr uint8_t kHintBomb[4] = {18, 19, 17, 20};
+// Where Delvin comes from, by direction (right, left, down, up).
+constexpr MoveFrom kFrom[4] = {FromLeft, FromRight, FromAbove, FromBelow};
+// The hint of a step in direction d over what the group names.
+constexpr uint8_t StepHint(Dir d, MoveGroup over) { return MoveHint(kFrom[d], over); }
 
 bool Forward(Dir d) { return d == DRight || d == DDown; }
 
@@ -57,7 +57,7 @@ struct Step {
 void TakeClock(Step& s, int t) {
   Ctx& c = s.c;
   c.Cell(t) = ClockTaken;
-  if (Forward(s.d)) c.Hint(t) = 1;
+  if (Forward(s.d)) c.Hint(t) = HintClockTaken;
   c.g.timeLeft = static_cast<uint8_t>(std::clamp(c.g.timeLeft + c.g.cave.extraTime, 0, 255));
   c.g.sounds.move = 5;
 }
@@ -77,7 +77,7 @@ bool Push(Step& s, int t) {
   } else {
     c.Cell(t2) = right ? BombSolidScanned : BombSolid;
   }
-  c.Hint(t2) = right ? 2 : 3;
+  c.Hint(t2) = right ? FromLeft : FromRight;
   c.g.sounds.move = 4;
   return true;
 }
@@ -92,17 +92,17 @@ void StepWithoutFire(Step& s) {
     case Dirt: {
       // Up from the top row or left from cell 0 wraps to a cell still to come.
       const bool scanned = forward || t > s.p;
-      s.MoveTo(t, s.DelvinCode(scanned), target == Space ? kHintSpace[s.d] : kHintDirt[s.d]);
+      s.MoveTo(t, s.DelvinCode(scanned), target == Space ? StepHint(s.d, GroupPlain) : StepHint(s.d, GroupDirt));
       c.g.sounds.move = target == Space ? 1 : 2;
       return;
     }
     case DiamondStationary:
-      s.MoveTo(t, s.DelvinCode(forward), kHintDiamond[s.d]);
+      s.MoveTo(t, s.DelvinCode(forward), StepHint(s.d, GroupDiamond));
       TakeDiamond(c.g, c.host);
       c.g.sounds.move = 3;
       return;
     case ExitOpen:
-      s.MoveTo(t, forward ? DelvinInExitScanned : DelvinInExit, kHintSpace[s.d]);
+      s.MoveTo(t, forward ? DelvinInExitScanned : DelvinInExit, StepHint(s.d, GroupPlain));
       return;
     case Clock:
       TakeClock(s, t);
@@ -110,14 +110,14 @@ void StepWithoutFire(Step& s) {
     case Bomb:
       if (s.carrying) return;
       s.carrying = true;
-      s.MoveTo(t, s.DelvinCode(forward), kHintBomb[s.d]);
+      s.MoveTo(t, s.DelvinCode(forward), StepHint(s.d, GroupBomb));
       c.g.sounds.move = 6;
       return;
     case BoulderStationary:
     case BombSolid:
       if (s.d != DRight && s.d != DLeft) return;
       if (!Push(s, t)) return;
-      s.MoveTo(t, s.DelvinCode(forward), kHintSpace[s.d]);
+      s.MoveTo(t, s.DelvinCode(forward), StepHint(s.d, GroupPlain));
       if (s.d == DRight) c.g.pushFallFlag = true;
       return;
     default:
@@ -138,13 +138,13 @@ void StepWithFire(Step& s) {
         c.g.sounds.move = 7;
       } else if (c.Cell(t) == Dirt) {
         c.Cell(t) = Space;
-        c.Hint(t) = 2;
+        c.Hint(t) = HintDirtTaken;
         c.g.sounds.move = 2;
       }
       return;
     case DiamondStationary:
       c.Cell(t) = Space;
-      c.Hint(t) = 1;
+      c.Hint(t) = HintDiamondTaken;
       TakeDiamond(c.g, c.host);
       c.g.sounds.move = 3;
       return;
@@ -159,7 +159,7 @@ void StepWithFire(Step& s) {
       if (s.carrying) return;
       c.Cell(s.p) = DelvinWithBomb;
       c.Cell(t) = Space;
-      c.Hint(t) = 3;
+      c.Hint(t) = HintBombTaken;
       c.g.sounds.move = 6;
       return;
     case BoulderStationary:

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "engine/frame_clock.h"
 
 namespace gravlin {
 
@@ -17,15 +18,12 @@ class ReplayHost final : public Host {
     if (trace_) trace_(scans, g_);
   }
 
-  void DemoPlaybackEnding(DemoEnd why) override {
+  // The values are those of the moment the demo first ends, before
+  // anything is reset.
+  void DemoPlaybackEnding(PlayEnd why) override {
     if (ended) return;
     ended = true;
-    switch (why) {
-      case DemoEnd::Length: end = ReplayEnd::Length; break;
-      case DemoEnd::Exit: end = ReplayEnd::Exit; break;
-      case DemoEnd::NoDelvin: end = ReplayEnd::NoDelvin; break;
-      case DemoEnd::Time: end = ReplayEnd::Time; break;
-    }
+    end = why;
     diamonds = g_.diamondsCollected;
     score = g_.score;
     timeLeft = g_.timeLeft;
@@ -33,7 +31,7 @@ class ReplayHost final : public Host {
 
   long scans = 0;
   bool ended = false;
-  ReplayEnd end = ReplayEnd::Limit;
+  PlayEnd end = PlayEnd::Limit;
   int diamonds = 0;
   int32_t score = 0;
   int timeLeft = 0;
@@ -44,16 +42,6 @@ class ReplayHost final : public Host {
 };
 
 }  // namespace
-
-const char* ReplayEndName(ReplayEnd e) {
-  switch (e) {
-    case ReplayEnd::Length: return "length";
-    case ReplayEnd::Exit: return "exit";
-    case ReplayEnd::NoDelvin: return "no-delvin";
-    case ReplayEnd::Time: return "time";
-    default: return "limit";
-  }
-}
 
 std::string HexBytes(const uint8_t* data, size_t n) {
   static constexpr char kDigits[] = "0123456789abcdef";
@@ -88,15 +76,8 @@ ReplayResult ReplayDemo(const CaveSet& set, int cave, const ScanTrace& trace) {
   r.cave = g.currentCave;
   r.level = g.currentLevel;
 
-  long t = 0, nextTick = ReplayClockMs;
-  for (long frame = 0; frame < ReplayFrameLimit && !host.ended; ++frame) {
-    t += ReplayFrameMs;
-    while (t >= nextTick) {
-      ClockTick(g, host);
-      nextTick += ReplayClockMs;
-    }
-    GameTimerTick(g, host, keys);
-  }
+  FrameClock clock;
+  for (long frame = 0; frame < ReplayFrameLimit && !host.ended; ++frame) PlayFrame(clock, g, host, keys);
 
   r.scans = host.scans;
   if (host.ended) {
@@ -105,7 +86,7 @@ ReplayResult ReplayDemo(const CaveSet& set, int cave, const ScanTrace& trace) {
     r.score = host.score;
     r.timeLeft = host.timeLeft;
   } else {
-    r.end = ReplayEnd::Limit;
+    r.end = PlayEnd::Limit;
     r.diamonds = g.diamondsCollected;
     r.score = g.score;
     r.timeLeft = g.timeLeft;

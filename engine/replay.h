@@ -8,19 +8,15 @@
 #include <vector>
 
 #include "engine/game.h"
-#include "engine/host.h"
+#include "engine/play_end.h"
 
 namespace gravlin {
-
-enum class ReplayEnd { Length, Exit, NoDelvin, Time, Limit };
-
-const char* ReplayEndName(ReplayEnd e);
 
 struct ReplayResult {
   int cave = 0;
   int level = 0;  // 0..4
   long scans = 0;
-  ReplayEnd end = ReplayEnd::Limit;
+  PlayEnd end = PlayEnd::Limit;
   int diamonds = 0;
   int32_t score = 0;
   int timeLeft = 0;
@@ -28,8 +24,6 @@ struct ReplayResult {
 };
 
 inline constexpr long ReplayFrameLimit = 200000;
-inline constexpr int ReplayFrameMs = 14;
-inline constexpr int ReplayClockMs = 1250;
 
 // Called after every scan with the scan's number (from 1) and the grid.
 using ScanTrace = std::function<void(long scan, const Game& g)>;

@@ -4,6 +4,7 @@
 
 #include "engine/elements.h"
 #include "engine/rules.h"
+#include "engine/sounds.h"
 
 namespace gravlin {
 
@@ -140,7 +141,7 @@ void InExitRule(Ctx& c) {
   if (g.demo.recording) {
     EndDemoRecording(g, c.host);
   } else if (g.demo.playing) {
-    EndDemoPlayback(g, c.host, DemoEnd::Exit);
+    EndDemoPlayback(g, c.host, PlayEnd::Exit);
   } else {
     g.sounds.exit = 1;
     if (g.timeLeft < 51) g.sounds.lowTimeExit = 1;
@@ -243,18 +244,18 @@ void Scan(Game& g, Host& host, InputDevice& device) {
   if (!g.amoebaRoom && g.amoebaActive) g.amoebaEnclosed = true;
 
   if (g.amoebaCount == 0 && g.amoebaSoundOn) {
-    host.StopSound(13);
+    host.StopSound(SoundAmoeba);
     g.amoebaSoundOn = false;
   }
   if ((g.magicState == 0 || g.magicState == 2) && g.magicSoundOn) {
-    host.StopSound(20);
+    host.StopSound(SoundMagicWall);
     g.magicSoundOn = false;
   }
 
   if (!g.delvinSeen) {
     g.gameRunning = false;
     if (g.demo.recording) EndDemoRecording(g, host);
-    else if (g.demo.playing) EndDemoPlayback(g, host, DemoEnd::NoDelvin);
+    else if (g.demo.playing) EndDemoPlayback(g, host, PlayEnd::NoDelvin);
   }
 
   if (g.demo.recording) RecordScan(g, host);

@@ -1,8 +1,8 @@
 #include "packs/color_names.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
+
+#include "base/ignore_case.h"
 
 namespace gravlin {
 
@@ -69,12 +69,6 @@ constexpr std::array<NamedColor, 52> kColors = {{
     {"clMenuHighlight", kSys + 29},
     {"clMenuBar", kSys + 30},
 }};
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 }  // namespace
 

@@ -1,22 +1,12 @@
 #include "packs/component_stream.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "base/ignore_case.h"
 #include "packs/color_names.h"
 #include "packs/pack_error.h"
 
 namespace gravlin {
-
-namespace {
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
-}  // namespace
 
 uint8_t StreamReader::Byte() {
   if (pos_ >= size_) throw PackError(kStreamReadError);

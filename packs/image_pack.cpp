@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/ignore_case.h"
 #include "packs/atomic_file.h"
 #include "packs/bmp.h"
 #include "packs/color_names.h"
@@ -51,23 +52,23 @@ ParsedItem ReadItem(StreamReader& r) {
   for (;;) {
     const std::string prop = r.ShortText();
     if (prop.empty()) break;
-    if (SameNameIgnoringCase(prop, "Name")) {
+    if (SameIgnoringCase(prop, "Name")) {
       item.name = r.Text();
-    } else if (SameNameIgnoringCase(prop, "PatternHeight")) {
+    } else if (SameIgnoringCase(prop, "PatternHeight")) {
       item.patternHeight = r.Integer();
-    } else if (SameNameIgnoringCase(prop, "PatternWidth")) {
+    } else if (SameIgnoringCase(prop, "PatternWidth")) {
       item.patternWidth = r.Integer();
-    } else if (SameNameIgnoringCase(prop, "Picture.Data")) {
+    } else if (SameIgnoringCase(prop, "Picture.Data")) {
       ReadPictureData(r, parsed);
-    } else if (SameNameIgnoringCase(prop, "SkipHeight")) {
+    } else if (SameIgnoringCase(prop, "SkipHeight")) {
       item.skipHeight = r.Integer();
-    } else if (SameNameIgnoringCase(prop, "SkipWidth")) {
+    } else if (SameIgnoringCase(prop, "SkipWidth")) {
       item.skipWidth = r.Integer();
-    } else if (SameNameIgnoringCase(prop, "SystemMemory")) {
+    } else if (SameIgnoringCase(prop, "SystemMemory")) {
       item.systemMemory = r.Boolean();
-    } else if (SameNameIgnoringCase(prop, "Transparent")) {
+    } else if (SameIgnoringCase(prop, "Transparent")) {
       item.transparent = r.Boolean();
-    } else if (SameNameIgnoringCase(prop, "TransparentColor")) {
+    } else if (SameIgnoringCase(prop, "TransparentColor")) {
       item.transparentColor = r.Color();
     } else {
       throw PackError("Property " + prop + " does not exist");
@@ -149,10 +150,10 @@ bool ParseImagePack(const uint8_t* data, size_t size, std::array<uint8_t, 1024>&
     for (;;) {
       const std::string prop = r.ShortText();
       if (prop.empty()) break;
-      if (SameNameIgnoringCase(prop, "List.ColorTable")) {
+      if (SameIgnoringCase(prop, "List.ColorTable")) {
         const ByteSpan table = r.Binary();
         std::copy_n(table.data, std::min<size_t>(table.size, colorTable.size()), colorTable.begin());
-      } else if (SameNameIgnoringCase(prop, "List")) {
+      } else if (SameIgnoringCase(prop, "List")) {
         ReadItems(r, items);
       } else {
         throw PackError("Property " + prop + " does not exist");

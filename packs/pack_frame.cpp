@@ -1,6 +1,5 @@
 #include "packs/pack_frame.h"
 
-#include <algorithm>
 #include <cctype>
 
 #include "packs/pack_error.h"
@@ -18,12 +17,6 @@ size_t LengthOffset(const std::vector<uint8_t>& bytes) {
 }
 
 }  // namespace
-
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 std::string ReadPackFrameStart(StreamReader& r) {
   if (r.Remaining() < 3 || r.Byte() != 0xFF || r.U16() != 0x000A) throw PackError(kInvalidStreamFormat);

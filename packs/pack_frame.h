@@ -27,6 +27,4 @@ std::string PackClassOf(const std::vector<uint8_t>& bytes);
 void StartPackFrame(StreamWriter& w, std::string_view resourceName, std::string_view className);
 void FinishPackFrame(StreamWriter& w);
 
-bool SameNameIgnoringCase(std::string_view a, std::string_view b);
-
 }  // namespace gravlin

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "base/ignore_case.h"
 #include "packs/atomic_file.h"
 #include "packs/bmp.h"
 #include "packs/color_names.h"
@@ -34,11 +35,8 @@ std::string Lower(std::string s) {
 // Finds name in folder, ignoring case, as packs made elsewhere may say 000.BMP.
 std::optional<fs::path> FindInFolder(const fs::path& folder, const std::string& name) {
   std::error_code ec;
-  const fs::path exact = folder / name;
-  if (fs::is_regular_file(exact, ec)) return exact;
-  for (const auto& entry : fs::directory_iterator(folder, ec)) {
-    if (entry.is_regular_file(ec) && Lower(entry.path().filename().string()) == name) return entry.path();
-  }
+  const fs::path found = LocateFile((folder / name).string());
+  if (fs::is_regular_file(found, ec)) return found;
   return std::nullopt;
 }
 

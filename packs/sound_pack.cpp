@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/ignore_case.h"
 #include "packs/atomic_file.h"
 #include "packs/component_stream.h"
 #include "packs/file_io.h"
@@ -20,13 +21,13 @@ SoundItem ReadItem(StreamReader& r) {
   for (;;) {
     const std::string prop = r.ShortText();
     if (prop.empty()) break;
-    if (SameNameIgnoringCase(prop, "Name")) {
+    if (SameIgnoringCase(prop, "Name")) {
       item.name = r.Text();
-    } else if (SameNameIgnoringCase(prop, "Looped")) {
+    } else if (SameIgnoringCase(prop, "Looped")) {
       item.looped = r.Boolean();
-    } else if (SameNameIgnoringCase(prop, "MaxPlayingCount")) {
+    } else if (SameIgnoringCase(prop, "MaxPlayingCount")) {
       item.maxPlayingCount = std::max(0, r.Integer());
-    } else if (SameNameIgnoringCase(prop, "Wave.WAVE")) {
+    } else if (SameIgnoringCase(prop, "Wave.WAVE")) {
       const ByteSpan block = r.Binary();
       std::string why;
       if (block.size > 0 && !CanonicalWave(block.data, block.size, item.wave, &why)) throw PackError(why);
@@ -49,7 +50,7 @@ bool ReadSoundPack(const std::vector<uint8_t>& bytes, SoundPack& pack, std::stri
     for (;;) {
       const std::string prop = r.ShortText();
       if (prop.empty()) break;
-      if (!SameNameIgnoringCase(prop, "List")) throw PackError("Property " + prop + " does not exist");
+      if (!SameIgnoringCase(prop, "List")) throw PackError("Property " + prop + " does not exist");
       if (r.Byte() != kValueCollection) throw PackError(kInvalidPropertyValue);
       for (;;) {
         uint8_t type = r.Byte();

@@ -1,6 +1,7 @@
 #include "shell/play_frame.h"
 
 #include "engine/elements.h"
+#include "engine/move_hint.h"
 #include "shell/status_line.h"
 #include "shell/tile_pictures.h"
 
@@ -8,13 +9,13 @@ namespace gravlin {
 
 Slide SlideOffset(int h, int subFrame, int zoom) {
   Slide s;
-  if (h < 1 || h > 20) return s;
   const int d = (7 - (subFrame & 7)) * SlideStep(zoom);
-  switch ((h - 1) % 4) {
-    case 0: s.y = -d; break;  // came from above
-    case 1: s.x = -d; break;  // from the left
-    case 2: s.x = d; break;   // from the right
-    default: s.y = d; break;  // from below
+  switch (HintFrom(h)) {
+    case FromAbove: s.y = -d; break;
+    case FromLeft: s.x = -d; break;
+    case FromRight: s.x = d; break;
+    case FromBelow: s.y = d; break;
+    default: break;  // no move
   }
   return s;
 }
@@ -67,13 +68,13 @@ void CellPainter::Draw(int code, int h, uint8_t variant, int left, int top) {
   const int stage = tp_.stage;
   switch (code) {
     case Space:
-      if (h == 1) Shrinking(img::Diamond + 8 * tp_.d.diamond);  // a diamond vanishing
-      else if (h == 2) Shrinking(tp_.Dirt(variant));             // dirt snapped away
-      else if (h == 3) Shrinking(img::Bomb);                     // a bomb picked up
+      if (h == HintDiamondTaken) Shrinking(img::Diamond + 8 * tp_.d.diamond);
+      else if (h == HintDirtTaken) Shrinking(tp_.Dirt(variant));
+      else if (h == HintBombTaken) Shrinking(img::Bomb);
       break;
     case Dirt:
       Fixed(tp_.Dirt(variant));
-      if (h == 1) Shrinking(img::Clock);
+      if (h == HintClockTaken) Shrinking(img::Clock);
       break;
     case Wall:
     case HorizExpWall:
@@ -84,8 +85,8 @@ void CellPainter::Draw(int code, int h, uint8_t variant, int left, int top) {
       Slid(tp_.Wall());
       break;
     case MagicWall:
-      if (h == 1) Entering(tp_.Boulder(variant));
-      else if (h == 2) Entering(tp_.Diamond());
+      if (h == HintBoulderIntoMagic) Entering(tp_.Boulder(variant));
+      else if (h == HintDiamondIntoMagic) Entering(tp_.Diamond());
       if (g_.magicState == 0) Fixed(tp_.Wall());
       else if (g_.magicState == 1) Fixed(tp_.MagicAnim());
       else Fixed(img::MagicWall + 8 * tp_.d.magicWall);
@@ -109,34 +110,37 @@ void CellPainter::Draw(int code, int h, uint8_t variant, int left, int top) {
     case Delvin:
     case DelvinWithBomb:
       // What he is stepping onto stays put under him.
-      if (h >= 5 && h <= 8) Fixed(tp_.Dirt(variant));
-      else if (h >= 9 && h <= 12) Fixed(tp_.Diamond());
-      else if (h >= 13 && h <= 16) Fixed(tp_.Exit());
-      else if (h >= 17 && h <= 20) Fixed(img::Bomb);
+      switch (HintGroup(h)) {
+        case GroupDirt: Fixed(tp_.Dirt(variant)); break;
+        case GroupDiamond: Fixed(tp_.Diamond()); break;
+        case GroupExit: Fixed(tp_.Exit()); break;
+        case GroupBomb: Fixed(img::Bomb); break;
+        default: break;
+      }
       Slid(g_.delvinAnim == 0 ? img::DelvinStill : g_.delvinAnim + tp_.anim);
       break;
     case BoulderStationary:
     case BoulderFalling:
     case BoulderGlued: {
       const int b = tp_.Boulder(variant);
-      if (h == 5) AboveSlidingDown(tp_.Diamond());
-      else if (h == 9) AboveSlidingDown(b);
+      if (h == HintMagicChanged) AboveSlidingDown(tp_.Diamond());
+      else if (h == HintThroughSlime) AboveSlidingDown(b);
       Slid(b);
-      if (h == 2) Slid(b + f_ / 2);          // rolling right
-      else if (h == 3) Slid(b + 3 - f_ / 2);  // rolling left
+      if (h == FromLeft) Slid(b + f_ / 2);            // rolling right
+      else if (h == FromRight) Slid(b + 3 - f_ / 2);  // rolling left
       // The wall drawn over the row above makes it seem to pass through.
-      if (h == 5) AtCellAbove(tp_.MagicAnim());
-      else if (h == 9) AtCellAbove(tp_.SlimeAnim());
+      if (h == HintMagicChanged) AtCellAbove(tp_.MagicAnim());
+      else if (h == HintThroughSlime) AtCellAbove(tp_.SlimeAnim());
       break;
     }
     case DiamondStationary:
     case DiamondFalling:
     case DiamondGlued:
-      if (h == 5) AboveSlidingDown(tp_.Boulder(variant));
-      else if (h == 9 || h == 13) AboveSlidingDown(tp_.Diamond());
+      if (h == HintMagicChanged) AboveSlidingDown(tp_.Boulder(variant));
+      else if (h == HintThroughSlime || h == HintMagicDiamond) AboveSlidingDown(tp_.Diamond());
       Slid(tp_.Diamond());
-      if (h == 5 || h == 13) AtCellAbove(tp_.MagicAnim());
-      else if (h == 9) AtCellAbove(tp_.SlimeAnim());
+      if (h == HintMagicChanged || h == HintMagicDiamond) AtCellAbove(tp_.MagicAnim());
+      else if (h == HintThroughSlime) AtCellAbove(tp_.SlimeAnim());
       break;
     case Explosion: case SolidBombExplStart: case SolidBombExpl: case BombExpl:
       Fixed(img::Explosion + stage);
@@ -154,7 +158,7 @@ void CellPainter::Draw(int code, int h, uint8_t variant, int left, int top) {
       Fixed(img::DiamondBirth + 8 * tp_.d.diamond + 2 * (code - DiamondBirth) + stage);
       break;
     case Amoeba:
-      if (h >= 5 && h <= 8) Fixed(tp_.Dirt(variant));
+      if (HintGroup(h) == GroupDirt) Fixed(tp_.Dirt(variant));
       Slid(img::Amoeba + tp_.anim);
       break;
     case Slime:
@@ -179,7 +183,7 @@ void CellPainter::Draw(int code, int h, uint8_t variant, int left, int top) {
       if (g_.caveState != StateClosingCurtain) Slid(g_.delvinAnim + tp_.anim);
       break;
     case Dummy:
-      if (h == 1) Entering(tp_.Diamond());
+      if (h == HintDiamondIntoDummy) Entering(tp_.Diamond());
       Fixed(img::DelvinStill);
       break;
     case Acid:
@@ -188,9 +192,9 @@ void CellPainter::Draw(int code, int h, uint8_t variant, int left, int top) {
     case BombSolid:
     case BombFalling:
     case BombGlued:
-      if (h == 17) AboveSlidingDown(img::SolidBomb);
+      if (h == HintBombThroughSlime) AboveSlidingDown(img::SolidBomb);
       Slid(img::SolidBomb);
-      if (h == 17) AtCellAbove(tp_.SlimeAnim());
+      if (h == HintBombThroughSlime) AtCellAbove(tp_.SlimeAnim());
       break;
     default:
       // Bomb and its countdown (104..112) show the bomb; everything else nothing.

@@ -6,6 +6,7 @@
 
 #include "caves/cave_set_file.h"
 #include "engine/engine.h"
+#include "engine/frame_clock.h"
 #include "engine/high_scores.h"
 #include "packs/image_pack.h"
 #include "shell/app/paths.h"
@@ -23,8 +24,6 @@ constexpr const char* kUsage =
     "usage: gravlin --render SET.gvc --cave LETTER --level N [--zoom 1|2] "
     "[--screen play|title|intro|editor] [--frames F] -o OUT.png";
 
-constexpr int FrameMs = 14;      // the default game speed
-constexpr int ClockMs = 1250;    // one cave-clock step
 constexpr int MaxFrames = 1000000;
 
 enum class Screen { Play, Title, Intro, Editor };
@@ -110,31 +109,19 @@ void RenderPlay(Game& g, ScreenState& st, const Graphics& gr, Surface& s, int ca
   g.currentCave = cave;
   g.currentLevel = level;
   StartGame(g, host);
-  long t = 0, nextTick = ClockMs;
-  for (int frame = 0; frame < frames; ++frame) {
-    t += FrameMs;
-    while (t >= nextTick) {
-      ClockTick(g, host);
-      nextTick += ClockMs;
-    }
-    GameTimerTick(g, host, keys);
-  }
+  FrameClock clock;
+  for (int frame = 0; frame < frames; ++frame) PlayFrame(clock, g, host, keys);
 }
 
 // The title screen with the cave clock's picture-and-table turns of a
 // countdown without music (10 steps, restarted at 0); the demo run that the
 // game would start at 0 is left out, so the title stays on screen.
 void RenderTitle(Game& g, ScreenState& st, const Graphics& gr, Surface& s, int frames) {
-  int countdown = 10;
-  long t = 0, nextTick = ClockMs;
+  uint8_t countdown = QuietTitleSteps;
+  FrameClock clock;
   for (int frame = 0; frame < frames; ++frame) {
-    t += FrameMs;
-    while (t >= nextTick) {
-      if (countdown % 5 == 0) st.titleToggle ^= 1;
-      if (countdown > 0) --countdown;
-      if (countdown == 0) countdown = 10;
-      nextTick += ClockMs;
-    }
+    for (int steps = clock.Advance(); steps > 0; --steps)
+      if (TitleCountdownStep(countdown, st.titleToggle)) countdown = QuietTitleSteps;
     DrawTitleFrame(s, g, st, gr);
   }
 }

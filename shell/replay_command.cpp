@@ -14,7 +14,7 @@ constexpr const char* kUsage = "usage: gravlin --replay SET.gvc [--cave LETTER] 
 
 void PrintResult(std::ostream& out, const ReplayResult& r) {
   out << "{\"cave\": \"" << static_cast<char>('A' + r.cave) << "\", \"level\": " << r.level + 1
-      << ", \"scans\": " << r.scans << ", \"end\": \"" << ReplayEndName(r.end) << "\", \"diamonds\": " << r.diamonds
+      << ", \"scans\": " << r.scans << ", \"end\": \"" << PlayEndName(r.end) << "\", \"diamonds\": " << r.diamonds
       << ", \"score\": " << r.score << ", \"time_left\": " << r.timeLeft << ", \"grid\": \""
       << HexBytes(r.grid.data(), r.grid.size()) << "\"}\n";
 }

@@ -23,7 +23,7 @@ Designs MakeDesigns(const std::array<uint8_t, GraphicsSetCount>& c) {
 std::array<uint8_t, GraphicsSetCount> StoredDesignChoices(const CaveSet& set, int cave, int level) {
   std::array<uint8_t, GraphicsSetCount> c{};
   if (cave < 0 || cave >= CaveCount || level < 0 || level >= LevelCount) return c;
-  for (int i = 0; i < GraphicsSetCount; ++i) c[static_cast<size_t>(i)] = Param(set, cave, level, PGraphicsSet + i, 22);
+  for (int i = 0; i < GraphicsSetCount; ++i) c[static_cast<size_t>(i)] = Param(set, cave, level, GraphicsColumn(i));
   return c;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "caves/cave_set_file.h"
 
 namespace gravlin {
 
@@ -31,16 +30,16 @@ const std::array<AdvancedCheck, AdvancedCheckCount> AdvancedChecks = {{
 }};
 
 const std::array<AdvancedList, AdvancedListCount> AdvancedLists = {{
-    {"ComboBox1", "EnclosedAmoeba", PTransforms + EnclosedAmoeba, 0, 51},
-    {"ComboBox2", "TooBigAmoeba", PTransforms + TooBigAmoeba, 0, 51},
-    {"ComboBox3", "Explosion", PTransforms + RegularExplosion, 0, 51},
-    {"ComboBox4", "BombExplosion", PTransforms + BombExplosion, 0, 51},
-    {"ComboBox5", "SolidBombExplosion", PTransforms + SolidBombExplosion, 0, 51},
-    {"ComboBox6", "ButterflyExplosion", PTransforms + ButterflyExplosion, 0, 51},
-    {"ComboBox7", "FallingBoulder", PTransforms + FallingBoulder, 0, 51},
-    {"ComboBox8", "FallingDiamonds", PTransforms + FallingDiamonds, 0, 51},
-    {"ComboBox9", "DiamondInMagic", PTransforms + DiamondInMagic, 0, 51},
-    {"ComboBox10", "AcidEats", PTransforms + AcidEats, 0, 51},
+    {"ComboBox1", "EnclosedAmoeba", TransformColumn(EnclosedAmoeba), 0, 51},
+    {"ComboBox2", "TooBigAmoeba", TransformColumn(TooBigAmoeba), 0, 51},
+    {"ComboBox3", "Explosion", TransformColumn(RegularExplosion), 0, 51},
+    {"ComboBox4", "BombExplosion", TransformColumn(BombExplosion), 0, 51},
+    {"ComboBox5", "SolidBombExplosion", TransformColumn(SolidBombExplosion), 0, 51},
+    {"ComboBox6", "ButterflyExplosion", TransformColumn(ButterflyExplosion), 0, 51},
+    {"ComboBox7", "FallingBoulder", TransformColumn(FallingBoulder), 0, 51},
+    {"ComboBox8", "FallingDiamonds", TransformColumn(FallingDiamonds), 0, 51},
+    {"ComboBox9", "DiamondInMagic", TransformColumn(DiamondInMagic), 0, 51},
+    {"ComboBox10", "AcidEats", TransformColumn(AcidEats), 0, 51},
     {"ComboBox11", "SlimePenetrated", PSlimePenetrated, FirstSlimeItem, 4},
 }};
 
@@ -61,15 +60,10 @@ void StoreAdvancedOptions(CaveSet& set, int cave, int level, const AdvancedOptio
 }
 
 AdvancedOptions AdvancedOptionsDefaults() {
-  // A fresh slot of a fresh set holds the defaults; read them the way Load does.
-  const auto byteOf = [](int row, int column) {
-    return row == 22 ? DefaultSlotParams[static_cast<size_t>(column)]
-                     : DefaultAdvancedOptions[static_cast<size_t>(column - FirstAdvancedColumn)];
-  };
   AdvancedOptions o;
-  for (size_t i = 0; i < o.values.size(); ++i) o.values[i] = byteOf(AdvancedValues[i].row, AdvancedValues[i].column);
-  for (size_t i = 0; i < o.checks.size(); ++i) o.checks[i] = byteOf(23, AdvancedChecks[i].column);
-  for (size_t i = 0; i < o.lists.size(); ++i) o.lists[i] = byteOf(23, AdvancedLists[i].column);
+  for (size_t i = 0; i < o.values.size(); ++i) o.values[i] = DefaultParam(AdvancedValues[i].column, AdvancedValues[i].row);
+  for (size_t i = 0; i < o.checks.size(); ++i) o.checks[i] = DefaultParam(AdvancedChecks[i].column, 23);
+  for (size_t i = 0; i < o.lists.size(); ++i) o.lists[i] = DefaultParam(AdvancedLists[i].column, 23);
   return o;
 }
 

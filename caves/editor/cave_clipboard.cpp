@@ -66,10 +66,10 @@ bool ClearCave(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
     doc.modified = true;
     ChangeWithUndo(ed.history, doc.set, [&] {
       const int c = doc.cave, l = doc.level;
-      for (int x = 0; x < 22; ++x) Param(doc.set, c, l, x, 22) = DefaultSlotParams[static_cast<size_t>(x)];
+      for (int x = 0; x < PGeneratorSeed + 10; ++x) Param(doc.set, c, l, x, 22) = DefaultParam(x, 22);
       for (int k = 0; k < GraphicsSetCount; ++k)
         if (k != DirtSet) Param(doc.set, c, l, PGraphicsSet + k, 22) = k == BoulderSet ? 4 : 0;
-      for (int i = 0; i < 15; ++i) Param(doc.set, c, l, PAcidSpeed + i, 23) = DefaultAdvancedOptions[static_cast<size_t>(i)];
+      for (int x = PAcidSpeed; x <= PSlimePenetrated; ++x) Param(doc.set, c, l, x, 23) = DefaultParam(x, 23);
       const int w = Width(c), h = Height(c);
       for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)

@@ -2,8 +2,7 @@
 // language file reader loads them.
 #include "caves/language/language_table.h"
 
-#include <algorithm>
-#include <cctype>
+#include "base/ignore_case.h"
 
 namespace gravlin {
 
@@ -176,14 +175,6 @@ constexpr std::array<LanguageText, kLanguageTextCount> kTexts = {{
     {"Generator", "Generate", "Generate"},
     {"Generator", "InitialItem", "Initial item"},
 }};
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 }  // namespace
 

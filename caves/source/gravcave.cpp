@@ -10,6 +10,7 @@
 #include "caves/cave_set_file.h"
 #include "caves/program_options.h"
 #include "caves/source/cave_compiler.h"
+#include "caves/source/cave_solver.h"
 #include "caves/source/headless_play.h"
 #include "caves/source/move_script.h"
 #include "caves/source/source_reader.h"
@@ -124,16 +125,6 @@ bool ParseOptions(const std::vector<std::string>& args, size_t from, PlayOptions
   return true;
 }
 
-const char* StatusName(PlayStatus s) {
-  switch (s) {
-    case PlayStatus::Running: return "running";
-    case PlayStatus::Exit: return "exit";
-    case PlayStatus::NoDelvin: return "no-delvin";
-    case PlayStatus::Time: return "time";
-    default: return "ended";
-  }
-}
-
 int Play(const std::string& dir, int cave, const PlayOptions& o) {
   SetSource src;
   if (!ReadFolder(dir, src)) return 1;
@@ -144,19 +135,19 @@ int Play(const std::string& dir, int cave, const PlayOptions& o) {
   const std::vector<uint8_t> moves = o.hasMoves ? o.moves : demo.moves;
   HeadlessPlay play(*set, cave, level);
   play.Step(0);
-  for (size_t i = 0; i < moves.size() && play.status() == PlayStatus::Running; ++i) {
+  for (size_t i = 0; i < moves.size() && play.status() == PlayEnd::None; ++i) {
     play.Step(moves[i]);
     if (o.every > 0 && play.scans() % o.every == 0)
       std::cout << "scan " << play.scans() << " diamonds " << play.game().diamondsCollected << " time "
                 << static_cast<int>(play.game().timeLeft) << "\n" << play.Picture();
   }
-  std::cout << "scan " << play.scans() << " status " << StatusName(play.status()) << " diamonds "
+  std::cout << "scan " << play.scans() << " status " << PlayEndName(play.status()) << " diamonds "
             << play.game().diamondsCollected << "/" << static_cast<int>(play.game().cave.diamondsNeeded) << " time "
             << static_cast<int>(play.game().timeLeft) << "\n"
             << play.Picture();
   if (demo.present && !o.hasMoves) {
     const ReplayResult r = ReplayDemo(*set, cave);
-    std::cout << "stored demo replays to: " << ReplayEndName(r.end) << " after " << r.scans << " scans\n";
+    std::cout << "stored demo replays to: " << PlayEndName(r.end) << " after " << r.scans << " scans\n";
   }
   return 0;
 }
@@ -187,8 +178,8 @@ int Solve(const std::string& dir, int cave, const PlayOptions& o) {
     CompileCaveSet(src, *set);
     const ReplayResult check = ReplayDemo(*set, cave);
     std::cerr << "seed " << seed << ": exit after " << r.scans << " scans; replay ends with "
-              << ReplayEndName(check.end) << "\n";
-    if (check.end != ReplayEnd::Exit) continue;
+              << PlayEndName(check.end) << "\n";
+    if (check.end != PlayEnd::Exit) continue;
     std::cout << "demo\nlevel " << level + 1 << "\n";
     if (demo.amoebaSwitch != 65535) std::cout << "amoeba-switch " << demo.amoebaSwitch << "\n";
     if (demo.magicExpiry != 65535) std::cout << "magic-expiry " << demo.magicExpiry << "\n";

@@ -1,6 +1,6 @@
 // Plays one cave headless, scan by scan, with the input chosen from outside,
-// the way a demo recording would: the tools use it to try move scripts and
-// to search for one that reaches the exit.
+// the way a demo recording would: the tools use it to try move scripts, and
+// the solver to search for one that reaches the exit.
 #pragma once
 
 #include <cstdint>
@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/frame_clock.h"
 #include "engine/game.h"
+#include "engine/play_end.h"
 
 namespace gravlin {
 
 class CountingHost;
-
-enum class PlayStatus { Running, Exit, NoDelvin, Time, Ended };
 
 class HeadlessPlay {
  public:
@@ -24,9 +24,11 @@ class HeadlessPlay {
   HeadlessPlay& operator=(const HeadlessPlay& other);
   ~HeadlessPlay();
 
-  // Runs frames until one scan has run with this input state (0..8).
-  PlayStatus Step(uint8_t state);
-  PlayStatus status() const { return status_; }
+  // Runs frames until one scan has run with this input state (0..8); the end
+  // is None while the play goes on, Length once the recording has stopped on
+  // its own.
+  PlayEnd Step(uint8_t state);
+  PlayEnd status() const { return status_; }
 
   const Game& game() const { return *game_; }
   long scans() const { return scans_; }
@@ -44,23 +46,11 @@ class HeadlessPlay {
  private:
   std::unique_ptr<Game> game_;
   std::unique_ptr<CountingHost> host_;
-  long t_ = 0, nextTick_ = 0;
+  FrameClock clock_;
   long scans_ = 0;
-  PlayStatus status_ = PlayStatus::Running;
+  PlayEnd status_ = PlayEnd::None;
   std::vector<uint8_t> moves_;
   uint16_t amoebaSwitch_ = 65535, magicExpiry_ = 65535;
 };
-
-// Searches for moves that reach the exit; empty when none was found.
-struct SolveResult {
-  bool found = false;
-  std::vector<uint8_t> moves;
-  uint16_t amoebaSwitch = 65535, magicExpiry = 65535;
-  long scans = 0;
-  std::string log;
-};
-// The search starts after the given moves have been played.
-SolveResult SolveCave(const CaveSet& set, int cave, int level, uint32_t seed, long maxScans, bool verbose,
-                      const std::vector<uint8_t>& prefix = {});
 
 }  // namespace gravlin

@@ -63,7 +63,10 @@ std::vector<std::string> FormatMoves(const std::vector<uint8_t>& moves, int perL
     size_t j = i;
     while (j < moves.size() && moves[j] == moves[i]) ++j;
     std::string token(MoveName(moves[i]));
-    if (j - i > 1) token += "*" + std::to_string(j - i);
+    if (j - i > 1) {
+      token += '*';
+      token += std::to_string(j - i);
+    }
     if (runs == perLine) {
       lines.push_back(line);
       line.clear();

@@ -65,7 +65,7 @@ TEST_F(CaveSetFileTest, UpgradeFillsDefaultsAndKeepsGridsParametersDemosAndConti
 
   EXPECT_EQ(SetRecordByte(set, RFormatMarker), 222);
   EXPECT_EQ(set[CellIndex(3, 5, 2, 7)], BoulderStationary);
-  EXPECT_EQ(Param(set, 5, 2, PCaveTime, 22), 0x55);
+  EXPECT_EQ(Param(set, 5, 2, PCaveTime), 0x55);
   EXPECT_TRUE(slot.HasDemo());
   EXPECT_EQ(SetRecordByte(set, RContinueCave), 0x55);
   EXPECT_EQ(ReadSetRecordScore(set, RHighScore), 0);
@@ -74,21 +74,21 @@ TEST_F(CaveSetFileTest, UpgradeFillsDefaultsAndKeepsGridsParametersDemosAndConti
   const uint8_t generator[10] = {0, 80, 60, 40, 20, 1, 2, 3, 6, 19};
   for (int i = 0; i < 10; ++i) EXPECT_EQ(Param(set, 13, 3, 12 + i, 22), generator[i]) << i;
   // Graphics-set choices by cave number.
-  EXPECT_EQ(Param(set, 13, 0, PGraphicsSet + BoulderSet, 22), 4);
-  EXPECT_EQ(Param(set, 13, 0, PGraphicsSet + DirtSet, 22), 13 % 8);
-  EXPECT_EQ(Param(set, 17, 0, PGraphicsSet + DirtSet, 22), 8);
-  EXPECT_EQ(Param(set, 13, 0, PGraphicsSet + WallSet, 22), 13 % 4);
-  EXPECT_EQ(Param(set, 13, 0, PGraphicsSet + MagicWallSet, 22), 13 % 2);
-  EXPECT_EQ(Param(set, 13, 0, PGraphicsSet + ExitSet, 22), 13 % 4);
+  EXPECT_EQ(Param(set, 13, 0, GraphicsColumn(BoulderSet)), 4);
+  EXPECT_EQ(Param(set, 13, 0, GraphicsColumn(DirtSet)), 13 % 8);
+  EXPECT_EQ(Param(set, 17, 0, GraphicsColumn(DirtSet)), 8);
+  EXPECT_EQ(Param(set, 13, 0, GraphicsColumn(WallSet)), 13 % 4);
+  EXPECT_EQ(Param(set, 13, 0, GraphicsColumn(MagicWallSet)), 13 % 2);
+  EXPECT_EQ(Param(set, 13, 0, GraphicsColumn(ExitSet)), 13 % 4);
   // The high-score table is emptied: scores and name lengths.
   for (int entry = 1; entry <= 10; ++entry)
     for (int x = 20; x <= 23; ++x) EXPECT_EQ(set[static_cast<size_t>(x) * 2400 + (80 + entry) * 24 + 11], 0);
 
   // A marked set is left alone.
   CaveSet again = set;
-  Param(again, 0, 0, PAcidSpeed, 23) = 9;
+  Param(again, 0, 0, PAcidSpeed) = 9;
   UpgradeCaveSet(again);
-  EXPECT_EQ(Param(again, 0, 0, PAcidSpeed, 23), 9);
+  EXPECT_EQ(Param(again, 0, 0, PAcidSpeed), 9);
 }
 
 TEST_F(CaveSetFileTest, SizeCheckAcceptsWhole128ByteUnitsOf96000) {

@@ -55,5 +55,45 @@ TEST(LanguageFileTest, BinaryJunkAndHugeLinesGiveDefaults) {
   EXPECT_EQ(lang.Text("Menu", "Game"), "Game");
 }
 
+// The same German and French texts saved on Linux (UTF-8, with or without a
+// byte-order mark) and by a Windows installation (Windows-1252) read alike.
+TEST(LanguageFileTest, AccentedLettersFromUtf8AndWindowsFiles) {
+  struct Case {
+    const char* name;
+    std::string file;
+  };
+  const Case cases[] = {
+      {"utf8.ini", "[Editor]\nRandom=Zuf\xC3\xA4llig \xE2\x80\x9E" "neu\xE2\x80\x9C\n[Menu]\nStop=Arr\xC3\xAAt \xE2\x82\xAC\n"},
+      {"bom.ini", "\xEF\xBB\xBF[Editor]\nRandom=Zuf\xC3\xA4llig \xE2\x80\x9E" "neu\xE2\x80\x9C\n[Menu]\nStop=Arr\xC3\xAAt \xE2\x82\xAC\n"},
+      {"cp1252.ini", "[Editor]\r\nRandom=Zuf\xE4llig \x84neu\x93\r\n[Menu]\r\nStop=Arr\xEAt \x80\r\n"},
+  };
+  for (const Case& c : cases) {
+    Language lang;
+    lang.LoadLanguage(WriteTemp(c.name, c.file));
+    EXPECT_EQ(lang.Text("Editor", "Random"), "Zuf\xC3\xA4llig \xE2\x80\x9E" "neu\xE2\x80\x9C") << c.name;
+    EXPECT_EQ(lang.Text("Menu", "Stop"), "Arr\xC3\xAAt \xE2\x82\xAC") << c.name;
+    EXPECT_EQ(lang.Text("Menu", "Game"), "Game") << c.name;
+  }
+}
+
+// One byte that is not UTF-8 anywhere in the file makes all of it Windows-1252.
+TEST(LanguageFileTest, OneStrayByteMakesTheWholeFileWindows1252) {
+  Language lang;
+  lang.LoadLanguage(WriteTemp("mixed.ini", "[Editor]\nRandom=\xC3\xA4\n[Menu]\nStop=\xFC\n"));
+  EXPECT_EQ(lang.Text("Editor", "Random"), "\xC3\x83\xC2\xA4");  // the two bytes as two letters
+  EXPECT_EQ(lang.Text("Menu", "Stop"), "\xC3\xBC");
+}
+
+// The length limit of a text counts bytes; a letter cut in two by it goes.
+TEST(LanguageFileTest, LongUtf8TextIsNotCutInsideALetter) {
+  std::string text;
+  while (text.size() < 3000) text += "\xC3\xA9";  // e acute, two bytes
+  Language lang;
+  lang.LoadLanguage(WriteTemp("long.ini", "[Menu]\nStart=" + text + "\n"));
+  const std::string& got = lang.Text("Menu", "Start");
+  EXPECT_EQ(got.size(), 2046u);  // the 1023 whole letters of the first 2047 bytes
+  EXPECT_EQ(got.substr(got.size() - 2), "\xC3\xA9");
+}
+
 }  // namespace
 }  // namespace gravlin

@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "converter/play_order.h"
@@ -26,13 +28,14 @@ void C64Image::Put16(size_t at, unsigned value) {
 int BaseOf(Container c) { return c == Container::PC64 ? 9 : c == Container::Pxx ? 26 : 0; }
 
 std::vector<uint8_t> Wrap(const C64Image& image, Container container) {
-  std::vector<uint8_t> out;
-  if (container == Container::PC64) out = {'C', '6', '4', 'I', 'M', 'A', 'G', 'E', 0};
-  if (container == Container::Pxx) {
-    out = {'C', '6', '4', 'F', 'i', 'l', 'e', 0};
-    out.resize(26, 0);
-  }
-  out.insert(out.end(), image.bytes.begin(), image.bytes.end());
+  static constexpr char kPc64[] = "C64IMAGE";  // with its 0 byte
+  static constexpr char kPxx[] = "C64File";
+  // The header is written into a buffer of the full size: g++ 12 at -O3
+  // warns falsely about inserting behind a short initialised vector.
+  std::vector<uint8_t> out(static_cast<size_t>(BaseOf(container)) + image.bytes.size(), 0);
+  if (container == Container::PC64) std::copy(std::begin(kPc64), std::end(kPc64), out.begin());
+  if (container == Container::Pxx) std::copy(std::begin(kPxx), std::end(kPxx), out.begin());
+  std::copy(image.bytes.begin(), image.bytes.end(), out.begin() + BaseOf(container));
   return out;
 }
 

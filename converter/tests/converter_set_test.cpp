@@ -2,6 +2,9 @@
 // the element tables and the play order.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "caves/cave_set_file.h"
 #include "converter/converter_set.h"
 #include "converter/element_tables.h"
 #include "converter/play_order.h"
@@ -26,9 +29,11 @@ TEST(ClearCaveSetTest, CaveAndIntermissionLayoutAndParameters) {
       const bool inner = x >= 1 && x <= 18 && y >= 1 && y <= 10;
       ASSERT_EQ(Cell(s, 16, 0, x, y), inner ? Dirt : SteelWall) << x << "," << y;
     }
-  const uint8_t expected[12] = {120, 10, 5, 10, 20, 50, 200, 32, 4, 18, 21, 4};
+  // The parameters of the game's own new caves.
+  auto fresh = std::make_unique<CaveSet>();
+  NewCaveSet(*fresh);
   for (int cave : {0, 19})
-    for (int p = 0; p < 12; ++p) EXPECT_EQ(Par(s, cave, 4, p), expected[p]);
+    for (int p = 0; p < 12; ++p) EXPECT_EQ(Par(s, cave, 4, p), Par(*fresh, cave, 4, p)) << p;
   for (int x = 12; x < 40; ++x) EXPECT_EQ(Par(s, 3, 2, x), 0);
   for (int x = 0; x < 40; ++x) EXPECT_EQ(s[CellIndex(x, 0, 0, 23)], 0);
   EXPECT_EQ(conv->currentCave, 7);  // left alone
@@ -37,7 +42,7 @@ TEST(ClearCaveSetTest, CaveAndIntermissionLayoutAndParameters) {
 
 TEST(StoreParameterTest, EngineConventions) {
   struct Case {
-    int parameter;
+    Row22 parameter;
     uint8_t value, stored;
   } cases[] = {
       {PCaveTime, 0, 255},   {PCaveTime, 77, 77},  {PDiamonds, 0, 1},    {PDiamonds, 9, 9},

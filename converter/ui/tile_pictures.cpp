@@ -4,16 +4,14 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include "base/ignore_case.h"
+
 namespace gravlin {
 
 QString FindNoCase(const QString& folder, const QString& name) {
   if (folder.isEmpty()) return {};
-  const QDir dir(folder);
-  if (QFileInfo::exists(dir.filePath(name))) return dir.filePath(name);
-  const QStringList entries = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-  for (const QString& entry : entries)
-    if (entry.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
-  return {};
+  const QString found = QString::fromStdString(LocateFile(QDir(folder).filePath(name).toStdString()));
+  return QFileInfo::exists(found) ? found : QString();
 }
 
 QImage TilePictures::Placeholder() {

@@ -24,7 +24,7 @@ void FillBusyCave(CaveSet& set) {
     for (int y = 1; y < 21; ++y)
       set[CellIndex(x, 0, 0, y)] = kMix[r.Draw(sizeof kMix)];
   set[CellIndex(20, 0, 0, 10)] = Delvin;
-  Param(set, 0, 0, PAmoebaMax, 22) = 255;
+  Param(set, 0, 0, PAmoebaMax) = 255;
 }
 
 struct BusyCave {
@@ -64,8 +64,8 @@ CaveSet LongDemoSet() {
   NewCaveSet(set);
   set[CellIndex(20, 0, 0, 10)] = InBox;
   set[CellIndex(38, 0, 0, 20)] = ExitClosed;
-  Param(set, 0, 0, PCaveTime, 22) = 250;
-  Param(set, 0, 0, PInBox, 22) = 1;
+  Param(set, 0, 0, PCaveTime) = 250;
+  Param(set, 0, 0, PInBox) = 1;
   DemoSlot slot{&set, 0};
   slot.Flag() = 255;
   slot.Level() = 0;

@@ -154,14 +154,14 @@ TEST_F(AmoebaTest, LoopingSoundStartsWhenActiveAndStopsWhenGone) {
   At(X + 1, Y) = Space;
   g.amoebaProbability = 200;
   Step();  // becomes active during this scan, after the sound check
-  EXPECT_EQ(FakeHost::Count(host.looped, 13), 0);
+  EXPECT_EQ(FakeHost::Count(host.looped, SoundAmoeba), 0);
   Step();
-  EXPECT_EQ(FakeHost::Count(host.looped, 13), 1);
+  EXPECT_EQ(FakeHost::Count(host.looped, SoundAmoeba), 1);
   Step();
-  EXPECT_EQ(FakeHost::Count(host.looped, 13), 1);
+  EXPECT_EQ(FakeHost::Count(host.looped, SoundAmoeba), 1);
   At(X, Y) = Dirt;
   Step();
-  EXPECT_EQ(FakeHost::Count(host.stopped, 13), 1);
+  EXPECT_EQ(FakeHost::Count(host.stopped, SoundAmoeba), 1);
   EXPECT_FALSE(g.amoebaSoundOn);
 }
 

@@ -34,14 +34,14 @@ class CaveFlowTest : public EngineTest {
 
 TEST_F(CaveFlowTest, SetUpLoadsTheCaveAndItsVariables) {
   const int c = 3, l = 2;
-  SetParam(c, l, PCaveTime, 22) = 77;
-  SetParam(c, l, PDiamonds, 22) = 12;
-  SetParam(c, l, PValue, 22) = 3;
-  SetParam(c, l, PBonus, 22) = 9;
-  SetParam(c, l, PAmoebaSlow, 22) = 40;
-  SetParam(c, l, PExtraTime, 23) = 90;
-  SetParam(c, l, PBigIntermission, 23) = 255;
-  SetParam(c, l, PTransforms + FallingBoulder, 23) = 7;
+  SetParam(c, l, PCaveTime) = 77;
+  SetParam(c, l, PDiamonds) = 12;
+  SetParam(c, l, PValue) = 3;
+  SetParam(c, l, PBonus) = 9;
+  SetParam(c, l, PAmoebaSlow) = 40;
+  SetParam(c, l, PExtraTime) = 90;
+  SetParam(c, l, PBigIntermission) = 255;
+  SetParam(c, l, TransformColumn(FallingBoulder)) = 7;
   SetCell(c, l, 30, 15, InBox);  // the last InBox gives Delvin's position
   SetCell(c, l, 5, 5, BoulderStationary);
   WriteSetRecordScore(g.caveSet, RHighScore, 4321);
@@ -81,7 +81,7 @@ TEST_F(CaveFlowTest, SetUpLoadsTheCaveAndItsVariables) {
   EXPECT_EQ(g.mode, ShellMode::Playing);
   EXPECT_EQ(host.playingMode, 1);
   EXPECT_EQ(host.musicStops, 1);
-  EXPECT_EQ(FakeHost::Count(host.played, 16), 1);
+  EXPECT_EQ(FakeHost::Count(host.played, SoundCurtain), 1);
 }
 
 TEST_F(CaveFlowTest, CaveTimeBoundaries) {
@@ -89,14 +89,14 @@ TEST_F(CaveFlowTest, CaveTimeBoundaries) {
     uint8_t stored, start;
   };
   for (Case t : {Case{255, 255}, Case{254, 255}, Case{0, 1}, Case{120, 121}}) {
-    SetParam(0, 0, PCaveTime, 22) = t.stored;
+    SetParam(0, 0, PCaveTime) = t.stored;
     g.currentCave = 0;
     g.currentLevel = 0;
     SetUpCave(g, host);
     EXPECT_EQ(g.timeLeft, t.start) << int(t.stored);
   }
   for (int stored : {100, 90, 200, 0}) {
-    SetParam(0, 0, PExtraTime, 23) = static_cast<uint8_t>(stored);
+    SetParam(0, 0, PExtraTime) = static_cast<uint8_t>(stored);
     SetUpCave(g, host);
     EXPECT_EQ(g.cave.extraTime, stored - 100);
   }
@@ -123,8 +123,8 @@ TEST_F(CaveFlowTest, SetUpResetsTheCaveState) {
   EXPECT_EQ(g.diamondsCollected, 0);
   EXPECT_FALSE(g.amoebaActive || g.amoebaEnclosed || g.amoebaFastDone);
   EXPECT_FALSE(g.amoebaSoundOn || g.magicSoundOn);
-  EXPECT_EQ(FakeHost::Count(host.stopped, 13), 1);
-  EXPECT_EQ(FakeHost::Count(host.stopped, 20), 1);
+  EXPECT_EQ(FakeHost::Count(host.stopped, SoundAmoeba), 1);
+  EXPECT_EQ(FakeHost::Count(host.stopped, SoundMagicWall), 1);
   EXPECT_TRUE(g.gameRunning);
   EXPECT_EQ(g.moveHint[0], 0);
   EXPECT_EQ(g.moveHint[879], 0);
@@ -155,7 +155,7 @@ TEST_F(CaveFlowTest, NoContinuePointWithoutFileInTestsOrDemos) {
   };
   for (Case k : {Case{false, false, false, false}, Case{true, true, false, false}, Case{true, false, true, false},
                  Case{true, false, false, true}}) {
-    FillNewSet(g.caveSet);
+    NewCaveSet(g.caveSet);
     host.writtenImages.clear();
     host.hasFile = k.name;
     g.testMode = k.test;
@@ -211,8 +211,8 @@ TEST_F(CaveFlowTest, ClosingCurtain) {
   EXPECT_EQ(g.caveState, StateOpeningCurtain);
   EXPECT_EQ(g.curtainCount, 80);
   EXPECT_TRUE(std::all_of(g.grid.begin(), g.grid.end(), [](uint8_t v) { return v == Cover; }));
-  EXPECT_EQ(FakeHost::Count(host.stopped, 16), 1);
-  EXPECT_EQ(FakeHost::Count(host.played, 16), 1);
+  EXPECT_EQ(FakeHost::Count(host.stopped, SoundCurtain), 1);
+  EXPECT_EQ(FakeHost::Count(host.played, SoundCurtain), 1);
 }
 
 TEST_F(CaveFlowTest, OpeningCurtainRevealsTheCave) {
@@ -257,7 +257,7 @@ TEST_F(CaveFlowTest, IntermissionCurtainFillsTheRestWithSteel) {
 TEST_F(CaveFlowTest, BirthTiming) {
   for (int delay : {0, 1, 5}) {
     SCOPED_TRACE(delay);
-    SetParam(0, 0, PInBox, 22) = static_cast<uint8_t>(delay);
+    SetParam(0, 0, PInBox) = static_cast<uint8_t>(delay);
     SetCell(0, 0, 20, 10, InBox);  // a second InBox shares the count
     StartAt(0, 0);
     host.ClearLog();
@@ -271,7 +271,7 @@ TEST_F(CaveFlowTest, BirthTiming) {
     EXPECT_EQ(Cell(20, 10), DelvinBirth);
     FramesUntilScan();
     EXPECT_EQ(Cell(2, 2), DelvinBirth2);
-    EXPECT_EQ(FakeHost::Count(host.played, 15), 1);  // the crack, with the frame's sounds
+    EXPECT_EQ(FakeHost::Count(host.played, SoundCrack), 1);  // the crack, with the frame's sounds
     FramesUntilScan();
     EXPECT_EQ(Cell(2, 2), DelvinBirth3);
     EXPECT_FALSE(g.delvinBorn);
@@ -284,7 +284,7 @@ TEST_F(CaveFlowTest, BirthTiming) {
 }
 
 TEST_F(CaveFlowTest, ClockRunsOnlyAfterTheBirthInPlay) {
-  SetParam(0, 0, PCaveTime, 22) = 30;
+  SetParam(0, 0, PCaveTime) = 30;
   g.currentCave = 0;
   StartGame(g, host);
   ClockTick(g, host);  // curtain
@@ -306,14 +306,14 @@ TEST_F(CaveFlowTest, ClockRunsOnlyAfterTheBirthInPlay) {
   g.timeLeft = 12;
   host.ClearLog();
   ClockTick(g, host);
-  EXPECT_EQ(FakeHost::Count(host.played, 23), 0);
+  EXPECT_EQ(FakeHost::Count(host.played, SoundClockSecond), 0);
   ClockTick(g, host);
   EXPECT_EQ(g.timeLeft, 10);
-  EXPECT_EQ(FakeHost::Count(host.played, 23), 1);
+  EXPECT_EQ(FakeHost::Count(host.played, SoundClockSecond), 1);
 }
 
 TEST_F(CaveFlowTest, CaveTimeZeroRunsOutAtTheFirstTick) {
-  SetParam(0, 0, PCaveTime, 22) = 0;
+  SetParam(0, 0, PCaveTime) = 0;
   StartAt(0, 0);
   FramesUntilBorn();
   EXPECT_EQ(g.timeLeft, 1);
@@ -360,8 +360,8 @@ TEST_F(CaveFlowTest, AmoebaTimeCountsOnlyOnceItGrows) {
 }
 
 TEST_F(CaveFlowTest, AmoebaTimeZeroIsFastFromTheFirstTick) {
-  SetParam(0, 0, PAmoebaTime, 22) = 0;
-  SetParam(0, 0, PAmoebaFast, 22) = 3;
+  SetParam(0, 0, PAmoebaTime) = 0;
+  SetParam(0, 0, PAmoebaFast) = 3;
   StartAt(0, 0);
   ClockTick(g, host);
   EXPECT_EQ(g.amoebaProbability, 32);
@@ -385,15 +385,15 @@ TEST_F(CaveFlowTest, BonusCountAddsTheLevelPerSecond) {
     EXPECT_EQ(g.timeLeft, 100 - f);
   }
   EXPECT_EQ(g.score, 400);
-  EXPECT_EQ(FakeHost::Count(host.played, 18), 1);
-  EXPECT_EQ(FakeHost::Count(host.stopped, 19), 1);
+  EXPECT_EQ(FakeHost::Count(host.played, SoundLowTimeExit), 1);
+  EXPECT_EQ(FakeHost::Count(host.stopped, SoundExit), 1);
   EXPECT_EQ(g.highScore, 400);
   EXPECT_EQ(ReadSetRecordScore(g.caveSet, RHighScore), 400);
   EXPECT_EQ(g.caveState, StateBonusCount);
   Frames(1);
   EXPECT_EQ(g.caveState, StateNextCaveWait);
-  EXPECT_EQ(FakeHost::Count(host.stopped, 13), 1);
-  EXPECT_EQ(FakeHost::Count(host.stopped, 20), 1);
+  EXPECT_EQ(FakeHost::Count(host.stopped, SoundAmoeba), 1);
+  EXPECT_EQ(FakeHost::Count(host.stopped, SoundMagicWall), 1);
 }
 
 TEST_F(CaveFlowTest, BonusCountGivesLivesWithoutBanner) {
@@ -408,7 +408,7 @@ TEST_F(CaveFlowTest, BonusCountGivesLivesWithoutBanner) {
   EXPECT_EQ(g.lives, 3);
   EXPECT_EQ(g.nextBonusLife, 1000);
   EXPECT_EQ(g.lifeBanner, 0);
-  EXPECT_EQ(FakeHost::Count(host.played, 17), 1);
+  EXPECT_EQ(FakeHost::Count(host.played, SoundBonusLife), 1);
 }
 
 TEST_F(CaveFlowTest, FinishingAnIntermissionGivesALifeUpToNine) {
@@ -421,7 +421,7 @@ TEST_F(CaveFlowTest, FinishingAnIntermissionGivesALifeUpToNine) {
     EXPECT_EQ(g.lives, std::min(lives + 1, 9));
   }
   // A big intermission counts too; an ordinary cave does not.
-  SetParam(2, 0, PBigIntermission, 23) = 255;
+  SetParam(2, 0, PBigIntermission) = 255;
   StartAt(2, 0);
   g.caveState = StateBonusCount;
   g.timeLeft = 0;
@@ -500,29 +500,64 @@ TEST_F(CaveFlowTest, RestartOnlyInPlayOrOutOfTime) {
   EXPECT_EQ(g.lives, 3);
 }
 
-TEST_F(CaveFlowTest, RestartCostsALifeAndSetsUpTheSameCave) {
-  for (uint8_t state : {StatePlay, StateOutOfTime}) {
-    StartAt(5, 2);
+// Escape by situation: a life and the same cave again, the wait for the
+// next cave in an intermission, the title from a demo, the editor from a
+// test play.
+TEST_F(CaveFlowTest, RestartBySituation) {
+  constexpr int Any = -1;
+  struct Case {
+    const char* situation;
+    int cave;
+    uint8_t state;
+    bool demo, test;
+    int livesAfter;  // from 2
+    ShellMode mode;
+    int stateAfter;
+    int clicks, loopStops, titleMusic, editorReturns;
+  };
+  const Case cases[] = {
+      // The loops are stopped on the way out, and once more by a new set-up.
+      {"play", 5, StatePlay, false, false, 1, ShellMode::Playing, StateClosingCurtain, 0, 2, 0, 0},
+      {"out of time", 5, StateOutOfTime, false, false, 1, ShellMode::Playing, StateClosingCurtain, 0, 2, 0, 0},
+      {"intermission", 17, StatePlay, false, false, 2, ShellMode::Playing, StateNextCaveWait, 0, 1, 0, 0},
+      {"demo", 0, StatePlay, true, false, Any, ShellMode::Title, Any, 1, 1, 1, 0},
+      {"test play", 0, StatePlay, false, true, Any, ShellMode::Editor, Any, 0, Any, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.situation);
+    StartAt(c.cave, 2);
     g.lives = 2;
     g.score = 300;
-    g.caveState = state;
+    g.caveState = c.state;
+    g.demo.playing = c.demo;
+    g.testMode = c.test;
     host.ClearLog();
+    host.titleMusic = host.editorReturns = 0;
     RestartRequest(g, host);
-    EXPECT_EQ(g.lives, 1);
-    EXPECT_EQ(g.currentCave, 5);
-    EXPECT_EQ(g.currentLevel, 2);
-    EXPECT_EQ(g.score, 300);
-    EXPECT_EQ(g.caveState, StateClosingCurtain);
-    EXPECT_EQ(FakeHost::Count(host.stopped, 13), 2);  // the looping sounds, then set-up
+    if (c.livesAfter != Any) {
+      EXPECT_EQ(g.lives, c.livesAfter);
+    }
+    EXPECT_EQ(g.mode, c.mode);
+    if (c.stateAfter != Any) {
+      EXPECT_EQ(g.caveState, c.stateAfter);
+    }
+    EXPECT_EQ(FakeHost::Count(host.played, SoundClick), c.clicks);
+    EXPECT_EQ(host.titleMusic, c.titleMusic);
+    EXPECT_EQ(host.editorReturns, c.editorReturns);
+    EXPECT_FALSE(g.demo.playing);
+    if (c.loopStops != Any) {
+      EXPECT_EQ(FakeHost::Count(host.stopped, SoundAmoeba), c.loopStops);
+    }
+    if (c.mode == ShellMode::Playing) {
+      EXPECT_EQ(g.currentCave, c.cave);
+      EXPECT_EQ(g.currentLevel, 2);
+      EXPECT_EQ(g.score, 300);
+    }
+    g.testMode = false;
   }
-}
-
-TEST_F(CaveFlowTest, RestartInAnIntermissionCostsNoLife) {
+  // After an intermission's wait comes the next cave in the play order.
   StartAt(17, 0);
-  g.lives = 1;
   RestartRequest(g, host);
-  EXPECT_EQ(g.lives, 1);
-  EXPECT_EQ(g.caveState, StateNextCaveWait);
   EXPECT_EQ(g.nextCaveWait, 1);
   Frames(1);
   EXPECT_EQ(g.currentCave, 8);
@@ -544,7 +579,7 @@ TEST_F(CaveFlowTest, LosingTheLastLifeEndsTheGame) {
   EXPECT_EQ(g.nextBonusLife, 500);
   EXPECT_EQ(g.curtainCount, 100);
   EXPECT_EQ(g.caveState, StateGameOverCurtain);
-  EXPECT_EQ(FakeHost::Count(host.played, 16), 1);
+  EXPECT_EQ(FakeHost::Count(host.played, SoundCurtain), 1);
   EXPECT_EQ(host.nameAsked, 1);
   ASSERT_EQ(host.writtenImages.size(), 1u);
   EXPECT_EQ(host.writtenImages[0][CellIndex(RContinueLives, 0, 0, 23)], 0);
@@ -578,27 +613,6 @@ TEST_F(CaveFlowTest, GameOverCurtainReturnsToTheTitle) {
   EXPECT_TRUE(std::all_of(g.grid.begin(), g.grid.end(), [](uint8_t v) { return v == Cover; }));
   EXPECT_EQ(g.currentCave, 2);
   EXPECT_EQ(g.lives, 0);
-}
-
-TEST_F(CaveFlowTest, RestartDuringADemoGoesBackToTheTitle) {
-  StartAt(0, 0);
-  g.demo.playing = true;
-  g.lives = 3;
-  host.ClearLog();
-  RestartRequest(g, host);
-  EXPECT_FALSE(g.demo.playing);
-  EXPECT_EQ(g.mode, ShellMode::Title);
-  EXPECT_EQ(FakeHost::Count(host.played, 21), 1);
-  EXPECT_EQ(FakeHost::Count(host.stopped, 20), 1);
-  EXPECT_EQ(host.titleMusic, 1);
-}
-
-TEST_F(CaveFlowTest, RestartInATestPlayReturnsToTheEditor) {
-  StartAt(0, 0);
-  g.testMode = true;
-  RestartRequest(g, host);
-  EXPECT_EQ(host.editorReturns, 1);
-  EXPECT_EQ(g.mode, ShellMode::Editor);
 }
 
 TEST_F(CaveFlowTest, StartGameFromTheContinuePointOrAfresh) {
@@ -668,8 +682,8 @@ TEST_F(CaveFlowTest, PauseFreezesAndResumes) {
   host.ClearLog();
   PauseToggle(g, host);
   EXPECT_EQ(g.caveState, StatePaused);
-  EXPECT_EQ(FakeHost::Count(host.played, 21), 1);
-  EXPECT_EQ(FakeHost::Count(host.stopped, 13), 1);
+  EXPECT_EQ(FakeHost::Count(host.played, SoundClick), 1);
+  EXPECT_EQ(FakeHost::Count(host.stopped, SoundAmoeba), 1);
   const auto grid = g.grid;
   const int scans = host.scans;
   Frames(20);
@@ -679,7 +693,7 @@ TEST_F(CaveFlowTest, PauseFreezesAndResumes) {
   EXPECT_EQ(g.caveState, StatePlay);
   EXPECT_EQ(g.subFrame, sub);
   EXPECT_EQ(g.halfToggle, half);
-  EXPECT_EQ(FakeHost::Count(host.played, 21), 2);
+  EXPECT_EQ(FakeHost::Count(host.played, SoundClick), 2);
   // Not in other states.
   g.caveState = StateBonusCount;
   PauseToggle(g, host);
@@ -697,7 +711,7 @@ TEST_F(CaveFlowTest, SkipCave) {
   EXPECT_EQ(g.score, 0);
   EXPECT_EQ(g.lives, 3);
   EXPECT_EQ(g.nextBonusLife, 500);
-  EXPECT_EQ(FakeHost::Count(host.played, 21), 1);
+  EXPECT_EQ(FakeHost::Count(host.played, SoundClick), 1);
   Frames(1);
   EXPECT_EQ(g.currentCave, 1);
   // Refused in a test play, while recording and outside play.
@@ -721,7 +735,7 @@ TEST_F(CaveFlowTest, RetestCave) {
   host.ClearLog();
   RetestCave(g, host);
   EXPECT_EQ(g.caveState, StateClosingCurtain);
-  EXPECT_EQ(FakeHost::Count(host.played, 21), 1);
+  EXPECT_EQ(FakeHost::Count(host.played, SoundClick), 1);
   EXPECT_EQ(g.lives, 1);
   ASSERT_TRUE(FramesUntilState(StatePlay));
   g.demo.playing = true;
@@ -874,9 +888,9 @@ TEST_F(CaveFlowTest, WholeGameThroughTheExit) {
   for (int x = 3; x <= 5; ++x) SetCell(0, 0, x, 2, DiamondStationary);
   SetCell(0, 0, 37, 19, Dirt);
   SetCell(0, 0, 6, 2, ExitClosed);
-  SetParam(0, 0, PDiamonds, 22) = 3;
-  SetParam(0, 0, PInBox, 22) = 0;
-  SetParam(0, 0, PCaveTime, 22) = 60;
+  SetParam(0, 0, PDiamonds) = 3;
+  SetParam(0, 0, PInBox) = 0;
+  SetParam(0, 0, PCaveTime) = 60;
   StartAt(0, 0);
   FramesUntilBorn();
   keys.keys = Keys(true, false, false, false);

@@ -109,7 +109,7 @@ TEST(PlayOrder, FollowsTheListAndRaisesTheLevelAfterCave19) {
 
 TEST(Playability, NeedsInBoxAndAnExitOrAnExitTransform) {
   CaveSet set;
-  FillNewSet(set);
+  NewCaveSet(set);
   EXPECT_FALSE(CaveIsPlayable(set, 3, 1));
   set[CellIndex(5, 3, 1, 5)] = InBox;
   EXPECT_FALSE(CaveIsPlayable(set, 3, 1));
@@ -130,7 +130,7 @@ TEST(Playability, NeedsInBoxAndAnExitOrAnExitTransform) {
 
 TEST(Playability, IntermissionLooksOnlyAtItsOwnArea) {
   CaveSet set;
-  FillNewSet(set);
+  NewCaveSet(set);
   set[CellIndex(25, 17, 0, 5)] = InBox;  // outside 20 x 12
   set[CellIndex(3, 17, 0, 15)] = ExitClosed;
   EXPECT_FALSE(CaveIsPlayable(set, 17, 0));

@@ -104,7 +104,7 @@ TEST_F(DamagedImageTest, TransformIndicesBeyondTheListYieldTheInertCode) {
 
 TEST_F(DamagedImageTest, DemoLengthBeyondTheLastByte) {
   SetCell(0, 0, 2, 2, InBox);
-  SetParam(0, 0, PCaveTime, 22) = 90;
+  SetParam(0, 0, PCaveTime) = 90;
   DemoSlot s{&g.caveSet, 0};
   s.Flag() = 255;
   s.Level() = 0;
@@ -120,7 +120,7 @@ TEST_F(DamagedImageTest, DemoLengthBeyondTheLastByte) {
     ASSERT_LE(g.demo.pos, 599);
   }
   ASSERT_EQ(host.demoEnds.size(), 1u);
-  EXPECT_EQ(host.demoEnds[0], DemoEnd::Time);
+  EXPECT_EQ(host.demoEnds[0], PlayEnd::Time);
   EXPECT_EQ(g.demo.pos, 599);  // read to the end, then the input stayed
 }
 
@@ -154,7 +154,7 @@ TEST_F(DamagedImageTest, DemoRunWithADamagedContinueCaveStillStops) {
   g.currentCave = 5;
   PlayDemoCommand(g, host);
   ASSERT_TRUE(g.demo.cycle);
-  EndDemoPlayback(g, host, DemoEnd::Length);
+  EndDemoPlayback(g, host, PlayEnd::Length);
   EXPECT_FALSE(g.demo.cycle);
   for (int f = 0; f < 114; ++f) Frames(1);
   EXPECT_EQ(g.mode, ShellMode::Title);
@@ -165,10 +165,10 @@ TEST_F(DamagedImageTest, DemoRunWithADamagedContinueCaveStillStops) {
   Record(RContinueLevel) = 9;
   g.currentCave = 2;
   PlayDemoCommand(g, host);
-  EndDemoPlayback(g, host, DemoEnd::Length);
+  EndDemoPlayback(g, host, PlayEnd::Length);
   EXPECT_TRUE(g.demo.cycle);  // from 2 the way to 5 does not pass cave 0
   g.currentCave = 5;
-  EndDemoPlayback(g, host, DemoEnd::Length);
+  EndDemoPlayback(g, host, PlayEnd::Length);
   EXPECT_FALSE(g.demo.cycle);
 }
 

@@ -124,7 +124,7 @@ TEST_F(DemoTest, RecordingExampleAndItsPlayback) {
   for (int i = 0; i < 60 && g.caveState == StatePlay; ++i) RunScans(play, 1);
   ASSERT_EQ(play.scans, 44);
   ASSERT_EQ(play.demoEnds.size(), 1u);
-  EXPECT_EQ(play.demoEnds[0], DemoEnd::Length);
+  EXPECT_EQ(play.demoEnds[0], PlayEnd::Length);
   for (int scan = 1; scan <= 44; ++scan) EXPECT_EQ(play.inputs[scan - 1].right, scan >= 14 ? 1 : 0) << scan;
   EXPECT_EQ(g.caveState, StateDemoEndCurtain);
   EXPECT_FALSE(g.demo.playing);
@@ -134,7 +134,7 @@ TEST_F(DemoTest, HeadlessReplayOfTheExample) {
   MakePlayable(0, 0);
   StoreDemo(0, 0, {12, 79, 54}, 2);
   const ReplayResult r = ReplayDemo(g.caveSet, 0);
-  EXPECT_EQ(r.end, ReplayEnd::Length);
+  EXPECT_EQ(r.end, PlayEnd::Length);
   EXPECT_EQ(r.scans, 44);
   EXPECT_EQ(r.cave, 0);
 }
@@ -190,7 +190,7 @@ TEST_F(DemoTest, RecordingEndsWhenTimeRunsOut) {
 
 TEST_F(DemoTest, RecordingEndsWhenDelvinIsGone) {
   MakePlayable(0, 0);
-  SetParam(0, 0, PInBox, 22) = 0;
+  SetParam(0, 0, PInBox) = 0;
   StartDemoRecording(g, host);
   FramesUntilPlay(host);
   RunScans(host, 6);
@@ -220,13 +220,13 @@ TEST_F(DemoTest, RecordingInTheEditorWritesNoFile) {
 // different clock rate: the grid must follow the same course scan by scan.
 TEST_F(DemoTest, RecordedCourseReplaysScanByScan) {
   const int c = 5, l = 1;
-  SetParam(c, l, PCaveTime, 22) = 255;
-  SetParam(c, l, PInBox, 22) = 2;
-  SetParam(c, l, PAmoebaTime, 22) = 3;
-  SetParam(c, l, PAmoebaSlow, 22) = 40;
-  SetParam(c, l, PAmoebaFast, 22) = 2;
-  SetParam(c, l, PMagicTime, 22) = 4;
-  SetParam(c, l, PMagicStopsAmoeba, 23) = 255;
+  SetParam(c, l, PCaveTime) = 255;
+  SetParam(c, l, PInBox) = 2;
+  SetParam(c, l, PAmoebaTime) = 3;
+  SetParam(c, l, PAmoebaSlow) = 40;
+  SetParam(c, l, PAmoebaFast) = 2;
+  SetParam(c, l, PMagicTime) = 4;
+  SetParam(c, l, PMagicStopsAmoeba) = 255;
   // Delvin's room (x 1..17) holds dirt and diamonds on its floor; a steel
   // column keeps him from the busy half on the right.
   SetCell(c, l, 10, 10, InBox);
@@ -319,7 +319,7 @@ TEST_F(DemoTest, RecordedCourseReplaysScanByScan) {
 
 TEST_F(DemoTest, MagicExpiryWithoutARecordedScanFallsBackToTheClock) {
   MakePlayable(0, 0);
-  SetParam(0, 0, PInBox, 22) = 0;
+  SetParam(0, 0, PInBox) = 0;
   StoreDemo(0, 0, {49, 49, 49, 49}, 3);
   Slot(0).SetMagicExpiry(0);
   StartDemoPlayback(g, host);
@@ -350,7 +350,7 @@ TEST_F(DemoTest, MagicExpiryWithoutARecordedScanFallsBackToTheClock) {
 
 TEST_F(DemoTest, AmoebaSwitchAtTheRecordedScan) {
   MakePlayable(0, 0);
-  SetParam(0, 0, PAmoebaFast, 22) = 9;
+  SetParam(0, 0, PAmoebaFast) = 9;
   StoreDemo(0, 0, {49, 49, 49, 49}, 3);
   Slot(0).SetAmoebaSwitch(10);
   StartDemoPlayback(g, host);
@@ -371,7 +371,7 @@ TEST_F(DemoTest, AmoebaSwitchAtTheRecordedScan) {
 
 TEST_F(DemoTest, BytesAbove249KeepThePreviousStateFor256Scans) {
   MakePlayable(0, 0);
-  SetParam(0, 0, PCaveTime, 22) = 255;
+  SetParam(0, 0, PCaveTime) = 255;
   for (int value = 250; value <= 255; ++value) {
     SCOPED_TRACE(value);
     StoreDemo(0, 0, {60, static_cast<uint8_t>(value), 0}, 2);  // right x 11, then the odd byte
@@ -485,7 +485,7 @@ std::vector<int> RunDemoCycle(EngineTest& t, Game& g, FakeHost& host, InputDevic
   PlayDemoCommand(g, host);
   for (int k = 0; k < 40 && g.mode == ShellMode::Playing && g.demo.playing; ++k) {
     caves.push_back(g.currentCave);
-    EndDemoPlayback(g, host, DemoEnd::Length);
+    EndDemoPlayback(g, host, PlayEnd::Length);
     for (int f = 0; f < 200 && g.caveState == StateDemoEndCurtain && g.mode == ShellMode::Playing; ++f)
       GameFrame(g, host, in);
   }
@@ -513,7 +513,7 @@ TEST_F(DemoTest, DemoRunStopsAtTheContinuePointCave) {
   EXPECT_EQ(g.mode, ShellMode::Title);
 
   // The only demo at the continue-point cave: played once.
-  FillNewSet(g.caveSet);
+  NewCaveSet(g.caveSet);
   StoreDemo(7, 0, {49}, 0);
   Record(RContinueCave) = 7;
   g.currentCave = 3;
@@ -528,7 +528,7 @@ TEST_F(DemoTest, EndOfPlaybackOutsideTheRunPreparesANewGame) {
   g.currentCave = 4;
   StartDemoPlayback(g, host);
   g.score = 700;
-  EndDemoPlayback(g, host, DemoEnd::Exit);
+  EndDemoPlayback(g, host, PlayEnd::Exit);
   EXPECT_FALSE(g.demo.playing);
   EXPECT_EQ(g.currentCave, 9);
   EXPECT_EQ(g.caveState, StateDemoEndCurtain);
@@ -540,7 +540,7 @@ TEST_F(DemoTest, EndOfPlaybackOutsideTheRunPreparesANewGame) {
 TEST_F(DemoTest, PlaybackEndsWithOneSecondLeft) {
   MakePlayable(0, 0);
   StoreDemo(0, 0, {49, 49, 49, 49, 49}, 4);
-  SetParam(0, 0, PInBox, 22) = 0;
+  SetParam(0, 0, PInBox) = 0;
   StartDemoPlayback(g, host);
   FramesUntilPlay(host);
   RunScans(host, 5);
@@ -550,7 +550,7 @@ TEST_F(DemoTest, PlaybackEndsWithOneSecondLeft) {
   EXPECT_TRUE(host.demoEnds.empty());
   ClockTick(g, host);
   ASSERT_EQ(host.demoEnds.size(), 1u);
-  EXPECT_EQ(host.demoEnds[0], DemoEnd::Time);
+  EXPECT_EQ(host.demoEnds[0], PlayEnd::Time);
   EXPECT_EQ(g.caveState, StateDemoEndCurtain);
 }
 

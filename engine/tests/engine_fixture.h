@@ -9,8 +9,10 @@
 #include <memory>
 #include <vector>
 
+#include "caves/cave_set_file.h"
 #include "engine/elements.h"
 #include "engine/engine.h"
+#include "engine/sounds.h"
 
 namespace gravlin::test {
 
@@ -19,7 +21,7 @@ class FakeHost : public Host {
  public:
   const Game* game = nullptr;  // for snapshots taken at file writes
   std::vector<int> played, looped, stopped;
-  std::vector<DemoEnd> demoEnds;
+  std::vector<PlayEnd> demoEnds;
   std::vector<CaveSet> writtenImages;
   bool writeSucceeds = true;
   bool hasFile = false;      // the set has a file to be written
@@ -48,7 +50,7 @@ class FakeHost : public Host {
   void ScrollView() override { ++scrolls; }
   void DrawPlayFrame() override { ++frames; }
   void ScanDone() override { ++scans; }
-  void DemoPlaybackEnding(DemoEnd why) override { demoEnds.push_back(why); }
+  void DemoPlaybackEnding(PlayEnd why) override { demoEnds.push_back(why); }
 
   static int Count(const std::vector<int>& v, int x) { return static_cast<int>(std::count(v.begin(), v.end(), x)); }
   void ClearLog() {
@@ -78,25 +80,6 @@ inline KeyState Keys(bool right, bool left, bool down, bool up, bool fire = fals
   k.up = up;
   k.button1 = fire;
   return k;
-}
-
-// A fresh set as the editor's New makes it: every cave a dirt field inside
-// steel, the default parameters and construction-kit choices.
-inline void FillNewSet(CaveSet& set) {
-  set.fill(0);
-  static constexpr uint8_t kRow22[12] = {120, 10, 5, 10, 20, 50, 200, 32, 4, 18, 21, 4};
-  static constexpr uint8_t kRow23[15] = {32, 105, 0, 0, 6, 3, 2, 2, 2, 6, 3, 6, 4, 1, 0};
-  for (int c = 0; c < CaveCount; ++c)
-    for (int l = 0; l < LevelCount; ++l) {
-      for (int x = 0; x < 12; ++x) set[CellIndex(x, c, l, 22)] = kRow22[x];
-      for (int x = 0; x < 15; ++x) set[CellIndex(10 + x, c, l, 23)] = kRow23[x];
-      const int w = c >= 16 ? 20 : 40, h = c >= 16 ? 12 : 22;
-      for (int x = 0; x < 40; ++x)
-        for (int y = 0; y < 22; ++y) set[CellIndex(x, c, l, y)] = SteelWall;
-      for (int x = 1; x < w - 1; ++x)
-        for (int y = 1; y < h - 1; ++y) set[CellIndex(x, c, l, y)] = Dirt;
-    }
-  set[23] = 222;
 }
 
 // The cave variables a fresh set gives every cave.
@@ -140,7 +123,7 @@ class EngineTest : public ::testing::Test {
   ScriptedInput keys;
 
   void SetUp() override {
-    FillNewSet(g.caveSet);
+    NewCaveSet(g.caveSet);
     host.game = &g;
   }
 
@@ -205,7 +188,8 @@ class EngineTest : public ::testing::Test {
 
   // Puts a cell into cave c level l of the set.
   void SetCell(int c, int l, int x, int y, uint8_t code) { g.caveSet[CellIndex(x, c, l, y)] = code; }
-  uint8_t& SetParam(int c, int l, int column, int row) { return g.caveSet[CellIndex(column, c, l, row)]; }
+  uint8_t& SetParam(int c, int l, Row22 column) { return Param(g.caveSet, c, l, column); }
+  uint8_t& SetParam(int c, int l, Row23 column) { return Param(g.caveSet, c, l, column); }
   uint8_t& Record(int column) { return g.caveSet[CellIndex(column, 0, 0, 23)]; }
 };
 

@@ -418,12 +418,12 @@ TEST_F(MagicWallTest, LoopingSoundWhileActive) {
   Build(BoulderFalling, 0);
   g.cave.magicStopsAmoeba = 1;
   Step();  // wakes the wall; the wall cell itself is reached after that
-  EXPECT_EQ(FakeHost::Count(host.looped, 20), 1);
+  EXPECT_EQ(FakeHost::Count(host.looped, SoundMagicWall), 1);
   Step();
-  EXPECT_EQ(FakeHost::Count(host.looped, 20), 1);
+  EXPECT_EQ(FakeHost::Count(host.looped, SoundMagicWall), 1);
   g.magicState = 2;
   Step();
-  EXPECT_EQ(FakeHost::Count(host.stopped, 20), 1);
+  EXPECT_EQ(FakeHost::Count(host.stopped, SoundMagicWall), 1);
   EXPECT_FALSE(g.magicSoundOn);
 }
 

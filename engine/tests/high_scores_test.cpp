@@ -12,12 +12,19 @@ size_t ScoreOffset(int entry, int k) { return CellIndex(20 + k, (80 + entry) / 5
 size_t LengthOffset(int entry) { return CellIndex(23, (80 + entry) / 5, (80 + entry) % 5, 11); }
 size_t NameOffset(int entry, int k) { return CellIndex(20 + k, (80 + entry) / 5, (80 + entry) % 5, 10); }
 
+// "P1", "P2", ...; appended, as g++ 12 at -O3 warns falsely about "P" + string.
+std::string Player(int n) {
+  std::string name = "P";
+  name += std::to_string(n);
+  return name;
+}
+
 HighScoreTable Table(std::initializer_list<int32_t> scores) {
   HighScoreTable t{};
   int i = 0;
   for (int32_t s : scores) {
     t[static_cast<size_t>(i)].score = s;
-    t[static_cast<size_t>(i)].name = "P" + std::to_string(i + 1);
+    t[static_cast<size_t>(i)].name = Player(i + 1);
     t[static_cast<size_t>(i)].lengthByte = static_cast<uint8_t>(t[static_cast<size_t>(i)].name.size());
     ++i;
   }
@@ -98,7 +105,7 @@ TEST(HighScores, NewEntryGoesBelowEqualScores) {
   EXPECT_EQ(t[2].name, "New");
   EXPECT_EQ(t[2].score, 1001);
   EXPECT_EQ(t[2].lengthByte, 3);
-  for (int i = 3; i <= 9; ++i) EXPECT_EQ(t[static_cast<size_t>(i)].name, "P" + std::to_string(i)) << i;
+  for (int i = 3; i <= 9; ++i) EXPECT_EQ(t[static_cast<size_t>(i)].name, Player(i)) << i;
   // Equal to entry 1: stays below it.
   EXPECT_TRUE(InsertHighScore(t, 5000, "Tie"));
   EXPECT_EQ(t[2].name, "Tie");

@@ -4,11 +4,9 @@
 
 #include <string>
 
-namespace gravlin {
+#include "base/ignore_case.h"  // LocateFile
 
-// The path as it exists on disk, matching every component without regard to
-// case when the exact name is missing; the path unchanged when nothing matches.
-std::string LocateFile(const std::string& path);
+namespace gravlin {
 
 // The file name part of a path without its last four characters (".gvc").
 std::string CaveSetTitleOf(const std::string& path);

@@ -23,8 +23,8 @@ CaveSet WalkToExitSet(uint8_t caveTime = 120) {
   set[CellIndex(2, 0, 0, 2)] = InBox;
   set[CellIndex(6, 0, 0, 2)] = ExitClosed;
   for (int x = 3; x <= 5; ++x) set[CellIndex(x, 0, 0, 2)] = Space;
-  Param(set, 0, 0, PDiamonds, 22) = 0;
-  Param(set, 0, 0, PCaveTime, 22) = caveTime;
+  Param(set, 0, 0, PDiamonds) = 0;
+  Param(set, 0, 0, PCaveTime) = caveTime;
   DemoSlot slot{&set, 0};
   slot.Flag() = 255;
   slot.Level() = 0;
@@ -102,13 +102,13 @@ TEST_F(ReplayCommandTest, DemoEndsWhenTheLastByteIsReadOrTheClockRunsOut) {
   CaveSet set = WalkToExitSet();
   DemoSlot{&set, 0}.SetLength(1);  // the walk never finishes: byte 1 is read in scan 27
   ReplayResult r = ReplayDemo(set, 0);
-  EXPECT_EQ(r.end, ReplayEnd::Length);
+  EXPECT_EQ(r.end, PlayEnd::Length);
   EXPECT_EQ(r.scans, 27);
 
   CaveSet timed = WalkToExitSet(0);  // one second: out at the first clock step after the birth
   DemoSlot{&timed, 0}.Input(1) = 49;
   r = ReplayDemo(timed, 0);
-  EXPECT_EQ(r.end, ReplayEnd::Time);
+  EXPECT_EQ(r.end, PlayEnd::Time);
   EXPECT_EQ(r.timeLeft, 1);
 }
 

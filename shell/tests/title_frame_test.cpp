@@ -85,7 +85,7 @@ TEST_F(TitleFixture, PreviewShowsTheMiddleOfTheChosenCave) {
   g.currentLevel = 1;
   auto cell = [&](int x, int y) -> uint8_t& { return g.caveSet[CellIndex(x, 3, 1, y)]; };
   const uint8_t choices[] = {4, 2, 1, 1, 3, 2, 1, 3, 2};
-  for (int i = 0; i < 9; ++i) Param(g.caveSet, 3, 1, PGraphicsSet + i, 22) = choices[i];
+  for (int i = 0; i < 9; ++i) Param(g.caveSet, 3, 1, GraphicsColumn(i)) = choices[i];
   g.variant[static_cast<size_t>(1 * 40 + 2)] = 3;  // view cell (2, 1)
   g.variant[static_cast<size_t>(1 * 40 + 3)] = 2;  // view cell (3, 1)
   g.subFrame = 6;

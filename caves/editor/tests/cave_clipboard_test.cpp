@@ -18,7 +18,7 @@ struct Clipboard : test::EditorFixture {
       for (int x = 0; x < 40; ++x)
         if (!IsIntermissionCave(c) || (x < 20 && y < 12)) Cell(x, y) = static_cast<uint8_t>(x + y);
     for (int x = 0; x < 22; ++x) Byte(x, 22) = static_cast<uint8_t>(100 + x);
-    for (int x = PGraphicsSet; x < PGraphicsSet + GraphicsSetCount; ++x) Byte(x, 22) = static_cast<uint8_t>(x - 29);
+    for (int x = PGraphicsSet; x < GraphicsColumn(GraphicsSetCount); ++x) Byte(x, 22) = static_cast<uint8_t>(x - 29);
     for (int x = 10; x <= 24; ++x) Byte(x, 23) = static_cast<uint8_t>(200 + x);
     ShowEditorFields(ed, doc);
   }
@@ -50,7 +50,7 @@ TEST_F(Clipboard, ACaveTravelsWithItsParametersButNotItsDemoOrScores) {
     for (int x = 0; x < 40; ++x) ASSERT_EQ(Cell(x, y), x + y) << x << "," << y;
   EXPECT_EQ(Byte(PBonus, 22), 42);
   EXPECT_EQ(Byte(21, 22), 121);
-  EXPECT_EQ(Byte(PGraphicsSet + ExitSet, 22), 9);
+  EXPECT_EQ(Byte(GraphicsColumn(ExitSet), 22), 9);
   EXPECT_EQ(Byte(PBigIntermission, 23), 213);
   EXPECT_EQ(Byte(24, 23), 224);
   EXPECT_EQ(Byte(25, 23), 0) << "free bytes stay";
@@ -120,7 +120,7 @@ TEST_F(Clipboard, ClearMakesADirtFieldWithDefaultsButKeepsTheDirtChoice) {
   for (int c : {7, 17}) {
     SetUp();
     Mark(c, 2);
-    Byte(PGraphicsSet + DirtSet, 22) = 5;
+    Byte(GraphicsColumn(DirtSet), 22) = 5;
     DemoSlot{&doc.set, c}.Flag() = 255;
     const CaveSet before = doc.set;
     port.yes = true;
@@ -133,8 +133,8 @@ TEST_F(Clipboard, ClearMakesADirtFieldWithDefaultsButKeepsTheDirtChoice) {
         else if (x == 0 || y == 0 || x == w - 1 || y == h - 1) ASSERT_EQ(Cell(x, y), SteelWall) << x << "," << y;
         else ASSERT_EQ(Cell(x, y), Dirt) << x << "," << y;
       }
-    for (int x = 0; x < 22; ++x) EXPECT_EQ(Byte(x, 22), DefaultSlotParams[static_cast<size_t>(x)]) << x;
-    for (int x = 10; x <= 24; ++x) EXPECT_EQ(Byte(x, 23), DefaultAdvancedOptions[static_cast<size_t>(x - 10)]) << x;
+    for (int x = 0; x < 22; ++x) EXPECT_EQ(Byte(x, 22), DefaultParam(x, 22)) << x;
+    for (int x = 10; x <= 24; ++x) EXPECT_EQ(Byte(x, 23), DefaultParam(x, 23)) << x;
     const std::array<uint8_t, GraphicsSetCount> choices = {4, 5, 0, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(ed.graphics, choices);
     EXPECT_EQ(ed.fields[FieldCaveTime], "120");

@@ -24,7 +24,7 @@ TEST_F(Commands, CaveAndLevelStepsStoreTheFieldsAndStopAtTheEnds) {
   for (const Case& c : cases) {
     SetUp();
     Show(c.cave, c.level);
-    Param(doc.set, c.toCave, c.toLevel, PDiamonds, 22) = 77;
+    Param(doc.set, c.toCave, c.toLevel, PDiamonds) = 77;
     ed.selection = 5;
     ed.fields[FieldCaveTime] = "99";
     c.step(ed, doc);
@@ -33,7 +33,7 @@ TEST_F(Commands, CaveAndLevelStepsStoreTheFieldsAndStopAtTheEnds) {
     const bool moved = c.toCave != c.cave || c.toLevel != c.level;
     EXPECT_EQ(ed.selection, moved ? -1 : 5) << c.name;
     if (moved) {
-      EXPECT_EQ(Param(doc.set, c.cave, c.level, PCaveTime, 22), 99) << c.name;
+      EXPECT_EQ(Param(doc.set, c.cave, c.level, PCaveTime), 99) << c.name;
       EXPECT_EQ(ed.fields[FieldDiamonds], "77") << c.name;
       EXPECT_EQ(ed.fields[FieldCaveTime], "120") << c.name;
     } else {
@@ -99,7 +99,7 @@ TEST_F(Commands, GraphicsSetStepsTheSelectedSlotsChoiceAndWraps) {
     seen.push_back(ed.graphics[DirtSet]);
   }
   EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 0, 1}));
-  EXPECT_EQ(Byte(PGraphicsSet + DirtSet, 22), 1);
+  EXPECT_EQ(Byte(GraphicsColumn(DirtSet), 22), 1);
   EXPECT_TRUE(modified);
 
   struct Case { int slot; int choice; uint8_t from, to; };

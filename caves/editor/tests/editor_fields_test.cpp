@@ -47,7 +47,7 @@ TEST_F(Fields, GraphicsChoicesTravelWithTheFields) {
   StoreEditorFields(ed, doc);
   for (int i = 0; i < GraphicsSetCount; ++i) EXPECT_EQ(Byte(PGraphicsSet + i, 22), ed.graphics[static_cast<size_t>(i)]);
 
-  Byte(PGraphicsSet + DirtSet, 22) = 7;
+  Byte(GraphicsColumn(DirtSet), 22) = 7;
   Byte(PDiamonds, 22) = 33;
   ShowEditorFields(ed, doc);
   EXPECT_EQ(ed.graphics[DirtSet], 7);

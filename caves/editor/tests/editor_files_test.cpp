@@ -167,7 +167,7 @@ TEST_F(Files, ASetSavedByTheEditorReloadsByteIdentical) {
   NewCaves(ed, doc, port);
   ASSERT_EQ(LoadCaves(ed, doc, port), LoadOutcome::Loaded);
   EXPECT_TRUE(doc.set == saved);
-  EXPECT_EQ(Param(doc.set, 17, 3, PAmoebaTime, 22), 77);
+  EXPECT_EQ(Param(doc.set, 17, 3, PAmoebaTime), 77);
 }
 
 TEST_F(Files, LoadReplacesTheSetAndStartsAtCaveAOnlyForAFileThatPasses) {

@@ -78,7 +78,7 @@ TEST_F(Undo, EveryKindOfChangeIsOneStepBackAndForth) {
     Show(2, 1);
     Cell(5, 5) = Wall;  // the paste source differs from the target
     Cell(4, 4) = BoulderStationary;  // for the popup
-    Param(doc.set, 6, 0, PValue, 22) = 9;
+    Param(doc.set, 6, 0, PValue) = 9;
     ed.history.Clear();
     const CaveSet before = doc.set;
     c.change(*this);
@@ -94,7 +94,7 @@ TEST_F(Undo, EveryKindOfChangeIsOneStepBackAndForth) {
     EXPECT_EQ(cave, 2) << c.name;
     EXPECT_EQ(level, 1) << c.name;
     EXPECT_EQ(ed.fields[FieldValue], std::to_string(Byte(PValue, 22))) << c.name;
-    EXPECT_EQ(ed.graphics[DirtSet], Byte(PGraphicsSet + DirtSet, 22)) << c.name;
+    EXPECT_EQ(ed.graphics[DirtSet], Byte(GraphicsColumn(DirtSet), 22)) << c.name;
 
     ASSERT_TRUE(RedoEdit(ed, doc)) << c.name;
     EXPECT_TRUE(doc.set == after) << c.name;

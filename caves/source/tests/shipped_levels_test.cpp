@@ -44,9 +44,9 @@ TEST_F(ShippedLevels, EveryDemoReachesTheExit) {
     if (!DemoStored(*set_, c)) continue;
     ++demos;
     const ReplayResult r = ReplayDemo(*set_, c);
-    EXPECT_EQ(r.end, ReplayEnd::Exit) << "cave " << static_cast<char>('A' + c) << " ends with "
-                                      << ReplayEndName(r.end) << " after " << r.scans << " scans";
-    const int needed = Param(*set_, c, r.level, PDiamonds, 22);
+    EXPECT_EQ(r.end, PlayEnd::Exit) << "cave " << static_cast<char>('A' + c) << " ends with "
+                                      << PlayEndName(r.end) << " after " << r.scans << " scans";
+    const int needed = Param(*set_, c, r.level, PDiamonds);
     EXPECT_GE(r.diamonds, needed) << "cave " << static_cast<char>('A' + c);
   }
   EXPECT_GE(demos, 12);
@@ -61,8 +61,8 @@ TEST_F(ShippedLevels, EveryCaveAndLevelIsPlayable) {
 TEST_F(ShippedLevels, EachLevelAsksMoreThanTheOneBefore) {
   for (int c = 0; c < CaveCount; ++c) {
     for (int l = 1; l < LevelCount; ++l) {
-      const int time0 = Param(*set_, c, l - 1, PCaveTime, 22), time1 = Param(*set_, c, l, PCaveTime, 22);
-      const int need0 = Param(*set_, c, l - 1, PDiamonds, 22), need1 = Param(*set_, c, l, PDiamonds, 22);
+      const int time0 = Param(*set_, c, l - 1, PCaveTime), time1 = Param(*set_, c, l, PCaveTime);
+      const int need0 = Param(*set_, c, l - 1, PDiamonds), need1 = Param(*set_, c, l, PDiamonds);
       EXPECT_LE(time1, time0) << static_cast<char>('A' + c) << l + 1;
       EXPECT_GE(need1, need0) << static_cast<char>('A' + c) << l + 1;
       EXPECT_TRUE(time1 < time0 || need1 > need0) << static_cast<char>('A' + c) << l + 1;
@@ -98,7 +98,7 @@ TEST_F(ShippedLevels, EveryLevelHasAWayToTheExit) {
       HeadlessPlay play(*set_, c, level);
       play.Step(0);
       for (uint8_t m : moves) play.Step(m);
-      EXPECT_EQ(play.status(), PlayStatus::Exit) << static_cast<char>('A' + c) << level + 1 << " after "
+      EXPECT_EQ(play.status(), PlayEnd::Exit) << static_cast<char>('A' + c) << level + 1 << " after "
                                                  << play.scans() << " scans\n" << play.Picture();
     }
   }

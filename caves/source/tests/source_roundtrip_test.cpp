@@ -64,8 +64,8 @@ TEST(SourceRoundTrip, ArbitraryBytesSurviveDecompileAndCompile) {
 TEST(SourceRoundTrip, EditedSetKeepsItsFieldsAsNamedSettings) {
   auto set = std::make_unique<CaveSet>();
   NewCaveSet(*set);
-  Param(*set, 3, 2, PCaveTime, 22) = 77;
-  Param(*set, 3, 2, PTransforms + ButterflyExplosion, 23) = 30;  // Amoeba
+  Param(*set, 3, 2, PCaveTime) = 77;
+  Param(*set, 3, 2, TransformColumn(ButterflyExplosion)) = 30;  // Amoeba
   (*set)[CellIndex(5, 3, 4, 5)] = Amoeba;
   (*set)[CellIndex(6, 17, 0, 3)] = 144;  // a code without a character
   DemoSlot slot{set.get(), 17};

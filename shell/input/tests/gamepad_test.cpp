@@ -361,7 +361,7 @@ TEST_F(Gamepad, DemoRecordedWithThePadReplaysToTheSameEnd) {
   // the demo ends at its last input byte.
   std::vector<std::array<uint8_t, GridCells>> replayed;
   const ReplayResult r = ReplayDemo(withPad.set, 0, [&](long, const Game& rg) { replayed.push_back(rg.grid); });
-  EXPECT_EQ(r.end, ReplayEnd::Length);
+  EXPECT_EQ(r.end, PlayEnd::Length);
   ASSERT_LE(replayed.size(), withPad.scans.size());
   for (size_t i = 0; i < replayed.size(); ++i) ASSERT_EQ(replayed[i], withPad.scans[i]) << "scan " << i;
   const ReplayResult again = ReplayDemo(withKeys.set, 0);
