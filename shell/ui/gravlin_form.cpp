@@ -145,7 +145,7 @@ void TGravlinForm::MenusChanged() {
     const MenuItemState m = ItemState(s_, row.id);
     QAction* a = Action(row.id);
     if (QMenu* menu = Menu(row.id)) menu->setTitle(QString::fromStdString(m.caption));
-    else a->setText(QString::fromStdString(m.caption));
+    else a->setText(QString::fromStdString(m.shortcut.empty() ? m.caption : m.caption + "\t" + m.shortcut));
     a->setVisible(m.visible);
     a->setEnabled(m.enabled);
     if (row.checked) a->setChecked(m.checked);
