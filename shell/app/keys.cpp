@@ -21,7 +21,6 @@ struct KeyRow {
 
 bool Always(const Session&, const KeyPress&) { return true; }
 bool CaveSetPresent(const Session& s, const KeyPress&) { return s.game.caveSetPresent; }
-bool WithCtrl(const Session&, const KeyPress& k) { return k.ctrl; }
 
 // A cursor key on the title screen: the first press only ends the intro.
 void TitleMove(Session& s, int dCave, int dLevel) {
@@ -85,14 +84,6 @@ constexpr KeyRow EditorKeys[] = {
     {vk::Period, 0, Always, [](Session& s, const KeyPress&) { EditorToolStep(s, +1); }},
     {vk::Comma, 0, Always, [](Session& s, const KeyPress&) { EditorToolStep(s, -1); }},
     {'T', 0, RetestAllowed, Retest},
-    // The editor's shortcuts; outside the editor Ctrl is a game key.
-    {'Z', 0, WithCtrl, [](Session& s, const KeyPress& k) { k.shift ? RedoClick(s) : UndoClick(s); }},
-    {'Y', 0, WithCtrl, [](Session& s, const KeyPress&) { RedoClick(s); }},
-    {'N', 0, WithCtrl, [](Session& s, const KeyPress&) { NewCavesClick(s); }},
-    {'O', 0, WithCtrl, [](Session& s, const KeyPress&) { LoadCavesClick(s); }},
-    {'S', 0, WithCtrl, [](Session& s, const KeyPress& k) { k.shift ? SaveCavesAsClick(s) : SaveCavesClick(s); }},
-    {'C', 0, WithCtrl, [](Session& s, const KeyPress&) { CopyCaveClick(s); }},
-    {'V', 0, WithCtrl, [](Session& s, const KeyPress&) { PasteCaveClick(s); }},
 };
 
 constexpr KeyRow CommonKeys[] = {
@@ -117,8 +108,7 @@ constexpr KeyRow CommonKeys[] = {
        s.audio->Play(ClickSound);  // the click sounds even while muted
        MuteCommand(s);
      }},
-    // Ctrl+S in the editor saves instead.
-    {'S', 0, [](const Session& s, const KeyPress& k) { return !(k.ctrl && s.game.mode == ShellMode::Editor); },
+    {'S', 0, Always,
      [](Session& s, const KeyPress&) {
        Click(s);
        SpeedCommand(s);

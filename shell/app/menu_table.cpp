@@ -37,16 +37,12 @@ constexpr MenuRow Rows[] = {
      nullptr},
     {I::Exit, K::Item, "GameMenu_Exit", "Menu", "Exit", "ExitEditor", ExitCommand, Always, Always, nullptr},
 
-    {I::EditMenu, K::Menu, "EditMenu", "Menu", "Edit", nullptr,
-     // Undo and Redo are enabled by the history as the menu opens.
-     [](Session& s) { s.window->MenusChanged(); }, InEditor, Always, nullptr},
-    {I::Copy, K::Item, "Edit_Copy", "Editor", "Copy", nullptr, CopyCaveClick, Always, Always, nullptr},
-    {I::Paste, K::Item, "Edit_Paste", "Editor", "Paste", nullptr, PasteCaveClick, Always, Always, nullptr},
-    {I::Clear, K::Item, "Edit_Clear", "Editor", "ClearCave", nullptr, ClearCaveClick, Always, Always, nullptr},
-    {I::Undo, K::Item, "Edit_Undo", "Editor", "Undo", nullptr, UndoClick, Always,
-     [](const Session& s) { return s.editor.history.CanUndo(); }, nullptr},
-    {I::Redo, K::Item, "Edit_Redo", "Editor", "Redo", nullptr, RedoClick, Always,
-     [](const Session& s) { return s.editor.history.CanRedo(); }, nullptr},
+    {I::EditMenu, K::Menu, "EditMenu", "Menu", "Edit", nullptr, nullptr, InEditor, Always, nullptr},
+    {I::Copy, K::Item, "Edit_Copy", "Editor", "Copy", nullptr, CopyCaveClick, InEditor, Always, nullptr},
+    {I::Paste, K::Item, "Edit_Paste", "Editor", "Paste", nullptr, PasteCaveClick, InEditor, Always, nullptr},
+    {I::Clear, K::Item, "Edit_Clear", "Editor", "ClearCave", nullptr, ClearCaveClick, InEditor, Always, nullptr},
+    {I::Undo, K::Item, "Edit_Undo", "Editor", "Undo", nullptr, UndoClick, InEditor, Always, nullptr},
+    {I::Redo, K::Item, "Edit_Redo", "Editor", "Redo", nullptr, RedoClick, InEditor, Always, nullptr},
 
     {I::OptionsMenu, K::Menu, "OptionsMenu", "Menu", "Options", nullptr, GamePauseWhenMenu, Always, Always, nullptr},
     {I::Zoom, K::Item, "Menu_Zoom", "Menu", "Zoom", nullptr, ZoomCommand, OutsideEditor, Always,
@@ -61,7 +57,8 @@ constexpr MenuRow Rows[] = {
     {I::Info, K::BarItem, "HelpMenu", "Menu", "Info", nullptr, AboutCommand, Always, Always, nullptr},
 };
 
-// The editor's shortcuts, shown beside their items (the key table acts on them).
+// The editor's shortcuts. Their items are visible only in the editor, so
+// outside it (where Ctrl is a game key) they never act.
 const char* ShortcutHint(MenuId id) {
   switch (id) {
     case I::New: return "Ctrl+N";
@@ -71,7 +68,7 @@ const char* ShortcutHint(MenuId id) {
     case I::Copy: return "Ctrl+C";
     case I::Paste: return "Ctrl+V";
     case I::Undo: return "Ctrl+Z";
-    case I::Redo: return "Ctrl+Shift+Z";
+    case I::Redo: return "Ctrl+Shift+Z; Ctrl+Y";
     default: return nullptr;
   }
 }

@@ -45,7 +45,7 @@ const MenuRow& MenuRowOf(MenuId id);
 
 struct MenuItemState {
   std::string caption;
-  std::string shortcut;  // the editor's shortcut shown beside the caption; empty for none
+  std::string shortcut;  // the item's key sequence ("Ctrl+Z"); empty for none
   bool visible = true, enabled = true, checked = false;
 };
 // How the item shows now.

@@ -233,10 +233,14 @@ bool TEditorPanel::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::FocusIn) FocusTestCave();
     return false;
   }
-  if (e->type() == QEvent::KeyPress && onKeyPress) onKeyPress(static_cast<QKeyEvent*>(e));
-  if (e->type() == QEvent::KeyRelease && onKeyRelease) onKeyRelease(static_cast<QKeyEvent*>(e));
-  // The control handles the key too (typing, a button's Space).
-  return false;
+  const bool press = e->type() == QEvent::KeyPress, release = e->type() == QEvent::KeyRelease;
+  if (!press && !release) return false;
+  const auto& hand = press ? onKeyPress : onKeyRelease;
+  if (hand) hand(static_cast<QKeyEvent*>(e));
+  // The control handles the key too (typing, a button's Space), but a key it
+  // ignores must not travel on to the window's own handler a second time.
+  watched->event(e);
+  return true;
 }
 
 }  // namespace gravlin

@@ -156,12 +156,8 @@ void TGravlinForm::MenusChanged() {
     QAction* a = Action(row.id);
     if (QMenu* menu = Menu(row.id)) menu->setTitle(QString::fromStdString(m.caption));
     else a->setText(QString::fromStdString(m.caption));
-    // Shown beside the item; the key table acts on it, so the action takes
-    // it only while its own menu is open.
-    if (!m.shortcut.empty()) {
-      a->setShortcut(QKeySequence(QString::fromStdString(m.shortcut)));
-      a->setShortcutContext(Qt::WidgetShortcut);
-    }
+    // A hidden item's shortcut does not act.
+    if (!m.shortcut.empty()) a->setShortcuts(QKeySequence::listFromString(QString::fromStdString(m.shortcut)));
     a->setVisible(m.visible);
     a->setEnabled(m.enabled);
     if (row.checked) a->setChecked(m.checked);
