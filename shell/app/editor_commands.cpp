@@ -71,6 +71,7 @@ void PrepareEditorTestPlay(Session& s) {
   WithPort(s, [&](CaveSetDocument& doc, EditorPort&) { StoreEditorFields(s.editor, doc); });
   // The play layout goes with the pack of the zoom.
   s.game.mode = ShellMode::Playing;
+  if (s.window) s.window->ShowEditorHover("");
   if (!LoadTileGraphics(s)) throw std::runtime_error("No tile pack can be loaded for this zoom.");
 }
 
@@ -85,6 +86,7 @@ void LeaveEditor(Session& s) {
     return;
   }
   g.testMode = s.editor.testMode;
+  if (s.window) s.window->ShowEditorHover("");
   PrepareNewGame(g);
   g.mode = ShellMode::Title;
   if (!LoadTileGraphics(s)) throw std::runtime_error("No tile pack can be loaded for this zoom.");

@@ -102,16 +102,16 @@ TEditorPanel::TEditorPanel(Session& s, QWidget* surfaceParent, QWidget* parent) 
     UpDownUp[static_cast<size_t>(f)] = up;
   }
 
-  Editor_Button_IncCave = Button("Editor_Button_IncCave", 320, Y(476), 80, 25, this, true);
-  Editor_Button_DecCave = Button("Editor_Button_DecCave", 320, Y(504), 80, 25, this, true);
-  Editor_Button_IncLevel = Button("Editor_Button_IncLevel", 478, Y(476), 80, 25, this, true);
-  Editor_Button_DecLevel = Button("Editor_Button_DecLevel", 478, Y(504), 80, 25, this, true);
-  Editor_Button_TestCave = Button("Editor_Button_TestCave", 578, Y(476), 80, 25, this, true);
-  Editor_Button_Random = Button("Editor_Button_Random", 578, Y(504), 80, 25, this, true);
-  Editor_Button_Advanced = Button("Editor_Button_Advanced", 677, Y(476), 120, 25, this, true);
-  Editor_Button_GenerateCave = Button("Editor_Button_GenerateCave", 677, Y(504), 120, 25, this, false);
+  Editor_Button_IncCave = Button("Editor_Button_IncCave", 320, Y(476), 80, 25, this);
+  Editor_Button_DecCave = Button("Editor_Button_DecCave", 320, Y(504), 80, 25, this);
+  Editor_Button_IncLevel = Button("Editor_Button_IncLevel", 478, Y(476), 80, 25, this);
+  Editor_Button_DecLevel = Button("Editor_Button_DecLevel", 478, Y(504), 80, 25, this);
+  Editor_Button_TestCave = Button("Editor_Button_TestCave", 578, Y(476), 80, 25, this);
+  Editor_Button_Random = Button("Editor_Button_Random", 578, Y(504), 80, 25, this);
+  Editor_Button_Advanced = Button("Editor_Button_Advanced", 677, Y(476), 120, 25, this);
+  Editor_Button_GenerateCave = Button("Editor_Button_GenerateCave", 677, Y(504), 120, 25, this);
   // Over the surface, right of the palette.
-  Editor_Button_GrpSet = Button("Editor_Button_GrpSet", 634, 446, 161, 20, surfaceParent, false);
+  Editor_Button_GrpSet = Button("Editor_Button_GrpSet", 634, 446, 161, 20, surfaceParent);
   Editor_Button_GrpSet->hide();
 
   Editor_Label_CaveLevel = new QLabel(this);
@@ -162,11 +162,11 @@ TEditorPanel::TEditorPanel(Session& s, QWidget* surfaceParent, QWidget* parent) 
   }
 }
 
-QPushButton* TEditorPanel::Button(const char* name, int x, int y, int w, int h, QWidget* parent, bool handsKeys) {
+QPushButton* TEditorPanel::Button(const char* name, int x, int y, int w, int h, QWidget* parent) {
   auto* b = new QPushButton(parent);
   b->setObjectName(name);
   b->setGeometry(x, y, w, h);
-  if (handsKeys) b->installEventFilter(this);
+  b->installEventFilter(this);
   return b;
 }
 
@@ -181,8 +181,12 @@ void TEditorPanel::Act(const std::function<void()>& command) {
 void TEditorPanel::ApplyLanguage() {
   const Language& l = s_.language;
   const auto text = [&](const char* key) { return Qs(l.Text("Editor", key)); };
-  for (int f = 0; f < EditorFieldCount; ++f)
-    Label[static_cast<size_t>(f)]->setText(Qs(l.Text("Editor", EditorFields()[static_cast<size_t>(f)].key)));
+  for (size_t f = 0; f < Label.size(); ++f) {
+    const QString caption = Qs(l.Text("Editor", EditorFields()[f].key));
+    Label[f]->setText(caption);
+    // A field is known by its label's caption.
+    Edit[f]->setAccessibleName(caption);
+  }
   const std::pair<QPushButton*, const char*> buttons[] = {
       {Editor_Button_IncCave, "IncCave"},   {Editor_Button_DecCave, "DecCave"},  {Editor_Button_IncLevel, "IncLevel"},
       {Editor_Button_DecLevel, "DecLevel"}, {Editor_Button_TestCave, "Test"},    {Editor_Button_Random, "Random"},
@@ -235,8 +239,10 @@ bool TEditorPanel::eventFilter(QObject* watched, QEvent* e) {
   }
   const bool press = e->type() == QEvent::KeyPress, release = e->type() == QEvent::KeyRelease;
   if (!press && !release) return false;
+  // Cave generator and Graphics set keep their keys to themselves.
+  const bool handsKeys = watched != Editor_Button_GenerateCave && watched != Editor_Button_GrpSet;
   const auto& hand = press ? onKeyPress : onKeyRelease;
-  if (hand) hand(static_cast<QKeyEvent*>(e));
+  if (handsKeys && hand) hand(static_cast<QKeyEvent*>(e));
   // The control handles the key too (typing, a button's Space), but a key it
   // ignores must not travel on to the window's own handler a second time.
   watched->event(e);

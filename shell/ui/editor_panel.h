@@ -71,7 +71,7 @@ class TEditorPanel final : public QWidget {
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
-  QPushButton* Button(const char* name, int x, int y, int w, int h, QWidget* parent, bool handsKeys);
+  QPushButton* Button(const char* name, int x, int y, int w, int h, QWidget* parent);
   // Runs a button's command, then shows the state and keeps the focus on Test Cave.
   void Act(const std::function<void()>& command);
 
