@@ -245,7 +245,9 @@ bool TEditorPanel::eventFilter(QObject* watched, QEvent* e) {
   if (handsKeys && hand) hand(static_cast<QKeyEvent*>(e));
   // The control handles the key too (typing, a button's Space), but a key it
   // ignores must not travel on to the window's own handler a second time.
+  // (An ignored key would otherwise travel up to the window.)
   watched->event(e);
+  e->accept();
   return true;
 }
 

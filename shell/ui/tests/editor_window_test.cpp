@@ -156,5 +156,23 @@ TEST_F(EditorWindow, TheEditorsMenusShowOnlyInItAndUndoWorksFromTheMenu) {
   EXPECT_TRUE(f.s().cavesModified);
 }
 
+TEST_F(EditorWindow, KeysOnTheControlsReachTheKeyTableOnceExceptOnGeneratorAndGraphicsSet) {
+  ASSERT_TRUE(f.StartWithSet());
+  Open();
+  TEditorPanel& p = *w->EditorPanel;
+  struct Case {
+    QWidget* control;
+    int steps;  // palette steps one full stop makes
+  } const cases[] = {
+      {p.Editor_Button_TestCave, 1}, {p.Editor_Button_Random, 1},       {p.Edit[FieldBonus], 1},
+      {p.Editor_Button_IncCave, 1},  {p.Editor_Button_GenerateCave, 0}, {p.Editor_Button_GrpSet, 0},
+  };
+  for (const Case& c : cases) {
+    f.s().editor.selection = 5;
+    QTest::keyClick(c.control, Qt::Key_Period);
+    EXPECT_EQ(f.s().editor.selection, 5 + c.steps) << c.control->objectName().toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace gravlin::test
