@@ -93,6 +93,8 @@ void TGravlinForm::EditorDialog(bool generator) {
   if (generator && dialogs_.generator) dialogs_.generator->ShowFor(this, s_.language, ctx);
   if (!generator && dialogs_.advanced) dialogs_.advanced->ShowFor(this, s_.language, ctx);
   HoldTimers(false);
+  // The window takes the keyboard back, so that its shortcuts act at once.
+  activateWindow();
   // The generator may have changed the shown slot's values and its demo.
   ShowEditorFields(s_.editor, EditorDocument(s_));
 }
