@@ -195,6 +195,9 @@ void EditorToolStep(Session& s, int delta) {
 
 void TestCaveClick(Session& s) {
   if (!InEditor(s)) return;
+  // The intro may still be marked from the start-up; Test Cave always
+  // starts the shown cave rather than only ending it.
+  s.screen.introRunning = false;
   StartCommand(s);
 }
 

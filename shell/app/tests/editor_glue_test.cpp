@@ -125,6 +125,30 @@ TEST_F(EditorGlue, ATestPlayEndsBackInTheEditorWithTheBigPack) {
   EXPECT_EQ(FileBytes(setPath)[CellIndex(0, 0, 0, 22)], PlayableSet()[CellIndex(0, 0, 0, 22)]);
 }
 
+TEST_F(EditorGlue, TestCaveStartsEvenWithTheIntroMarkedAndARecordedDemoMarksTheSet) {
+  f.s.screen.introRunning = true;
+  OpenEditor(f.s);
+  TestCaveClick(f.s);
+  EXPECT_EQ(g().mode, ShellMode::Playing);
+  EXPECT_EQ(g().lives, 1);
+  f.Frames(300);
+  f.Key(vk::Escape);
+  ASSERT_EQ(g().mode, ShellMode::Editor);
+
+  ASSERT_FALSE(f.s.cavesModified);
+  const std::vector<uint8_t> before = FileBytes(setPath);
+  f.Key('D', true);  // Shift+D: record a demo of the shown cave
+  EXPECT_TRUE(g().demo.recording);
+  EXPECT_TRUE(f.s.cavesModified);
+  EXPECT_EQ(g().mode, ShellMode::Playing);
+  ASSERT_TRUE(f.RunUntil([&] { return g().mode == ShellMode::Editor; }));
+  EXPECT_FALSE(g().demo.recording);
+  EXPECT_EQ(f.s.graphics.images.size(), 5);
+  EXPECT_TRUE(DemoStored(g().caveSet, 0));
+  // The demo waits for the next Save: the file is as it was.
+  EXPECT_EQ(FileBytes(setPath), before);
+}
+
 TEST_F(EditorGlue, TheMouseActsOnlyInTheEditor) {
   Paint(9, 10, 10);
   EXPECT_EQ(Cell(10, 10), Dirt);
