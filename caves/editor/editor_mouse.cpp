@@ -45,21 +45,21 @@ bool CellEditable(int cave, int x, int y) {
   return !IsIntermissionCave(cave) || (x < 20 && y < 12);
 }
 
-PopupRequest MouseDown(EditorState& ed, CaveSetDocument& doc, MouseButton button, int x, int y) {
+PopupRequest MouseDown(EditorState& ed, CaveSetDocument& doc, EditorButton button, int x, int y) {
   if (OnCave(x, y)) {
     const Cell c = CellAt(x, y);
     switch (button) {
-      case MouseButton::Left:
+      case EditorButton::Left:
         ed.strokeRecorded = false;
         Paint(ed, doc, c);
         break;
-      case MouseButton::Right:
+      case EditorButton::Right:
         if (ed.selection >= 0) {
           ed.startX = c.x;
           ed.startY = c.y;
         }
         break;
-      case MouseButton::Middle: {
+      case EditorButton::Middle: {
         if (!CellEditable(doc.cave, c.x, c.y)) break;
         ed.popupX = c.x;
         ed.popupY = c.y;
@@ -86,9 +86,9 @@ void MouseMove(EditorState& ed, CaveSetDocument& doc, int x, int y, bool leftHel
   if (y > 438) ed.cornerX = ed.cornerY = 0;
 }
 
-void MouseUp(EditorState& ed, CaveSetDocument& doc, MouseButton button, int x, int y) {
-  if (button == MouseButton::Left) ed.strokeRecorded = false;
-  if (button != MouseButton::Right || y > 439 || ed.selection < 0 || ed.selection >= PaletteSlots) return;
+void MouseUp(EditorState& ed, CaveSetDocument& doc, EditorButton button, int x, int y) {
+  if (button == EditorButton::Left) ed.strokeRecorded = false;
+  if (button != EditorButton::Right || y > 439 || ed.selection < 0 || ed.selection >= PaletteSlots) return;
   const Cell end = CellAt(x, y);
   ed.cornerX = ed.cornerY = 0;
   if (ed.startX >= end.x || ed.startY >= end.y) return;

@@ -11,7 +11,7 @@
 
 namespace gravlin {
 
-enum class MouseButton { Left, Right, Middle };
+enum class EditorButton { Left, Right, Middle };
 
 // Whether the editor may write cell (x, y) of a cave: inside the grid, and
 // in an intermission only inside its 20 x 12 area, so the demo and
@@ -20,14 +20,14 @@ bool CellEditable(int cave, int x, int y);
 
 // A button pressed at surface pixel (x, y). Returns the popup to open (kind
 // None for no popup).
-PopupRequest MouseDown(EditorState& ed, CaveSetDocument& doc, MouseButton button, int x, int y);
+PopupRequest MouseDown(EditorState& ed, CaveSetDocument& doc, EditorButton button, int x, int y);
 
 // The mouse moved to (x, y) with these buttons held: the left one paints,
 // the right one drags the rectangle's current corner.
 void MouseMove(EditorState& ed, CaveSetDocument& doc, int x, int y, bool leftHeld, bool rightHeld);
 
 // A button released at (x, y): the right one fills the dragged rectangle.
-void MouseUp(EditorState& ed, CaveSetDocument& doc, MouseButton button, int x, int y);
+void MouseUp(EditorState& ed, CaveSetDocument& doc, EditorButton button, int x, int y);
 
 // For a status line or tooltip: the column, row and element name of the cell
 // under (x, y), such as "12, 5  Boulder stationary"; empty when the pixel is

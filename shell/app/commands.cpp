@@ -123,6 +123,11 @@ bool LoadGameFile(Session& s, const std::string& path) {
 }
 
 void LoadGameClick(Session& s) {
+  // In the editor the same item loads through the editor, with its question.
+  if (s.game.mode == ShellMode::Editor) {
+    LoadCavesClick(s);
+    return;
+  }
   SessionHost host(s);
   StopLoopingSounds(s.game, host);
   const auto chosen = s.window->ChooseCaveSetFile(LocateFile(s.folders.Levels()));

@@ -31,7 +31,8 @@ bool LoadSoundEffectPack(Session& s);
 // Opens the configured music and measures it: MusicLength in clock steps
 // (10..120), or the music unavailable and 10 steps when it cannot be opened.
 void OpenMusic(Session& s);
-// The close attempt: writes the configuration. Throws when it cannot be
+// The close attempt: with the editor open, settles unsaved changes (false
+// on Cancel), then writes the configuration. Throws when it cannot be
 // written. Returns whether the window may close.
 bool TheEnd(Session& s);
 // The configuration as it stands now (speed, muting, zoom, paths, set).
@@ -77,7 +78,7 @@ void PlayDemoClick(Session& s);
 void PlayCaveDemo(Session& s);
 // Record Demo (menu, Shift+D): records a demo of the current cave.
 void RecordDemoClick(Session& s);
-// Load Game: asks for a file and loads it. Throws when a file that passed
+// Load Game: asks for a file and loads it (in the editor: the editor's Load). Throws when a file that passed
 // the size check cannot be read.
 void LoadGameClick(Session& s);
 // Loads a cave set by path as Load Game does after its dialog. False when

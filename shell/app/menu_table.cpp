@@ -11,23 +11,21 @@ namespace gravlin {
 namespace {
 
 bool Always(const Session&) { return true; }
-bool Never(const Session&) { return false; }
 bool InEditor(const Session& s) { return s.game.mode == ShellMode::Editor; }
 bool OutsideEditor(const Session& s) { return s.game.mode != ShellMode::Editor; }
 bool SetPresent(const Session& s) { return s.game.caveSetPresent; }
+bool InTitle(const Session& s) { return s.game.mode == ShellMode::Title; }
 
 using K = MenuKind;
 using I = MenuId;
 
-// The editor's entry and the custom game dialog keep their items disabled
-// until they are part of the window.
 constexpr MenuRow Rows[] = {
     {I::GameMenu, K::Menu, "GameMenu", "Menu", "Game", "CavesEditor", nullptr, Always, Always, nullptr},
     {I::LoadGame, K::Item, "GameMenu_LoadGame", "Menu", "LoadGame", nullptr, LoadGameClick, OutsideEditor, Always,
      nullptr},
     {I::Start, K::Item, "GameMenu_Start", "Menu", "Start", nullptr, StartCommand, OutsideEditor, SetPresent, nullptr},
     {I::Stop, K::Item, "GameMenu_Stop", "Menu", "Stop", nullptr, StopCommand, OutsideEditor, SetPresent, nullptr},
-    {I::CavesEditor, K::Item, "GameMenu_CavesEditor", "Menu", "CavesEditor", nullptr, OpenEditor, OutsideEditor, Never,
+    {I::CavesEditor, K::Item, "GameMenu_CavesEditor", "Menu", "CavesEditor", nullptr, OpenEditor, OutsideEditor, InTitle,
      nullptr},
     {I::New, K::Item, "GameMenu_New", "Menu", "New", nullptr, NewCavesClick, InEditor, Always, nullptr},
     {I::LoadCaves, K::Item, "GameMenu_LoadCaves", "Menu", "Load", nullptr, LoadGameClick, InEditor, Always, nullptr},
@@ -40,9 +38,11 @@ constexpr MenuRow Rows[] = {
     {I::Exit, K::Item, "GameMenu_Exit", "Menu", "Exit", "ExitEditor", ExitCommand, Always, Always, nullptr},
 
     {I::EditMenu, K::Menu, "EditMenu", "Menu", "Edit", nullptr, nullptr, InEditor, Always, nullptr},
-    {I::Copy, K::Item, "Edit_Copy", "Editor", "Copy", nullptr, CopyCaveClick, Always, Always, nullptr},
-    {I::Paste, K::Item, "Edit_Paste", "Editor", "Paste", nullptr, PasteCaveClick, Always, Always, nullptr},
-    {I::Clear, K::Item, "Edit_Clear", "Editor", "ClearCave", nullptr, ClearCaveClick, Always, Always, nullptr},
+    {I::Copy, K::Item, "Edit_Copy", "Editor", "Copy", nullptr, CopyCaveClick, InEditor, Always, nullptr},
+    {I::Paste, K::Item, "Edit_Paste", "Editor", "Paste", nullptr, PasteCaveClick, InEditor, Always, nullptr},
+    {I::Clear, K::Item, "Edit_Clear", "Editor", "ClearCave", nullptr, ClearCaveClick, InEditor, Always, nullptr},
+    {I::Undo, K::Item, "Edit_Undo", "Editor", "Undo", nullptr, UndoClick, InEditor, Always, nullptr},
+    {I::Redo, K::Item, "Edit_Redo", "Editor", "Redo", nullptr, RedoClick, InEditor, Always, nullptr},
 
     {I::OptionsMenu, K::Menu, "OptionsMenu", "Menu", "Options", nullptr, GamePauseWhenMenu, Always, Always, nullptr},
     {I::Zoom, K::Item, "Menu_Zoom", "Menu", "Zoom", nullptr, ZoomCommand, OutsideEditor, Always,
@@ -56,6 +56,22 @@ constexpr MenuRow Rows[] = {
 
     {I::Info, K::BarItem, "HelpMenu", "Menu", "Info", nullptr, AboutCommand, Always, Always, nullptr},
 };
+
+// The editor's shortcuts. Their items are visible only in the editor, so
+// outside it (where Ctrl is a game key) they never act.
+const char* ShortcutHint(MenuId id) {
+  switch (id) {
+    case I::New: return "Ctrl+N";
+    case I::LoadCaves: return "Ctrl+O";
+    case I::SaveCaves: return "Ctrl+S";
+    case I::SaveCavesAs: return "Ctrl+Shift+S";
+    case I::Copy: return "Ctrl+C";
+    case I::Paste: return "Ctrl+V";
+    case I::Undo: return "Ctrl+Z";
+    case I::Redo: return "Ctrl+Shift+Z; Ctrl+Y";
+    default: return nullptr;
+  }
+}
 
 }  // namespace
 
@@ -72,6 +88,7 @@ MenuItemState ItemState(const Session& s, MenuId id) {
   MenuItemState m;
   const char* key = r.editorKey && InEditor(s) ? r.editorKey : r.key;
   m.caption = s.language.Text(r.section, key);
+  if (const char* hint = ShortcutHint(id)) m.shortcut = hint;
   m.visible = r.visible(s);
   m.enabled = r.enabled(s);
   m.checked = r.checked && r.checked(s);

@@ -13,7 +13,7 @@ namespace gravlin {
 
 enum class MenuId {
   GameMenu, LoadGame, Start, Stop, CavesEditor, New, LoadCaves, SaveCaves, SaveCavesAs, PlayDemo, RecordDemo, Exit,
-  EditMenu, Copy, Paste, Clear,
+  EditMenu, Copy, Paste, Clear, Undo, Redo,
   OptionsMenu, Zoom, FullScreen, Speed, Mute, Settings,
   Info,
 };
@@ -45,6 +45,7 @@ const MenuRow& MenuRowOf(MenuId id);
 
 struct MenuItemState {
   std::string caption;
+  std::string shortcut;  // the item's key sequence ("Ctrl+Z"); empty for none
   bool visible = true, enabled = true, checked = false;
 };
 // How the item shows now.

@@ -1,11 +1,42 @@
 #include "shell/app/mouse.h"
 
+#include "caves/editor/editor_mouse.h"
+#include "shell/app/editor_commands.h"
+
 namespace gravlin {
 
-// Outside the editor the mouse does nothing; the editor supplies what it
-// does there.
-void MouseDown(Session&, MouseButton, int, int) {}
-void MouseMove(Session&, unsigned, int, int) {}
-void MouseUp(Session&, MouseButton, int, int) {}
+namespace {
+
+EditorButton EditorButtonOf(MouseButton b) {
+  switch (b) {
+    case LeftButton: return EditorButton::Left;
+    case RightButton: return EditorButton::Right;
+    case MiddleButton: break;
+  }
+  return EditorButton::Middle;
+}
+
+}  // namespace
+
+// Outside the editor the mouse does nothing.
+void MouseDown(Session& s, MouseButton button, int x, int y) {
+  if (s.game.mode != ShellMode::Editor) return;
+  CaveSetDocument doc = EditorDocument(s);
+  const PopupRequest popup = MouseDown(s.editor, doc, EditorButtonOf(button), x, y);
+  if (popup.kind != PopupKind::None && s.window) s.window->ShowEditorPopup(popup);
+}
+
+void MouseMove(Session& s, unsigned held, int x, int y) {
+  if (s.game.mode != ShellMode::Editor) return;
+  CaveSetDocument doc = EditorDocument(s);
+  MouseMove(s.editor, doc, x, y, (held & LeftButton) != 0, (held & RightButton) != 0);
+  if (s.window) s.window->ShowEditorHover(HoverText(doc, s.language, x, y));
+}
+
+void MouseUp(Session& s, MouseButton button, int x, int y) {
+  if (s.game.mode != ShellMode::Editor) return;
+  CaveSetDocument doc = EditorDocument(s);
+  MouseUp(s.editor, doc, EditorButtonOf(button), x, y);
+}
 
 }  // namespace gravlin

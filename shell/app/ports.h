@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "caves/editor/editor_popup.h"
 #include "packs/sound_pack.h"
 
 namespace gravlin {
@@ -59,6 +60,12 @@ class WindowPort {
   virtual void CloseWindow() {}
   // The custom game dialog: packs, music and language, modal.
   virtual void ShowCustomGame() {}
+  // The editor's state changed: show its fields, cave/level label and Demo box anew.
+  virtual void EditorChanged() {}
+  // Opens the popup of a middle click in the editor at its surface pixel.
+  virtual void ShowEditorPopup(const PopupRequest& /*popup*/) {}
+  // The cell under the mouse in the editor ("column, row  element"; empty for none).
+  virtual void ShowEditorHover(const std::string& /*text*/) {}
 };
 
 // A silent sound device, used when no audio output can be opened.

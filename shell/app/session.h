@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "caves/editor/editor_port.h"
 #include "caves/editor/editor_state.h"
 #include "caves/folders.h"
 #include "caves/language_file.h"
@@ -35,6 +36,7 @@ struct Session {
   Folders folders;  // where the settings, data and cave sets are
   std::string caveSetFileName;  // the file of the cave set; empty for none
   int32_t lastScore = 0;        // the ended game's score awaiting its name; 0 for none
+  bool cavesModified = false;   // CavesModified: the set differs from its file
 
   bool muted = false;
   bool musicAvailable = true;
@@ -45,6 +47,7 @@ struct Session {
 
   AudioPort* audio = nullptr;
   WindowPort* window = nullptr;
+  EditorPort* editorPort = nullptr;  // the editor's questions and dialogs; null: none asked
 };
 
 }  // namespace gravlin

@@ -2,6 +2,7 @@
 
 #include "caves/cave_set_file.h"
 #include "engine/engine.h"
+#include "shell/app/editor_commands.h"
 #include "shell/play_frame.h"
 #include "shell/scroll_view.h"
 
@@ -35,6 +36,12 @@ void SessionHost::StartTitleMusic() {
 }
 
 void SessionHost::EnterPlayingMode() { s_.window->MenusChanged(); }
+
+void SessionHost::PrepareTestPlay() { PrepareEditorTestPlay(s_); }
+
+void SessionHost::ReturnToEditor() { ShowEditorScreen(s_); }
+
+void SessionHost::MarkCavesModified() { s_.cavesModified = true; }
 
 void SessionHost::AskHighScoreName(int32_t score) {
   s_.lastScore = score;

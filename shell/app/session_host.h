@@ -18,6 +18,9 @@ class SessionHost final : public Host {
   void StopMusic() override;
   void StartTitleMusic() override;
   void EnterPlayingMode() override;
+  void PrepareTestPlay() override;
+  void ReturnToEditor() override;
+  void MarkCavesModified() override;
   void AskHighScoreName(int32_t score) override;
   bool CaveSetHasFile() override;
   bool WriteCaveSetFile() override;

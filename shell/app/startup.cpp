@@ -9,6 +9,7 @@
 #include "packs/midi_length.h"
 #include "shell/app/command_helpers.h"
 #include "shell/app/commands.h"
+#include "shell/app/editor_commands.h"
 #include "shell/app/paths.h"
 #include "shell/app/window_layout.h"
 #include "shell/play_frame.h"
@@ -138,6 +139,7 @@ Config CurrentConfig(const Session& s) {
 }
 
 bool TheEnd(Session& s) {
+  if (!SettleEditorOnClose(s)) return false;
   const std::string path = s.folders.ConfigFile();
   if (!SaveConfig(path, CurrentConfig(s))) throw std::runtime_error("Cannot write the settings file " + path + ".");
   return true;

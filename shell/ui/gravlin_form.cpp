@@ -19,6 +19,7 @@
 #include "shell/input/sdl_pads.h"
 #include "shell/ui/custom_game_form.h"
 #include "shell/ui/draw_surface.h"
+#include "shell/ui/editor_panel.h"
 #include "shell/ui/error_event.h"
 #include "shell/ui/game_speed_form.h"
 #include "shell/ui/help_form.h"
@@ -47,9 +48,14 @@ TGravlinForm::TGravlinForm(const Folders& folders, const std::vector<std::string
   client_->installEventFilter(this);
   setCentralWidget(client_);
   DXDraw = new DrawSurface(client_);
-  EditorPanel = new QWidget(client_);
-  EditorPanel->setObjectName("EditorPanel");
+  EditorPanel = new TEditorPanel(s_, client_, client_);
   EditorPanel->hide();
+  EditorPanel->onKeyPress = [this](QKeyEvent* e) { FormKeyDown(e); };
+  EditorPanel->onKeyRelease = [this](QKeyEvent* e) { FormKeyUp(e); };
+  EditorPanel->onAdvanced = [this] { EditorDialog(false); };
+  EditorPanel->onGenerator = [this] { EditorDialog(true); };
+  EditorPanel->holdTimers = [this](bool hold) { HoldTimers(hold); };
+  s_.editorPort = this;
   DXDraw->onDoubleClick = [this] { Guarded([this] { FullScreenCommand(s_); }); };
   DXDraw->onKeyPress = [this](QKeyEvent* e) { FormKeyDown(e); };
   DXDraw->onKeyRelease = [this](QKeyEvent* e) { FormKeyUp(e); };
@@ -89,6 +95,7 @@ TGravlinForm::~TGravlinForm() {
   Timer_GameSpeed.stop();
   Timer_GameClock.stop();
   s_.window = nullptr;
+  s_.editorPort = nullptr;
   s_.keys.SetPads(nullptr);
 }
 
@@ -136,7 +143,10 @@ void TGravlinForm::BuildMenus() {
   }
 }
 
-void TGravlinForm::ApplyLanguage() { MenusChanged(); }
+void TGravlinForm::ApplyLanguage() {
+  MenusChanged();
+  EditorPanel->ApplyLanguage();
+}
 
 void TGravlinForm::MenusChanged() {
   if (actions_.empty()) return;
@@ -146,6 +156,8 @@ void TGravlinForm::MenusChanged() {
     QAction* a = Action(row.id);
     if (QMenu* menu = Menu(row.id)) menu->setTitle(QString::fromStdString(m.caption));
     else a->setText(QString::fromStdString(m.caption));
+    // A hidden item's shortcut does not act.
+    if (!m.shortcut.empty()) a->setShortcuts(QKeySequence::listFromString(QString::fromStdString(m.shortcut)));
     a->setVisible(m.visible);
     a->setEnabled(m.enabled);
     if (row.checked) a->setChecked(m.checked);
@@ -155,7 +167,14 @@ void TGravlinForm::MenusChanged() {
 void TGravlinForm::ApplyLayout() {
   const WindowLayout l = CurrentLayout(s_);
   applied_ = l;
-  EditorPanel->setVisible(l.editorPanel && !s_.fullScreen);
+  const bool panel = l.editorPanel && !s_.fullScreen;
+  const bool panelChanged = panel != EditorPanel->isVisibleTo(client_);
+  EditorPanel->setVisible(panel);
+  // The editor keeps the focus on Test Cave; the game on the surface.
+  if (panelChanged) {
+    if (panel) EditorPanel->FocusTestCave();
+    else DXDraw->setFocus();
+  }
   if (s_.fullScreen) {
     client_->setMinimumSize(0, 0);
     client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

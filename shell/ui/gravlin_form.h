@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "caves/editor/editor_port.h"
 #include "shell/app/menu_table.h"
 #include "shell/app/ports.h"
 #include "shell/app/session.h"
@@ -24,6 +25,9 @@ namespace gravlin {
 
 class DrawSurface;
 class SdlPads;
+class TAdvancedOptionsForm;
+class TEditorPanel;
+class TGeneratorForm;
 class TCustomGameForm;
 class TGameSpeedForm;
 class THelpForm;
@@ -35,9 +39,11 @@ struct Dialogs {
   TGameSpeedForm* speed = nullptr;
   TInputForm* input = nullptr;
   TCustomGameForm* custom = nullptr;
+  TGeneratorForm* generator = nullptr;
+  TAdvancedOptionsForm* advanced = nullptr;
 };
 
-class TGravlinForm final : public QMainWindow, public WindowPort {
+class TGravlinForm final : public QMainWindow, public WindowPort, public EditorPort {
   Q_OBJECT
  public:
   // Runs the start-up sequence (Creation); Created() tells whether it got
@@ -77,12 +83,25 @@ class TGravlinForm final : public QMainWindow, public WindowPort {
   void StopClock() override;
   void StartClock() override;
   void CloseWindow() override;
+  void EditorChanged() override;
+  void ShowEditorPopup(const PopupRequest& popup) override;
+  void ShowEditorHover(const std::string& text) override;
+
+  // EditorPort (gravlin_form_editor.cpp)
+  SaveAnswer AskSaveChanges() override;
+  bool AskYesNo(std::string_view key) override;
+  std::optional<std::string> ChooseOpenFile(const std::string& folder) override;
+  std::optional<std::string> ChooseSaveFile(const std::string& folder) override;
+  void ShowMessage(std::string_view key, const std::string& detail) override;
+  void FocusTestCave() override;
+  void CaptionChanged(const std::string& caption) override;
+  void StopLoopingSounds() override;
 
   QTimer Timer_GameSpeed;
   QTimer Timer_GameClock;
   DrawSurface* DXDraw = nullptr;
   // The editor's controls live here, below the surface, in the editor layout.
-  QWidget* EditorPanel = nullptr;
+  TEditorPanel* EditorPanel = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -105,6 +124,10 @@ class TGravlinForm final : public QMainWindow, public WindowPort {
   void ApplyLayout();
   // The pads' presses since the last tick, as key-downs to the key table.
   void PadPresses();
+  // Advanced and Cave generator of the editor: the dialog on the shown slot.
+  void EditorDialog(bool generator);
+  // A modal box of the editor's; the timers stand still while it is open.
+  int EditorQuestion(std::string_view key, int buttons);
 
   Session s_;
   std::unique_ptr<AudioPort> audio_;

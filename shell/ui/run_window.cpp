@@ -3,9 +3,11 @@
 #include <QMessageBox>
 
 #include "caves/folders.h"
+#include "shell/ui/advanced_options_form.h"
 #include "shell/ui/custom_game_form.h"
 #include "shell/ui/error_event.h"
 #include "shell/ui/game_speed_form.h"
+#include "shell/ui/generator_form.h"
 #include "shell/ui/gravlin_form.h"
 #include "shell/ui/help_form.h"
 #include "shell/ui/input_form.h"
@@ -25,11 +27,14 @@ int RunWindow(int argc, char** argv) {
     delete form;
     return 1;
   }
+  // In the program's window order.
+  auto* advanced = new TAdvancedOptionsForm(form->session().language, form);
   auto* help = new THelpForm(form->session(), form);
   auto* speed = new TGameSpeedForm(form->session(), form);
   auto* custom = new TCustomGameForm(form->session(), *form);
+  auto* generator = new TGeneratorForm(form->session().language, form);
   auto* input = new TInputForm(form->session(), form);
-  form->SetDialogs({help, speed, input, custom});
+  form->SetDialogs({help, speed, input, custom, generator, advanced});
   form->setAttribute(Qt::WA_DeleteOnClose);
   form->show();
   form->activateWindow();

@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string around = AroundIntermissions(*set);
 
   for (int ops = 0; ops < 300 && !in.Done(); ++ops) {
-    const MouseButton button = static_cast<MouseButton>(in.Small(3));
+    const EditorButton button = static_cast<EditorButton>(in.Small(3));
     switch (in.Small(16)) {
       case 0: (void)MouseDown(ed, doc, button, in.Pixel(), in.Pixel()); break;
       case 1: MouseMove(ed, doc, in.Pixel(), in.Pixel(), in.Small(2), in.Small(2)); break;

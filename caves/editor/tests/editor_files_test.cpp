@@ -40,8 +40,8 @@ struct Files : test::EditorFixture {
   }
   void Edit() {
     ed.selection = 20;  // bomb
-    MouseDown(ed, doc, MouseButton::Left, 70, 70);  // cell (3, 3)
-    MouseUp(ed, doc, MouseButton::Left, 70, 70);
+    MouseDown(ed, doc, EditorButton::Left, 70, 70);  // cell (3, 3)
+    MouseUp(ed, doc, EditorButton::Left, 70, 70);
     ASSERT_TRUE(modified);
   }
   std::unique_ptr<CaveSet> Read(const std::string& path) {
@@ -155,7 +155,7 @@ TEST_F(Files, ASetSavedByTheEditorReloadsByteIdentical) {
   Edit();
   Show(17, 3);
   ed.selection = 5;
-  MouseDown(ed, doc, MouseButton::Left, 30, 30);
+  MouseDown(ed, doc, EditorButton::Left, 30, 30);
   DemoSlot{&doc.set, 9}.Flag() = 255;
   highScores[0].name = "x";
   ed.fields[FieldAmoebaTime] = "77";

@@ -12,14 +12,14 @@ namespace {
 struct Mouse : test::EditorFixture {
   // The pixel in the middle of cell (x, y).
   static int Px(int cell) { return 20 * cell + 10; }
-  void Click(MouseButton b, int x, int y) {
+  void Click(EditorButton b, int x, int y) {
     MouseDown(ed, doc, b, Px(x), Px(y));
     MouseUp(ed, doc, b, Px(x), Px(y));
   }
   void Rectangle(int x1, int y1, int x2, int y2) {
-    MouseDown(ed, doc, MouseButton::Right, Px(x1), Px(y1));
+    MouseDown(ed, doc, EditorButton::Right, Px(x1), Px(y1));
     MouseMove(ed, doc, Px(x2), Px(y2), false, true);
-    MouseUp(ed, doc, MouseButton::Right, Px(x2), Px(y2));
+    MouseUp(ed, doc, EditorButton::Right, Px(x2), Px(y2));
   }
   int CountInSlot(uint8_t code) {
     int n = 0;
@@ -30,15 +30,15 @@ struct Mouse : test::EditorFixture {
 };
 
 TEST_F(Mouse, LeftButtonPaintsWithTheSelectedElementAndDragsPaintAStroke) {
-  Click(MouseButton::Left, 5, 5);
+  Click(EditorButton::Left, 5, 5);
   EXPECT_EQ(Cell(5, 5), Dirt) << "no selection paints nothing";
   EXPECT_FALSE(modified);
 
   ed.selection = 3;  // boulder
-  MouseDown(ed, doc, MouseButton::Left, Px(5), Px(5));
+  MouseDown(ed, doc, EditorButton::Left, Px(5), Px(5));
   for (int x = 6; x <= 9; ++x) MouseMove(ed, doc, Px(x), Px(5), true, false);
   MouseMove(ed, doc, Px(10), Px(5), false, false);  // moving without the button paints nothing
-  MouseUp(ed, doc, MouseButton::Left, Px(10), Px(5));
+  MouseUp(ed, doc, EditorButton::Left, Px(10), Px(5));
   for (int x = 5; x <= 9; ++x) EXPECT_EQ(Cell(x, 5), BoulderStationary) << x;
   EXPECT_EQ(Cell(10, 5), Dirt);
   EXPECT_TRUE(modified);
@@ -62,7 +62,7 @@ TEST_F(Mouse, RectanglesFillOnlyWhenDraggedDownAndRight) {
 
 TEST_F(Mouse, TheDraggedCornerFollowsTheMouseAndResetsBelowTheCave) {
   ed.selection = 0;
-  MouseDown(ed, doc, MouseButton::Right, Px(3), Px(4));
+  MouseDown(ed, doc, EditorButton::Right, Px(3), Px(4));
   MouseMove(ed, doc, Px(8), Px(9), false, true);
   EXPECT_EQ(ed.startX, 3);
   EXPECT_EQ(ed.startY, 4);
@@ -72,7 +72,7 @@ TEST_F(Mouse, TheDraggedCornerFollowsTheMouseAndResetsBelowTheCave) {
   EXPECT_EQ(ed.cornerX, 0);
   EXPECT_EQ(ed.cornerY, 0);
   // Released below the cave: nothing is filled.
-  MouseUp(ed, doc, MouseButton::Right, Px(8), 445);
+  MouseUp(ed, doc, EditorButton::Right, Px(8), 445);
   EXPECT_EQ(CountInSlot(SteelWall), 120);
   EXPECT_FALSE(modified);
 }
@@ -82,16 +82,16 @@ TEST_F(Mouse, AnIntermissionKeepsEverythingOutsideItsArea) {
   DemoSlot{&doc.set, 12}.Flag() = 255;  // the demo flag of cave M lies in this block
   const CaveSet before = doc.set;
   ed.selection = 1;
-  Click(MouseButton::Left, 20, 3);
-  Click(MouseButton::Left, 3, 12);
-  MouseDown(ed, doc, MouseButton::Left, Px(25), Px(15));
+  Click(EditorButton::Left, 20, 3);
+  Click(EditorButton::Left, 3, 12);
+  MouseDown(ed, doc, EditorButton::Left, Px(25), Px(15));
   MouseMove(ed, doc, Px(30), Px(18), true, false);
-  MouseUp(ed, doc, MouseButton::Left, Px(30), Px(18));
+  MouseUp(ed, doc, EditorButton::Left, Px(30), Px(18));
   Rectangle(20, 12, 30, 20);
   EXPECT_TRUE(doc.set == before);
   // A demo byte that looks like a firefly opens no popup.
   Cell(20, 5) = FireflyLeft;
-  EXPECT_EQ(MouseDown(ed, doc, MouseButton::Middle, Px(20), Px(5)).kind, PopupKind::None);
+  EXPECT_EQ(MouseDown(ed, doc, EditorButton::Middle, Px(20), Px(5)).kind, PopupKind::None);
   ChoosePopupItem(ed, doc, PopupItem::FacingUp);
   EXPECT_EQ(Cell(20, 5), FireflyLeft);
 
@@ -125,7 +125,7 @@ TEST_F(Mouse, PopupsTickTheClickedStateAndHideGluedForFallingWalls) {
   };
   for (const Case& c : cases) {
     Cell(7, 8) = c.code;
-    const PopupRequest r = MouseDown(ed, doc, MouseButton::Middle, 145, 170);
+    const PopupRequest r = MouseDown(ed, doc, EditorButton::Middle, 145, 170);
     EXPECT_EQ(r.kind, c.kind) << int(c.code);
     EXPECT_EQ(r.ticked, c.ticked) << int(c.code);
     EXPECT_EQ(r.gluedVisible, c.glued) << int(c.code);
@@ -149,7 +149,7 @@ TEST_F(Mouse, ChoosingAPopupItemRewritesTheRememberedCell) {
   for (const Case& c : cases) {
     Cell(7, 8) = c.code;
     modified = false;
-    MouseDown(ed, doc, MouseButton::Middle, Px(7), Px(8));
+    MouseDown(ed, doc, EditorButton::Middle, Px(7), Px(8));
     Cell(7, 8) = Space;  // the remembered code decides, not what the cell holds now
     ChoosePopupItem(ed, doc, c.item);
     EXPECT_EQ(Cell(7, 8), c.result == c.code ? uint8_t{Space} : c.result) << int(c.code);
@@ -163,7 +163,7 @@ TEST_F(Mouse, ThePaletteStripSelectsBySlot) {
                         {4, 450, -1}, {625, 450, -1}, {100, 441, -1}, {100, 470, -1}};
   for (const Case& c : cases) {
     ed.selection = -1;
-    for (MouseButton b : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
+    for (EditorButton b : {EditorButton::Left, EditorButton::Right, EditorButton::Middle}) {
       MouseDown(ed, doc, b, c.x, c.y);
       EXPECT_EQ(ed.selection, c.selection) << c.x << "," << c.y;
     }

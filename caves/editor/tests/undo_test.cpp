@@ -21,24 +21,24 @@ TEST_F(Undo, EveryKindOfChangeIsOneStepBackAndForth) {
     const char* name;
     std::function<void(test::EditorFixture&)> change;
   };
-  const auto press = [](test::EditorFixture& f, MouseButton b, int x, int y) { MouseDown(f.ed, f.doc, b, x, y); };
+  const auto press = [](test::EditorFixture& f, EditorButton b, int x, int y) { MouseDown(f.ed, f.doc, b, x, y); };
   const Case cases[] = {
       {"paint stroke",
        [&](test::EditorFixture& f) {
          f.ed.selection = 3;
-         press(f, MouseButton::Left, 30, 30);
+         press(f, EditorButton::Left, 30, 30);
          for (int x = 50; x < 200; x += 20) MouseMove(f.ed, f.doc, x, 30, true, false);
-         MouseUp(f.ed, f.doc, MouseButton::Left, 190, 30);
+         MouseUp(f.ed, f.doc, EditorButton::Left, 190, 30);
        }},
       {"rectangle",
        [&](test::EditorFixture& f) {
          f.ed.selection = 9;
-         press(f, MouseButton::Right, 30, 30);
-         MouseUp(f.ed, f.doc, MouseButton::Right, 130, 130);
+         press(f, EditorButton::Right, 30, 30);
+         MouseUp(f.ed, f.doc, EditorButton::Right, 130, 130);
        }},
       {"popup",
        [&](test::EditorFixture& f) {
-         press(f, MouseButton::Middle, 90, 90);
+         press(f, EditorButton::Middle, 90, 90);
          ChoosePopupItem(f.ed, f.doc, PopupItem::Glued);
        }},
       {"field", [](test::EditorFixture& f) { f.ed.fields[FieldValue] = "42"; }},
@@ -106,8 +106,8 @@ TEST_F(Undo, EveryKindOfChangeIsOneStepBackAndForth) {
 TEST_F(Undo, UndoShowsTheSlotThatChangedWhenTheShownOneDidNot) {
   Show(3, 2);
   ed.selection = 20;
-  MouseDown(ed, doc, MouseButton::Left, 50, 50);
-  MouseUp(ed, doc, MouseButton::Left, 50, 50);
+  MouseDown(ed, doc, EditorButton::Left, 50, 50);
+  MouseUp(ed, doc, EditorButton::Left, 50, 50);
   IncCave(ed, doc);
   IncLevel(ed, doc);
   ASSERT_EQ(cave, 4);
@@ -142,11 +142,11 @@ TEST_F(Undo, TheHistoryKeepsAHundredStepsAndANewChangeEndsRedo) {
 
 TEST_F(Undo, ChangesThatChangeNothingLeaveNoStep) {
   ed.selection = 1;  // dirt on dirt
-  MouseDown(ed, doc, MouseButton::Left, 50, 50);
-  MouseUp(ed, doc, MouseButton::Left, 50, 50);
+  MouseDown(ed, doc, EditorButton::Left, 50, 50);
+  MouseUp(ed, doc, EditorButton::Left, 50, 50);
   StoreEditorFields(ed, doc);
-  MouseDown(ed, doc, MouseButton::Right, 25, 25);
-  MouseUp(ed, doc, MouseButton::Right, 70, 70);  // dirt over dirt
+  MouseDown(ed, doc, EditorButton::Right, 25, 25);
+  MouseUp(ed, doc, EditorButton::Right, 70, 70);  // dirt over dirt
   EXPECT_FALSE(ed.history.CanUndo());
   EXPECT_FALSE(UndoEdit(ed, doc));
 }

@@ -183,6 +183,11 @@ class FakeWindow final : public WindowPort {
   void StopClock() override { clockRunning = false; }
   void StartClock() override { clockRunning = true; }
   void CloseWindow() override { log.push_back("close"); }
+  void ShowEditorPopup(const PopupRequest& popup) override {
+    log.push_back(popup.kind == PopupKind::Flies ? "flies popup" : "state popup");
+  }
+  void ShowEditorHover(const std::string& text) override { hover = text; }
+  std::string hover;
 
   int Count(const std::string& entry) const {
     int n = 0;

@@ -44,7 +44,7 @@ TEST(MenuTableTest, TheEditorSwitchesCaptionsAndShowsItsOwnItems) {
       {MenuId::SaveCaves, "Save", "Save", false, true},
       {MenuId::SaveCavesAs, "Save as..", "Save as..", false, true},
       {MenuId::EditMenu, "Edit", "Edit", false, true},
-      {MenuId::Clear, "Clear cave", "Clear cave", true, true},
+      {MenuId::Clear, "Clear cave", "Clear cave", false, true},
       {MenuId::Zoom, "Zoom", "Zoom", true, false},
       {MenuId::FullScreen, "Full screen       ALT+ENTER", "Full screen       ALT+ENTER", true, false},
       {MenuId::Mute, "Mute                M", "Mute                M", true, true},

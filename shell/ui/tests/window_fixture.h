@@ -11,6 +11,7 @@
 
 #include "shell/app/tests/app_fixture.h"
 #include "shell/ui/draw_surface.h"
+#include "shell/ui/editor_panel.h"
 #include "shell/ui/game_speed_form.h"
 #include "shell/ui/gravlin_form.h"
 #include "shell/ui/help_form.h"

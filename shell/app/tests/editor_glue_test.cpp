@@ -1,0 +1,203 @@
+// The editor in the running program, headless: entering and leaving with
+// the question answered, a test play that returns to the editor, the E key,
+// the mouse, the close, and what a save writes.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "caves/editor/editor_fields.h"
+#include "shell/app/editor_commands.h"
+#include "shell/app/mouse.h"
+#include "shell/app/tests/app_fixture.h"
+
+namespace gravlin::test {
+namespace {
+
+// Answers the editor's questions as scripted.
+struct ScriptedPort : EditorPort {
+  SaveAnswer answer = SaveAnswer::Cancel;
+  std::optional<std::string> saveFile;
+  int questions = 0;
+  std::string caption;
+  SaveAnswer AskSaveChanges() override {
+    ++questions;
+    return answer;
+  }
+  std::optional<std::string> ChooseSaveFile(const std::string&) override { return saveFile; }
+  void CaptionChanged(const std::string& c) override { caption = c; }
+};
+
+std::vector<uint8_t> FileBytes(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+struct EditorGlue : ::testing::Test {
+  AppFixture f;
+  ScriptedPort port;
+  std::string setPath;
+  void SetUp() override {
+    setPath = f.dir.WriteCaveSet("Test.gvc", PlayableSet());
+    f.Start({setPath});
+    f.s.editorPort = &port;
+  }
+  Game& g() { return f.s.game; }
+  uint8_t& Cell(int x, int y) { return g().caveSet[CellIndex(x, g().currentCave, g().currentLevel, y)]; }
+  // Selects a palette slot and paints the cell with the left button.
+  void Paint(int slot, int x, int y) {
+    MouseDown(f.s, LeftButton, 26 * slot + 10, 450);
+    MouseDown(f.s, LeftButton, 20 * x + 5, 20 * y + 5);
+    MouseUp(f.s, LeftButton, 20 * x + 5, 20 * y + 5);
+  }
+};
+
+TEST_F(EditorGlue, EOpensTheEditorOnlyFromTheTitleScreen) {
+  g().mode = ShellMode::Playing;
+  f.Key('E');
+  EXPECT_EQ(g().mode, ShellMode::Playing);
+  g().mode = ShellMode::Title;
+  f.s.fullScreen = true;
+  f.Key('E');
+  EXPECT_EQ(g().mode, ShellMode::Title);
+  f.s.fullScreen = false;
+  f.Key('E');
+  EXPECT_EQ(g().mode, ShellMode::Editor);
+  EXPECT_TRUE(g().testMode);
+  EXPECT_EQ(f.s.graphics.images.size(), 5);  // the 40 x 40 pack
+  EXPECT_EQ(port.caption, "Gravlin - Test.gvc");
+}
+
+TEST_F(EditorGlue, LeavingAsksAboutChangesAndCancelStays) {
+  struct Case {
+    SaveAnswer answer;
+    ShellMode after;
+    uint8_t cellInFile, cellInSet;
+  } const cases[] = {
+      {SaveAnswer::Yes, ShellMode::Title, Wall, Wall},
+      {SaveAnswer::No, ShellMode::Title, Dirt, Dirt},  // the file is read back
+      {SaveAnswer::Cancel, ShellMode::Editor, Dirt, Wall},
+  };
+  for (const Case& c : cases) {
+    f.dir.WriteCaveSet("Test.gvc", PlayableSet());
+    ASSERT_TRUE(LoadGameFile(f.s, setPath));
+    OpenEditor(f.s);
+    ASSERT_EQ(Cell(10, 10), Dirt);
+    Paint(9, 10, 10);
+    ASSERT_EQ(Cell(10, 10), Wall);
+    port.answer = c.answer;
+    port.questions = 0;
+    ExitCommand(f.s);
+    EXPECT_EQ(port.questions, 1);
+    EXPECT_EQ(g().mode, c.after);
+    EXPECT_EQ(g().testMode, c.after == ShellMode::Editor);
+    std::vector<uint8_t> bytes = FileBytes(setPath);
+    ASSERT_EQ(bytes.size(), g().caveSet.size());
+    EXPECT_EQ(bytes[CellIndex(10, 0, 0, 10)], c.cellInFile);
+    EXPECT_EQ(g().caveSet[CellIndex(10, 0, 0, 10)], c.cellInSet);
+    if (c.after == ShellMode::Title) {
+      EXPECT_EQ(f.s.graphics.images.size(), 4);  // the zoom's pack again
+      EXPECT_EQ(f.window.Count("close"), 0);
+    } else {
+      // Still open: leave without saving for the next case.
+      port.answer = SaveAnswer::No;
+      ExitCommand(f.s);
+      ASSERT_EQ(g().mode, ShellMode::Title);
+    }
+  }
+}
+
+TEST_F(EditorGlue, ATestPlayEndsBackInTheEditorWithTheBigPack) {
+  OpenEditor(f.s);
+  f.s.editor.fields[FieldCaveTime] = "77";  // typed, not yet stored
+  f.Key('T');
+  ASSERT_EQ(g().mode, ShellMode::Playing);
+  EXPECT_EQ(g().lives, 1);
+  EXPECT_EQ(g().score, 0);
+  EXPECT_EQ(Param(g().caveSet, 0, 0, 0, 22), 77);  // the fields were stored first
+  EXPECT_EQ(f.s.graphics.images.size(), 4);        // played with the zoom's pack
+  f.Frames(300);                                    // past the opening
+  f.Key(vk::Escape);
+  EXPECT_EQ(g().mode, ShellMode::Editor);
+  EXPECT_TRUE(g().testMode);
+  EXPECT_EQ(f.s.graphics.images.size(), 5);
+  // A test play never writes the file.
+  EXPECT_EQ(FileBytes(setPath)[CellIndex(0, 0, 0, 22)], PlayableSet()[CellIndex(0, 0, 0, 22)]);
+}
+
+TEST_F(EditorGlue, TestCaveStartsEvenWithTheIntroMarkedAndARecordedDemoMarksTheSet) {
+  f.s.screen.introRunning = true;
+  OpenEditor(f.s);
+  TestCaveClick(f.s);
+  EXPECT_EQ(g().mode, ShellMode::Playing);
+  EXPECT_EQ(g().lives, 1);
+  f.Frames(300);
+  f.Key(vk::Escape);
+  ASSERT_EQ(g().mode, ShellMode::Editor);
+
+  ASSERT_FALSE(f.s.cavesModified);
+  const std::vector<uint8_t> before = FileBytes(setPath);
+  f.Key('D', true);  // Shift+D: record a demo of the shown cave
+  EXPECT_TRUE(g().demo.recording);
+  EXPECT_TRUE(f.s.cavesModified);
+  EXPECT_EQ(g().mode, ShellMode::Playing);
+  ASSERT_TRUE(f.RunUntil([&] { return g().mode == ShellMode::Editor; }));
+  EXPECT_FALSE(g().demo.recording);
+  EXPECT_EQ(f.s.graphics.images.size(), 5);
+  EXPECT_TRUE(DemoStored(g().caveSet, 0));
+  // The demo waits for the next Save: the file is as it was.
+  EXPECT_EQ(FileBytes(setPath), before);
+}
+
+TEST_F(EditorGlue, TheMouseActsOnlyInTheEditor) {
+  Paint(9, 10, 10);
+  EXPECT_EQ(Cell(10, 10), Dirt);
+  MouseDown(f.s, MiddleButton, 65, 45);
+  EXPECT_EQ(f.window.Count("state popup") + f.window.Count("flies popup"), 0);
+
+  OpenEditor(f.s);
+  Paint(9, 10, 10);
+  EXPECT_EQ(Cell(10, 10), Wall);
+  EXPECT_TRUE(f.s.cavesModified);
+  MouseDown(f.s, MiddleButton, 65, 45);  // the diamond at (3, 2)
+  EXPECT_EQ(f.window.Count("state popup"), 1);
+  EditorPopupChosen(f.s, PopupItem::Falling);
+  EXPECT_EQ(Cell(3, 2), DiamondFalling);
+  MouseMove(f.s, 0, 65, 45);
+  EXPECT_NE(f.window.hover.find("3, 2"), std::string::npos);
+  UndoClick(f.s);
+  EXPECT_EQ(Cell(3, 2), DiamondStationary);
+}
+
+TEST_F(EditorGlue, ClosingWithTheEditorOpenSettlesChanges) {
+  OpenEditor(f.s);
+  EditorFieldTyped(f.s, FieldDiamonds, "9");
+  port.answer = SaveAnswer::Cancel;
+  EXPECT_FALSE(TheEnd(f.s));
+  EXPECT_EQ(port.questions, 1);
+  port.answer = SaveAnswer::Yes;
+  EXPECT_TRUE(TheEnd(f.s));
+  EXPECT_EQ(FileBytes(setPath)[CellIndex(1, 0, 0, 22)], 9);
+}
+
+TEST_F(EditorGlue, ASavedSetReadsBackByteForByte) {
+  OpenEditor(f.s);
+  Paint(7, 12, 12);
+  EditorFieldStep(f.s, FieldCaveTime, +1);
+  const std::string mine = f.dir / "Levels/Mine.gvc";
+  port.saveFile = mine;
+  SaveCavesAsClick(f.s);
+  EXPECT_EQ(f.s.caveSetFileName, mine);
+  EXPECT_EQ(port.caption, "Gravlin - Mine.gvc");
+  const std::vector<uint8_t> first = FileBytes(mine);
+  EXPECT_TRUE(std::equal(first.begin(), first.end(), g().caveSet.begin(), g().caveSet.end()));
+  port.answer = SaveAnswer::No;
+  ExitCommand(f.s);
+  ASSERT_TRUE(LoadGameFile(f.s, mine));
+  OpenEditor(f.s);
+  SaveCavesClick(f.s);
+  EXPECT_EQ(FileBytes(mine), first);
+}
+
+}  // namespace
+}  // namespace gravlin::test

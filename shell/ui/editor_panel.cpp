@@ -1,0 +1,254 @@
+#include "shell/ui/editor_panel.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "caves/editor/editor_fields.h"
+#include "shell/app/editor_commands.h"
+#include "shell/app/window_layout.h"
+#include "shell/screen_state.h"
+#include "shell/ui/error_event.h"
+
+namespace gravlin {
+
+namespace {
+
+QString Qs(const std::string& s) { return QString::fromStdString(s); }
+
+// The fields' places: the left column holds CaveTime, MagicTime,
+// AmoebaTime, the right one Diamonds, Value, Bonus (rows top to bottom).
+struct FieldPlace {
+  int column, row;
+};
+constexpr std::array<FieldPlace, EditorFieldCount> Places = {{
+    {0, 0},  // CaveTime
+    {1, 0},  // Diamonds
+    {1, 1},  // Value
+    {1, 2},  // Bonus
+    {0, 1},  // MagicTime
+    {0, 2},  // AmoebaTime
+}};
+
+// Panel rows: the window's client y minus the surface's height.
+constexpr int Y(int clientY) { return clientY - EditorHeight; }
+
+struct PopupEntry {
+  const char* name;
+  const char* key;
+};
+constexpr std::array<PopupEntry, 7> PopupEntries = {{
+    {"PopUpMenu_Flies_FacingLeft", "FireflyLeft"},
+    {"PopUpMenu_Flies_FacingUp", "FireflyUp"},
+    {"PopUpMenu_Flies_FacingRight", "FireflyRight"},
+    {"PopUpMenu_Flies_FacingDown", "FireflyDown"},
+    {"PopUpMenu_StoneDiamond_Stationary", "Stationary"},
+    {"PopUpMenu_StoneDiamond_Falling", "Falling"},
+    {"PopUpMenu_StoneDiamond_Glued", "Glued"},
+}};
+
+}  // namespace
+
+TEditorPanel::TEditorPanel(Session& s, QWidget* surfaceParent, QWidget* parent) : QWidget(parent), s_(s) {
+  setObjectName("EditorPanel");
+  for (int f = 0; f < EditorFieldCount; ++f) {
+    const EditorFieldInfo& info = EditorFields()[static_cast<size_t>(f)];
+    const std::string part(info.key);
+    const FieldPlace p = Places[static_cast<size_t>(f)];
+    const int row = Y(478) + 18 * p.row;
+    auto* label = new QLabel(this);
+    label->setObjectName(Qs("Editor_Label_" + part));
+    label->setGeometry(p.column == 0 ? 6 : 160, row, 80, 13);
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(Qs("Editor_Edit_" + part));
+    edit->setGeometry(p.column == 0 ? 88 : 242, row - 2, 30, 17);
+    edit->setMaxLength(info.length);
+    edit->installEventFilter(this);
+    connect(edit, &QLineEdit::textEdited, this, [this, f](const QString& text) {
+      Guarded([&] { EditorFieldTyped(s_, static_cast<EditorField>(f), text.toStdString()); });
+    });
+    // A horizontal up-down: the left arrow steps down, the right one up.
+    auto* upDown = new QWidget(this);
+    upDown->setObjectName(Qs("Editor_UpDown_" + part));
+    upDown->setGeometry(p.column == 0 ? 118 : 272, row - 2, 32, 17);
+    auto* down = new QToolButton(upDown);
+    auto* up = new QToolButton(upDown);
+    down->setObjectName(Qs("Editor_UpDown_" + part + "_Down"));
+    up->setObjectName(Qs("Editor_UpDown_" + part + "_Up"));
+    down->setArrowType(Qt::LeftArrow);
+    up->setArrowType(Qt::RightArrow);
+    down->setAccessibleName("Down");
+    up->setAccessibleName("Up");
+    down->setGeometry(0, 0, 16, 17);
+    up->setGeometry(16, 0, 16, 17);
+    down->setFocusPolicy(Qt::NoFocus);
+    up->setFocusPolicy(Qt::NoFocus);
+    down->setAutoRepeat(true);
+    up->setAutoRepeat(true);
+    for (auto [button, delta] : {std::pair{down, -1}, std::pair{up, +1}})
+      connect(button, &QToolButton::clicked, this, [this, f, delta = delta] {
+        Guarded([&] { EditorFieldStep(s_, static_cast<EditorField>(f), delta); });
+      });
+    Label[static_cast<size_t>(f)] = label;
+    Edit[static_cast<size_t>(f)] = edit;
+    UpDown[static_cast<size_t>(f)] = upDown;
+    UpDownDown[static_cast<size_t>(f)] = down;
+    UpDownUp[static_cast<size_t>(f)] = up;
+  }
+
+  Editor_Button_IncCave = Button("Editor_Button_IncCave", 320, Y(476), 80, 25, this);
+  Editor_Button_DecCave = Button("Editor_Button_DecCave", 320, Y(504), 80, 25, this);
+  Editor_Button_IncLevel = Button("Editor_Button_IncLevel", 478, Y(476), 80, 25, this);
+  Editor_Button_DecLevel = Button("Editor_Button_DecLevel", 478, Y(504), 80, 25, this);
+  Editor_Button_TestCave = Button("Editor_Button_TestCave", 578, Y(476), 80, 25, this);
+  Editor_Button_Random = Button("Editor_Button_Random", 578, Y(504), 80, 25, this);
+  Editor_Button_Advanced = Button("Editor_Button_Advanced", 677, Y(476), 120, 25, this);
+  Editor_Button_GenerateCave = Button("Editor_Button_GenerateCave", 677, Y(504), 120, 25, this);
+  // Over the surface, right of the palette.
+  Editor_Button_GrpSet = Button("Editor_Button_GrpSet", 634, 446, 161, 20, surfaceParent);
+  Editor_Button_GrpSet->hide();
+
+  Editor_Label_CaveLevel = new QLabel(this);
+  Editor_Label_CaveLevel->setObjectName("Editor_Label_CaveLevel");
+  Editor_Label_CaveLevel->setGeometry(412, Y(474), 56, 40);
+  Editor_Label_CaveLevel->setAlignment(Qt::AlignCenter);
+  QFont big = Editor_Label_CaveLevel->font();
+  big.setPixelSize(32);
+  Editor_Label_CaveLevel->setFont(big);
+
+  DRadio = new QRadioButton(this);
+  DRadio->setObjectName("DRadio");
+  DRadio->setGeometry(420, Y(514), 50, 13);
+  // It only displays: entering it hands the focus on to Test Cave.
+  DRadio->installEventFilter(this);
+
+  connect(Editor_Button_IncCave, &QPushButton::clicked, this, [this] { Act([this] { EditorCaveStep(s_, +1); }); });
+  connect(Editor_Button_DecCave, &QPushButton::clicked, this, [this] { Act([this] { EditorCaveStep(s_, -1); }); });
+  connect(Editor_Button_IncLevel, &QPushButton::clicked, this, [this] { Act([this] { EditorLevelStep(s_, +1); }); });
+  connect(Editor_Button_DecLevel, &QPushButton::clicked, this, [this] { Act([this] { EditorLevelStep(s_, -1); }); });
+  connect(Editor_Button_TestCave, &QPushButton::clicked, this, [this] { Guarded([this] { TestCaveClick(s_); }); });
+  connect(Editor_Button_Random, &QPushButton::clicked, this, [this] { Act([this] { RandomClick(s_); }); });
+  connect(Editor_Button_GrpSet, &QPushButton::clicked, this, [this] { Act([this] { GraphicsSetClick(s_); }); });
+  connect(Editor_Button_Advanced, &QPushButton::clicked, this, [this] {
+    Act([this] {
+      if (onAdvanced) onAdvanced();
+    });
+  });
+  connect(Editor_Button_GenerateCave, &QPushButton::clicked, this, [this] {
+    Act([this] {
+      if (onGenerator) onGenerator();
+    });
+  });
+
+  PopupMenu_Flies = new QMenu(this);
+  PopupMenu_Flies->setObjectName("PopupMenu_Flies");
+  PopupMenu_StoneDiamond = new QMenu(this);
+  PopupMenu_StoneDiamond->setObjectName("PopupMenu_StoneDiamond");
+  for (size_t i = 0; i < PopupEntries.size(); ++i) {
+    QMenu* menu = i < 4 ? PopupMenu_Flies : PopupMenu_StoneDiamond;
+    QAction* a = menu->addAction(QString());
+    a->setObjectName(PopupEntries[i].name);
+    a->setCheckable(true);
+    connect(a, &QAction::triggered, this, [this, i] {
+      Guarded([&] { EditorPopupChosen(s_, static_cast<PopupItem>(i)); });
+    });
+    PopupAction[i] = a;
+  }
+}
+
+QPushButton* TEditorPanel::Button(const char* name, int x, int y, int w, int h, QWidget* parent) {
+  auto* b = new QPushButton(parent);
+  b->setObjectName(name);
+  b->setGeometry(x, y, w, h);
+  b->installEventFilter(this);
+  return b;
+}
+
+void TEditorPanel::Act(const std::function<void()>& command) {
+  Guarded([&] {
+    command();
+    ShowState();
+  });
+  FocusTestCave();
+}
+
+void TEditorPanel::ApplyLanguage() {
+  const Language& l = s_.language;
+  const auto text = [&](const char* key) { return Qs(l.Text("Editor", key)); };
+  for (size_t f = 0; f < Label.size(); ++f) {
+    const QString caption = Qs(l.Text("Editor", EditorFields()[f].key));
+    Label[f]->setText(caption);
+    // A field is known by its label's caption.
+    Edit[f]->setAccessibleName(caption);
+  }
+  const std::pair<QPushButton*, const char*> buttons[] = {
+      {Editor_Button_IncCave, "IncCave"},   {Editor_Button_DecCave, "DecCave"},  {Editor_Button_IncLevel, "IncLevel"},
+      {Editor_Button_DecLevel, "DecLevel"}, {Editor_Button_TestCave, "Test"},    {Editor_Button_Random, "Random"},
+      {Editor_Button_Advanced, "Advanced"}, {Editor_Button_GenerateCave, "Generator"},
+      {Editor_Button_GrpSet, "GraphicsSet"},
+  };
+  for (const auto& [b, key] : buttons) b->setText(text(key));
+  DRadio->setText(text("Demo"));
+  for (size_t i = 0; i < PopupEntries.size(); ++i) PopupAction[i]->setText(text(PopupEntries[i].key));
+}
+
+void TEditorPanel::ShowState() {
+  for (size_t f = 0; f < Edit.size(); ++f) {
+    const QString text = Qs(s_.editor.fields[f]);
+    // Rewriting a field the user is typing in would move the cursor.
+    if (Edit[f]->text() != text) Edit[f]->setText(text);
+  }
+  const CaveLabel label = ShowCaveLabel(EditorDocument(s_));
+  Editor_Label_CaveLevel->setText(Qs(label.text));
+  Editor_Label_CaveLevel->setStyleSheet(label.intermission ? "color: red" : "color: blue");
+  DRadio->setChecked(label.demo);
+  DRadio->setEnabled(label.demo);
+}
+
+void TEditorPanel::ShowPopup(const PopupRequest& popup, QPoint global) {
+  for (QAction* a : PopupAction) a->setChecked(false);
+  PopupAction[static_cast<size_t>(PopupItem::Glued)]->setVisible(popup.gluedVisible);
+  if (popup.ticked) PopupAction[static_cast<size_t>(*popup.ticked)]->setChecked(true);
+  QMenu* menu = popup.kind == PopupKind::Flies ? PopupMenu_Flies : PopupMenu_StoneDiamond;
+  if (holdTimers) holdTimers(true);
+  menu->exec(global);
+  if (holdTimers) holdTimers(false);
+  FocusTestCave();
+}
+
+void TEditorPanel::FocusTestCave() {
+  if (isVisible()) Editor_Button_TestCave->setFocus();
+}
+
+void TEditorPanel::setVisible(bool visible) {
+  QWidget::setVisible(visible);
+  Editor_Button_GrpSet->setVisible(visible);
+  if (visible) Editor_Button_GrpSet->raise();
+}
+
+bool TEditorPanel::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == DRadio) {
+    if (e->type() == QEvent::FocusIn) FocusTestCave();
+    return false;
+  }
+  const bool press = e->type() == QEvent::KeyPress, release = e->type() == QEvent::KeyRelease;
+  if (!press && !release) return false;
+  // Cave generator and Graphics set keep their keys to themselves.
+  const bool handsKeys = watched != Editor_Button_GenerateCave && watched != Editor_Button_GrpSet;
+  const auto& hand = press ? onKeyPress : onKeyRelease;
+  if (handsKeys && hand) hand(static_cast<QKeyEvent*>(e));
+  // The control handles the key too (typing, a button's Space), but a key it
+  // ignores must not travel on to the window's own handler a second time.
+  // (An ignored key would otherwise travel up to the window.)
+  watched->event(e);
+  e->accept();
+  return true;
+}
+
+}  // namespace gravlin

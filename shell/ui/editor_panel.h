@@ -1,0 +1,81 @@
+// TEditorPanel: the cave editor's controls below the drawing surface (the
+// six parameter fields with their horizontal up-downs, the cave and level
+// buttons with the cave/level label and the Demo box, Test Cave, Random,
+// Advanced and Cave generator), the Graphics set button it places over the
+// surface, and the two middle-click popups.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "caves/editor/editor_popup.h"
+#include "caves/editor/editor_state.h"
+#include "shell/app/session.h"
+
+class QAction;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace gravlin {
+
+class TEditorPanel final : public QWidget {
+  Q_OBJECT
+ public:
+  // surfaceParent: the widget the surface lies in, which takes the Graphics
+  // set button at its place over the surface.
+  TEditorPanel(Session& s, QWidget* surfaceParent, QWidget* parent);
+
+  // The captions of the language in use.
+  void ApplyLanguage();
+  // The fields, the cave/level label and the Demo box from the editor's state.
+  void ShowState();
+  // Opens a popup at a point on the screen and hands the chosen item on.
+  void ShowPopup(const PopupRequest& popup, QPoint global);
+  void FocusTestCave();
+  void setVisible(bool visible) override;
+
+  // Key presses and releases on the fields and the buttons that hand them on.
+  std::function<void(QKeyEvent*)> onKeyPress, onKeyRelease;
+  // Advanced and Cave generator were clicked.
+  std::function<void()> onAdvanced, onGenerator;
+  // A popup runs its own loop: the window holds its timers meanwhile.
+  std::function<void(bool)> holdTimers;
+
+  std::array<QLabel*, EditorFieldCount> Label{};       // Editor_Label_CaveTime ..
+  std::array<QLineEdit*, EditorFieldCount> Edit{};     // Editor_Edit_CaveTime ..
+  std::array<QWidget*, EditorFieldCount> UpDown{};     // Editor_UpDown_CaveTime ..
+  std::array<QToolButton*, EditorFieldCount> UpDownDown{}, UpDownUp{};
+  QPushButton* Editor_Button_IncCave = nullptr;
+  QPushButton* Editor_Button_DecCave = nullptr;
+  QPushButton* Editor_Button_IncLevel = nullptr;
+  QPushButton* Editor_Button_DecLevel = nullptr;
+  QLabel* Editor_Label_CaveLevel = nullptr;
+  QRadioButton* DRadio = nullptr;
+  QPushButton* Editor_Button_TestCave = nullptr;
+  QPushButton* Editor_Button_Random = nullptr;
+  QPushButton* Editor_Button_Advanced = nullptr;
+  QPushButton* Editor_Button_GenerateCave = nullptr;
+  QPushButton* Editor_Button_GrpSet = nullptr;
+  QMenu* PopupMenu_Flies = nullptr;
+  QMenu* PopupMenu_StoneDiamond = nullptr;
+  // By PopupItem: FacingLeft, FacingUp, FacingRight, FacingDown, Stationary, Falling, Glued.
+  std::array<QAction*, 7> PopupAction{};
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  QPushButton* Button(const char* name, int x, int y, int w, int h, QWidget* parent);
+  // Runs a button's command, then shows the state and keeps the focus on Test Cave.
+  void Act(const std::function<void()>& command);
+
+  Session& s_;
+};
+
+}  // namespace gravlin

@@ -1,0 +1,102 @@
+// The main window's side of the cave editor: its questions, file dialogs
+// and messages, the caption, the popups, the hovered cell and the two
+// dialogs of the editor.
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "caves/editor/editor_fields.h"
+#include "engine/engine.h"
+#include "shell/app/editor_commands.h"
+#include "shell/app/session_host.h"
+#include "shell/ui/advanced_options_form.h"
+#include "shell/ui/draw_surface.h"
+#include "shell/ui/editor_panel.h"
+#include "shell/ui/generator_form.h"
+#include "shell/ui/gravlin_form.h"
+
+namespace gravlin {
+
+namespace {
+
+QString Qs(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+int TGravlinForm::EditorQuestion(std::string_view key, int buttons) {
+  QMessageBox box(QMessageBox::Warning, Qs(s_.language.Text("Menu", "CavesEditor")),
+                  Qs(s_.language.Text("Editor", key)), static_cast<QMessageBox::StandardButtons>(buttons), this);
+  box.setObjectName("EditorQuestion");
+  HoldTimers(true);
+  const int answer = box.exec();
+  HoldTimers(false);
+  return answer;
+}
+
+SaveAnswer TGravlinForm::AskSaveChanges() {
+  switch (EditorQuestion("Modified", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes: return SaveAnswer::Yes;
+    case QMessageBox::No: return SaveAnswer::No;
+    default: return SaveAnswer::Cancel;
+  }
+}
+
+bool TGravlinForm::AskYesNo(std::string_view key) {
+  return EditorQuestion(key, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::optional<std::string> TGravlinForm::ChooseOpenFile(const std::string& folder) { return ChooseCaveSetFile(folder); }
+
+std::optional<std::string> TGravlinForm::ChooseSaveFile(const std::string& folder) {
+  QFileDialog dialog(this, QString(), Qs(folder), "Gravlin Caves *.gvc (*.gvc)");
+  dialog.setObjectName("SaveDialog");
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);  // asks before overwriting
+  dialog.setDefaultSuffix("gvc");
+  HoldTimers(true);
+  const int result = dialog.exec();
+  HoldTimers(false);
+  FocusTestCave();
+  if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first().toStdString();
+}
+
+void TGravlinForm::ShowMessage(std::string_view key, const std::string& detail) {
+  QMessageBox box(QMessageBox::Warning, Qs(s_.language.Text("Menu", "CavesEditor")),
+                  Qs(s_.language.Text("Editor", key) + " " + detail), QMessageBox::Ok, this);
+  box.setObjectName("EditorMessage");
+  HoldTimers(true);
+  box.exec();
+  HoldTimers(false);
+}
+
+void TGravlinForm::FocusTestCave() { EditorPanel->FocusTestCave(); }
+
+void TGravlinForm::CaptionChanged(const std::string& caption) { setWindowTitle(Qs(caption)); }
+
+void TGravlinForm::StopLoopingSounds() {
+  SessionHost host(s_);
+  gravlin::StopLoopingSounds(s_.game, host);
+}
+
+void TGravlinForm::EditorChanged() { EditorPanel->ShowState(); }
+
+void TGravlinForm::ShowEditorPopup(const PopupRequest& popup) {
+  EditorPanel->ShowPopup(popup, DXDraw->mapToGlobal(QPoint(popup.x, popup.y)));
+}
+
+void TGravlinForm::ShowEditorHover(const std::string& text) { DXDraw->setToolTip(Qs(text)); }
+
+void TGravlinForm::EditorDialog(bool generator) {
+  const EditorDialogContext ctx = EditorDialogContextFor(s_);
+  HoldTimers(true);
+  if (generator && dialogs_.generator) dialogs_.generator->ShowFor(this, s_.language, ctx);
+  if (!generator && dialogs_.advanced) dialogs_.advanced->ShowFor(this, s_.language, ctx);
+  HoldTimers(false);
+  // The window takes the keyboard back, so that its shortcuts act at once.
+  activateWindow();
+  // The generator may have changed the shown slot's values and its demo.
+  ShowEditorFields(s_.editor, EditorDocument(s_));
+}
+
+}  // namespace gravlin

@@ -1,0 +1,178 @@
+// The editor in the real main window (offscreen): its controls' places and
+// captions, a popup with its check marks, the menus and Undo.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "shell/app/editor_commands.h"
+#include "shell/ui/tests/window_fixture.h"
+
+namespace gravlin::test {
+namespace {
+
+// Runs f on the next popup menu once it is up, then closes it.
+void WhenPopup(std::function<void(QMenu*)> f) {
+  auto* poll = new QTimer;
+  poll->setInterval(5);
+  QObject::connect(poll, &QTimer::timeout, [poll, f] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    poll->stop();
+    poll->deleteLater();
+    f(menu);
+  });
+  poll->start();
+}
+
+struct EditorWindow : ::testing::Test {
+  WindowFixture f;
+  TGravlinForm* w = nullptr;
+  void Open() {
+    w = f.form.get();
+    OpenEditor(f.s());
+    ASSERT_TRUE(f.WaitFor([&] { return w->EditorPanel->isVisible(); }, 3000));
+  }
+  uint8_t& Cell(int x, int y) { return f.s().game.caveSet[CellIndex(x, 0, 0, y)]; }
+  QRect Place(const char* name) {
+    auto* c = w->centralWidget()->findChild<QWidget*>(name);
+    if (!c) return {};
+    return QRect(c->mapTo(w->centralWidget(), QPoint(0, 0)), c->size());
+  }
+};
+
+TEST_F(EditorWindow, ControlsSitInTheirPlacesWithTheLanguagesCaptions) {
+  WriteText(f.dir / "languages/English.ini", "[Editor]\nTest=Probe\nCaveTime=Zeit\nDemo=Film\n");
+  ASSERT_TRUE(f.StartWithSet());
+  Open();
+  struct Case {
+    const char* name;
+    QRect place;
+    QString caption;  // empty: no caption to check
+  } const cases[] = {
+      {"Editor_Label_CaveTime", {6, 478, 80, 13}, "Zeit"},
+      {"Editor_Label_AmoebaTime", {6, 514, 80, 13}, "Amoeba time"},
+      {"Editor_Label_Bonus", {160, 514, 80, 13}, "Bonus"},
+      {"Editor_Edit_MagicTime", {88, 494, 30, 17}, ""},
+      {"Editor_Edit_Diamonds", {242, 476, 30, 17}, ""},
+      {"Editor_UpDown_CaveTime", {118, 476, 32, 17}, ""},
+      {"Editor_UpDown_Value", {272, 494, 32, 17}, ""},
+      {"Editor_Button_IncCave", {320, 476, 80, 25}, "Cave +"},
+      {"Editor_Button_DecCave", {320, 504, 80, 25}, "Cave -"},
+      {"Editor_Label_CaveLevel", {412, 474, 56, 40}, "A/1"},
+      {"Editor_Button_IncLevel", {478, 476, 80, 25}, "Level +"},
+      {"Editor_Button_DecLevel", {478, 504, 80, 25}, "Level -"},
+      {"DRadio", {420, 514, 50, 13}, "Film"},
+      {"Editor_Button_TestCave", {578, 476, 80, 25}, "Probe"},
+      {"Editor_Button_Random", {578, 504, 80, 25}, "Random"},
+      {"Editor_Button_Advanced", {677, 476, 120, 25}, "Advanced"},
+      {"Editor_Button_GenerateCave", {677, 504, 120, 25}, "Cave generator"},
+      {"Editor_Button_GrpSet", {634, 446, 161, 20}, "Graphics set"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Place(c.name), c.place) << c.name;
+    if (c.caption.isEmpty()) continue;
+    auto* widget = w->centralWidget()->findChild<QWidget*>(c.name);
+    ASSERT_NE(widget, nullptr) << c.name;
+    QString text;
+    if (auto* b = qobject_cast<QAbstractButton*>(widget)) text = b->text();
+    if (auto* l = qobject_cast<QLabel*>(widget)) text = l->text();
+    EXPECT_EQ(text, c.caption) << c.name;
+    EXPECT_TRUE(widget->isVisible()) << c.name;
+  }
+  EXPECT_EQ(w->EditorPanel->Edit[FieldCaveTime]->text(), QString::number(Param(f.s().game.caveSet, 0, 0, 0, 22)));
+  EXPECT_TRUE(w->EditorPanel->Editor_Button_TestCave->hasFocus());
+  EXPECT_EQ(w->EditorPanel->Editor_Label_CaveLevel->font().pixelSize(), 32);
+  EXPECT_EQ(w->windowTitle(), "Gravlin - Test.gvc");
+}
+
+TEST_F(EditorWindow, APopupTicksTheCellsStateAndChoosingRewritesIt) {
+  ASSERT_TRUE(f.StartWithSet());
+  Open();
+  struct Case {
+    uint8_t code;
+    const char* ticked;
+    bool gluedShown;  // the Glued item shows in the popup
+    const char* choose;
+    uint8_t result;
+  } const cases[] = {
+      {ButterflyLeft, "PopUpMenu_Flies_FacingLeft", false, "PopUpMenu_Flies_FacingDown", ButterflyDown},
+      {WallFalling, "PopUpMenu_StoneDiamond_Stationary", false, "PopUpMenu_StoneDiamond_Falling", WallFallingFalling},
+      {BoulderGlued, "PopUpMenu_StoneDiamond_Glued", true, "PopUpMenu_StoneDiamond_Stationary", BoulderStationary},
+  };
+  for (const Case& c : cases) {
+    Cell(20, 15) = c.code;
+    QStringList ticked;
+    bool glued = false;
+    WhenPopup([&](QMenu* menu) {
+      for (QAction* a : menu->actions()) {
+        if (a->isChecked()) ticked << a->objectName();
+        if (a->objectName().endsWith("Glued")) glued = a->isVisible();
+      }
+      if (auto* a = menu->findChild<QAction*>(c.choose)) a->trigger();
+      menu->close();
+    });
+    w->DXDraw->onMouseDown(MiddleButton, 20 * 20 + 5, 15 * 20 + 5);
+    EXPECT_EQ(ticked, QStringList{c.ticked}) << int(c.code);
+    EXPECT_EQ(glued, c.gluedShown) << int(c.code);
+    EXPECT_EQ(Cell(20, 15), c.result) << int(c.code);
+  }
+}
+
+TEST_F(EditorWindow, TheEditorsMenusShowOnlyInItAndUndoWorksFromTheMenu) {
+  ASSERT_TRUE(f.StartWithSet());
+  w = f.form.get();
+  EXPECT_FALSE(w->Action(MenuId::Undo)->isVisible());
+  EXPECT_FALSE(w->Menu(MenuId::EditMenu)->menuAction()->isVisible());
+  EXPECT_TRUE(w->Action(MenuId::CavesEditor)->isEnabled());
+  Open();
+  for (MenuId id : {MenuId::New, MenuId::LoadCaves, MenuId::SaveCaves, MenuId::SaveCavesAs, MenuId::Undo, MenuId::Redo})
+    EXPECT_TRUE(w->Action(id)->isVisible()) << MenuRowOf(id).name;
+  for (MenuId id : {MenuId::LoadGame, MenuId::Start, MenuId::Stop, MenuId::CavesEditor, MenuId::Zoom})
+    EXPECT_FALSE(w->Action(id)->isVisible()) << MenuRowOf(id).name;
+  EXPECT_TRUE(w->Menu(MenuId::EditMenu)->menuAction()->isVisible());
+  EXPECT_EQ(w->Action(MenuId::Undo)->shortcut(), QKeySequence("Ctrl+Z"));
+  EXPECT_EQ(w->Action(MenuId::Undo)->text(), "Undo");
+
+  w->DXDraw->onMouseDown(LeftButton, 26 * 9 + 10, 450);  // the wall
+  w->DXDraw->onMouseDown(LeftButton, 10 * 20 + 5, 10 * 20 + 5);
+  w->DXDraw->onMouseUp(LeftButton, 10 * 20 + 5, 10 * 20 + 5);
+  ASSERT_EQ(Cell(10, 10), Wall);
+  w->Action(MenuId::Undo)->trigger();
+  EXPECT_EQ(Cell(10, 10), Dirt);
+  w->Action(MenuId::Redo)->trigger();
+  EXPECT_EQ(Cell(10, 10), Wall);
+
+  // The up-down's right arrow steps the field up and marks the set.
+  f.s().cavesModified = false;
+  w->EditorPanel->UpDownUp[FieldDiamonds]->click();
+  EXPECT_EQ(w->EditorPanel->Edit[FieldDiamonds]->text(), "2");
+  EXPECT_TRUE(f.s().cavesModified);
+}
+
+TEST_F(EditorWindow, KeysOnTheControlsReachTheKeyTableOnceExceptOnGeneratorAndGraphicsSet) {
+  ASSERT_TRUE(f.StartWithSet());
+  Open();
+  TEditorPanel& p = *w->EditorPanel;
+  struct Case {
+    QWidget* control;
+    int steps;  // palette steps one full stop makes
+  } const cases[] = {
+      {p.Editor_Button_TestCave, 1}, {p.Editor_Button_Random, 1},       {p.Edit[FieldBonus], 1},
+      {p.Editor_Button_IncCave, 1},  {p.Editor_Button_GenerateCave, 0}, {p.Editor_Button_GrpSet, 0},
+  };
+  for (const Case& c : cases) {
+    f.s().editor.selection = 5;
+    QTest::keyClick(c.control, Qt::Key_Period);
+    EXPECT_EQ(f.s().editor.selection, 5 + c.steps) << c.control->objectName().toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace gravlin::test
