@@ -5,7 +5,7 @@
 
 namespace gravlin {
 
-void Click(Session& s) { SessionHost(s).PlaySound(ClickSound); }
+void Click(Session& s) { SessionHost(s).PlaySound(SoundClick); }
 
 std::string Resolve(const Session& s, const std::string& path) { return LocateFile(s.folders.Resolve(path)); }
 

@@ -3,12 +3,10 @@
 
 #include <string>
 
+#include "engine/sounds.h"
 #include "shell/app/session.h"
 
 namespace gravlin {
-
-// The sound of a command that acts.
-inline constexpr int ClickSound = 21;
 
 // Plays the click (silent while muted).
 void Click(Session& s);

@@ -55,7 +55,7 @@ void MuteCommand(Session& s) {
     s.muted = true;
     StopLoopingSounds(s.game, host);
     host.StopMusic();
-    s.titleCountdown = SilentTitleSteps;
+    s.titleCountdown = QuietTitleSteps;
   } else {
     s.muted = false;
     s.game.amoebaSoundOn = s.game.magicSoundOn = false;

@@ -18,10 +18,10 @@ Config ReadConfig(const ProfileFile& file, const std::string& folder) {
   c.language = file.GetString("Config", "Language", DefaultLanguagePath(folder));
   // The three numbers live in single bytes: only the low byte survives.
   const auto lowByte = [](int32_t v) { return static_cast<uint8_t>(static_cast<uint32_t>(v) & 0xFFu); };
-  const int speed = static_cast<int8_t>(lowByte(file.GetInteger("Config", "Speed", DefaultGameSpeed)));
+  const int speed = static_cast<int8_t>(lowByte(file.GetInteger("Config", "Speed", DefaultFrameMs)));
   const int soundOff = lowByte(file.GetInteger("Config", "SoundOFF", 0));
   const int zoom = lowByte(file.GetInteger("Config", "Zoom", 1));
-  c.speed = speed >= 0 && speed <= 99 ? speed : DefaultGameSpeed;
+  c.speed = speed >= 0 && speed <= 99 ? speed : DefaultFrameMs;
   c.soundOff = soundOff == 1 ? 1 : 0;
   c.zoom = zoom == 2 ? 2 : 1;
   c.graph32 = file.GetString("Data", "Graph32", DefaultGraph32Path(folder));

@@ -5,16 +5,16 @@
 #include <string>
 
 #include "caves/profile_file.h"
+#include "engine/frame_clock.h"
 
 namespace gravlin {
 
-inline constexpr int DefaultGameSpeed = 14;
 inline constexpr int MaxDialogSpeed = 32;
 
 struct Config {
   std::string open;      // Config/Open: the last cave-set file
   std::string language;  // Config/Language
-  int speed = DefaultGameSpeed;  // Config/Speed, milliseconds per frame
+  int speed = DefaultFrameMs;  // Config/Speed, milliseconds per frame
   int soundOff = 0;              // Config/SoundOFF: 1 = muted
   int zoom = 1;                  // Config/Zoom: 1 = 32-pixel tiles, 2 = 40
   std::string graph32, graph40, fonts, sounds, music;  // section Data

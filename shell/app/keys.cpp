@@ -105,7 +105,7 @@ constexpr KeyRow CommonKeys[] = {
      }},
     {'M', 0, Always,
      [](Session& s, const KeyPress&) {
-       s.audio->Play(ClickSound);  // the click sounds even while muted
+       s.audio->Play(SoundClick);  // the click sounds even while muted
        MuteCommand(s);
      }},
     {'S', 0, Always,

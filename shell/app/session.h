@@ -10,6 +10,7 @@
 #include "caves/editor/editor_state.h"
 #include "caves/folders.h"
 #include "caves/language_file.h"
+#include "engine/frame_clock.h"
 #include "engine/game.h"
 #include "shell/app/config.h"
 #include "shell/app/held_keys.h"
@@ -20,9 +21,7 @@
 
 namespace gravlin {
 
-inline constexpr int ClockIntervalMs = 1250;
 inline constexpr int TitleDemoDelaySteps = 5;
-inline constexpr int SilentTitleSteps = 10;
 
 struct Session {
   Game game;
@@ -40,7 +39,7 @@ struct Session {
 
   bool muted = false;
   bool musicAvailable = true;
-  int musicLength = SilentTitleSteps;  // in clock steps, 10..120
+  int musicLength = QuietTitleSteps;  // in clock steps, 10..120
   uint8_t titleCountdown = 0;
   uint8_t titleDemoDelay = 0;
   bool fullScreen = false;

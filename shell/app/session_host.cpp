@@ -27,7 +27,7 @@ void SessionHost::StartTitleMusic() {
   // there is no music to take its place.
   StopLoopingSounds(s_.game, *this);
   if (!s_.musicAvailable || s_.muted) {
-    s_.titleCountdown = SilentTitleSteps;
+    s_.titleCountdown = QuietTitleSteps;
     return;
   }
   s_.titleCountdown = static_cast<uint8_t>(s_.musicLength + 1);

@@ -52,10 +52,10 @@ void OpenMusic(Session& s) {
   const auto ms = MidiFileLengthMs(path);
   s.musicAvailable = ms.has_value() && s.audio->OpenMusic(path);
   if (!s.musicAvailable) {
-    s.musicLength = SilentTitleSteps;
+    s.musicLength = QuietTitleSteps;
     return;
   }
-  s.musicLength = static_cast<int>(std::clamp<uint64_t>(*ms / ClockIntervalMs, 10, 120));
+  s.musicLength = static_cast<int>(std::clamp<uint64_t>(*ms / ClockStepMs, 10, 120));
 }
 
 bool LoadTilePack(Session& s, int zoom) {

@@ -1,6 +1,7 @@
 // The two timers and the focus: one frame per game-timer tick, the cave
 // clock, and what losing and regaining the focus stops and restarts.
 #include "engine/engine.h"
+#include "engine/frame_clock.h"
 #include "shell/app/commands.h"
 #include "shell/app/session_host.h"
 #include "shell/editor_frame.h"
@@ -34,10 +35,9 @@ void GameTimer(Session& s) {
 void GameClock(Session& s) {
   Game& g = s.game;
   SessionHost host(s);
-  if (s.titleCountdown % 5 == 0) s.screen.titleToggle ^= 1;
-  if (s.titleCountdown > 0) --s.titleCountdown;
+  const bool countdownOut = TitleCountdownStep(s.titleCountdown, s.screen.titleToggle);
   if (s.titleDemoDelay > 0) --s.titleDemoDelay;
-  if (g.mode == ShellMode::Title && s.titleCountdown == 0) {
+  if (g.mode == ShellMode::Title && countdownOut) {
     if (s.titleDemoDelay > 0) {
       host.StartTitleMusic();
     } else {

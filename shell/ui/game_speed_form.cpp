@@ -7,6 +7,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include "engine/sounds.h"
 #include "shell/app/commands.h"
 #include "shell/app/session_host.h"
 
@@ -33,7 +34,7 @@ TGameSpeedForm::TGameSpeedForm(Session& s, QWidget* mainWindow) : QDialog(mainWi
   TrackBar_Speed->setTickInterval(2);
   TrackBar_Speed->setTickPosition(QSlider::TicksBelow);
   TrackBar_Speed->setMinimumWidth(260);
-  TrackBar_Speed->setValue(DefaultGameSpeed);
+  TrackBar_Speed->setValue(DefaultFrameMs);
   BGameSpeedClose = new QPushButton(this);
   BGameSpeedClose->setObjectName("BGameSpeedClose");
   QFont bold = BGameSpeedClose->font();
@@ -67,7 +68,7 @@ void TGameSpeedForm::ShowSpeedDialog() {
 
 bool TGameSpeedForm::HandleKey(QKeyEvent* e) {
   if (e->key() != Qt::Key_S) return false;
-  SessionHost(s_).PlaySound(21);
+  SessionHost(s_).PlaySound(SoundClick);
   accept();
   return true;
 }

@@ -67,11 +67,11 @@ TGravlinForm::TGravlinForm(const Folders& folders, const std::vector<std::string
 
   Timer_GameSpeed.setObjectName("Timer_GameSpeed");
   Timer_GameSpeed.setTimerType(Qt::PreciseTimer);
-  Timer_GameSpeed.setInterval(DefaultGameSpeed);
+  Timer_GameSpeed.setInterval(DefaultFrameMs);
   connect(&Timer_GameSpeed, &QTimer::timeout, this, [this] { Guarded([this] { GameTimer(); }); });
   Timer_GameClock.setObjectName("Timer_GameClock");
   Timer_GameClock.setTimerType(Qt::PreciseTimer);
-  Timer_GameClock.setInterval(ClockIntervalMs);
+  Timer_GameClock.setInterval(ClockStepMs);
   connect(&Timer_GameClock, &QTimer::timeout, this, [this] { Guarded([this] { GameClock(); }); });
 
   BuildMenus();

@@ -76,8 +76,8 @@ inline std::vector<uint8_t> MidiBytes(uint64_t ms) {
   track.insert(track.end(), {0x80, 60, 0, 0x00, 0xFF, 0x2F, 0x00});
   std::vector<uint8_t> f = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0, 'M', 'T', 'r', 'k'};
   const auto n = static_cast<uint32_t>(track.size());
-  f.insert(f.end(), {static_cast<uint8_t>(n >> 24), static_cast<uint8_t>(n >> 16), static_cast<uint8_t>(n >> 8),
-                     static_cast<uint8_t>(n)});
+  // Pushed one by one: g++ 12 at -O3 warns falsely about an inserted list here.
+  for (int shift = 24; shift >= 0; shift -= 8) f.push_back(static_cast<uint8_t>(n >> shift));
   f.insert(f.end(), track.begin(), track.end());
   return f;
 }
