@@ -70,4 +70,9 @@ bool WriteCaveSetFile(const std::string& path, const CaveSet& set, std::string* 
   return WriteFileAtomically(path, set, error);
 }
 
+std::string CaveSetTitleOf(const std::string& path) {
+  const std::string name = std::filesystem::path(path).filename().string();
+  return name.size() > 4 ? name.substr(0, name.size() - 4) : std::string();
+}
+
 }  // namespace gravlin

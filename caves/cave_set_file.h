@@ -32,4 +32,8 @@ LoadResult LoadCaveSet(const std::string& path, CaveSet& set);
 // is given, says why.
 bool WriteCaveSetFile(const std::string& path, const CaveSet& set, std::string* error = nullptr);
 
+// The title of a cave set: its file name without the last four characters
+// (".gvc"); empty for a shorter name.
+std::string CaveSetTitleOf(const std::string& path);
+
 }  // namespace gravlin

@@ -1,7 +1,5 @@
 #include "caves/editor/editor_files.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 
@@ -14,19 +12,13 @@ namespace {
 
 // Writes the set to path; a failure is reported with its reason.
 bool Write(const CaveSetDocument& doc, EditorPort& port, const std::string& path) {
-  errno = 0;
-  if (WriteCaveSetFile(path, doc.set)) return true;
-  const int why = errno;
-  port.ShowMessage("SaveFailed", path + (why != 0 ? ": " + std::string(std::strerror(why)) : std::string()));
+  std::string why;
+  if (WriteCaveSetFile(path, doc.set, &why)) return true;
+  port.ShowMessage("SaveFailed", why);
   return false;
 }
 
 }  // namespace
-
-std::string CaveSetTitleFromPath(const std::string& path) {
-  const std::string name = std::filesystem::path(path).filename().string();
-  return name.size() > 4 ? name.substr(0, name.size() - 4) : std::string();
-}
 
 std::string EditorCaption(const CaveSetDocument& doc) {
   return doc.title.empty() ? std::string("Gravlin") : "Gravlin - " + doc.title + ".gvc";
@@ -58,7 +50,7 @@ bool SaveCavesAs(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
   if (!Write(doc, port, *path)) return false;
   doc.modified = false;
   doc.fileName = *path;
-  doc.title = CaveSetTitleFromPath(*path);
+  doc.title = CaveSetTitleOf(*path);
   if (!doc.title.empty()) port.CaptionChanged(EditorCaption(doc));
   return true;
 }
@@ -95,7 +87,7 @@ LoadOutcome LoadCaves(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
   LoadHighScores(doc.set, doc.highScores);
   doc.present = true;
   doc.cave = doc.level = 0;
-  doc.title = CaveSetTitleFromPath(*path);
+  doc.title = CaveSetTitleOf(*path);
   ed.history.Clear();
   ShowEditorFields(ed, doc);
   port.CaptionChanged(EditorCaption(doc));

@@ -10,9 +10,6 @@
 
 namespace gravlin {
 
-// The file name part of a path without its last four characters (".gvc");
-// empty when the name is that short.
-std::string CaveSetTitleFromPath(const std::string& path);
 
 // The window caption in the editor: "Gravlin - " + title + ".gvc", or
 // "Gravlin" when the set has no title.

@@ -7,7 +7,8 @@
 #include "engine/engine.h"
 #include "shell/app/command_helpers.h"
 #include "shell/app/editor_commands.h"
-#include "shell/app/paths.h"
+#include "base/ignore_case.h"
+#include "caves/cave_set_file.h"
 #include "shell/app/session_host.h"
 
 namespace gravlin {

@@ -10,7 +10,8 @@
 #include "packs/sound_pack.h"
 #include "shell/app/command_helpers.h"
 #include "shell/app/commands.h"
-#include "shell/app/paths.h"
+#include "base/ignore_case.h"
+#include "caves/cave_set_file.h"
 #include "shell/app/session_host.h"
 
 namespace gravlin {

@@ -9,7 +9,8 @@
 #include "caves/editor/editor_files.h"
 #include "engine/engine.h"
 #include "shell/app/commands.h"
-#include "shell/app/paths.h"
+#include "base/ignore_case.h"
+#include "caves/cave_set_file.h"
 #include "shell/app/session_host.h"
 
 namespace gravlin {

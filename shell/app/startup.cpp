@@ -10,7 +10,8 @@
 #include "shell/app/command_helpers.h"
 #include "shell/app/commands.h"
 #include "shell/app/editor_commands.h"
-#include "shell/app/paths.h"
+#include "base/ignore_case.h"
+#include "caves/cave_set_file.h"
 #include "shell/app/window_layout.h"
 #include "shell/play_frame.h"
 

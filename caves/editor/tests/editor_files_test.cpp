@@ -132,7 +132,8 @@ TEST_F(Files, AFailedSaveIsReportedAndKeepsTheSetModified) {
   port.saveFile = Path("missing/bad.gvc");
   EXPECT_FALSE(SaveCavesAs(ed, doc, port));
   ASSERT_EQ(port.messages.size(), 1u);
-  EXPECT_EQ(port.messages[0].rfind("SaveFailed " + Path("missing/bad.gvc"), 0), 0u) << port.messages[0];
+  EXPECT_EQ(port.messages[0].rfind("SaveFailed ", 0), 0u) << port.messages[0];
+  EXPECT_NE(port.messages[0].find(Path("missing/bad.gvc")), std::string::npos) << port.messages[0];
   EXPECT_TRUE(modified);
   EXPECT_EQ(fileName, good);
   EXPECT_EQ(title, "good");
@@ -252,7 +253,7 @@ TEST_F(Files, LeavingWithNoDropsTheChangesOrTheSetWithoutAFile) {
 TEST_F(Files, TitlesDropTheLastFourCharacters) {
   struct Case { const char* path; const char* title; };
   const Case cases[] = {{"/a/b/caves.gvc", "caves"}, {"x.gvc", "x"}, {"/a/.gvc", ""}, {"/a/b.c/set.GVC", "set"}};
-  for (const Case& c : cases) EXPECT_EQ(CaveSetTitleFromPath(c.path), c.title) << c.path;
+  for (const Case& c : cases) EXPECT_EQ(CaveSetTitleOf(c.path), c.title) << c.path;
 }
 
 }  // namespace

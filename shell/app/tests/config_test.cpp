@@ -4,7 +4,8 @@
 
 #include "caves/folders.h"
 #include "shell/app/config.h"
-#include "shell/app/paths.h"
+#include "base/ignore_case.h"
+#include "caves/cave_set_file.h"
 #include "shell/app/tests/app_fixture.h"
 
 namespace gravlin {
