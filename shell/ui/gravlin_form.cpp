@@ -34,13 +34,15 @@ TGravlinForm::TGravlinForm(const Folders& folders, const std::vector<std::string
   setWindowTitle("Gravlin ");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  if (!audio_) audio_ = std::make_unique<SdlAudio>();
   s_.folders = folders;
-  s_.audio = audio_.get();
   s_.window = this;
   // Game pads hold keys beside the keyboard, read at every poll.
   pads_ = std::make_unique<SdlPads>(folders.config + PadMappingFileName);
   s_.keys.SetPads(pads_.get());
+  // After the pads: the sound player starts SDL's sound on a thread of its
+  // own, and the pads need not wait for it.
+  if (!audio_) audio_ = std::make_unique<SdlAudio>();
+  s_.audio = audio_.get();
 
   client_ = new QWidget(this);
   client_->setObjectName("ClientArea");
@@ -224,6 +226,7 @@ void TGravlinForm::GameTimer() {
     MenusChanged();
   }
   DXDraw->ShowFrame(s_.surface);
+  DXDraw->FrameComposed();
   if (onFrame) onFrame();
 }
 
