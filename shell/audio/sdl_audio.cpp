@@ -71,7 +71,9 @@ void SdlAudio::Work(const std::string& soundFont) {
   OpenDevice(soundFont);
   std::unique_lock lock(mutex_);
   for (;;) {
-    changed_.wait(lock, [&] { return quit_ || effectsWaiting_ || musicWaiting_; });
+    // Music is read only once it is to play: a game started at once never
+    // pays for the sound font.
+    changed_.wait(lock, [&] { return quit_ || effectsWaiting_ || (musicWaiting_ && playWanted_); });
     if (quit_) return;
     busy_ = true;
     if (effectsWaiting_) {  // first: effects are quick and wanted in play
@@ -110,7 +112,7 @@ void SdlAudio::Work(const std::string& soundFont) {
 
 bool SdlAudio::WaitUntilReady() {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] { return ready_ && !effectsWaiting_ && !musicWaiting_ && !busy_; });
+  changed_.wait(lock, [&] { return ready_ && !effectsWaiting_ && !(musicWaiting_ && playWanted_) && !busy_; });
   return open_;
 }
 
@@ -270,8 +272,12 @@ void SdlAudio::StartMusic() {
 
 void SdlAudio::PlayMusic() {
   const std::lock_guard lock(mutex_);
-  if (music_) StartMusic();
-  else playWanted_ = musicWaiting_ || busy_;
+  if (music_) {
+    StartMusic();
+    return;
+  }
+  playWanted_ = musicWaiting_ || busy_;
+  changed_.notify_all();
 }
 
 void SdlAudio::StopMusic() {

@@ -5,9 +5,9 @@
 // The window never waits for the sound system: a thread of the player's own
 // opens the device and loads the effects (converted to the device's format)
 // and every music file (the MIDI synthesizer reads its whole sound font
-// then). Effects played before the device is ready and they are loaded are
-// dropped, as on a machine without sound; music asked to play before it is
-// loaded starts once it is.
+// then, so a file is read only once it is asked to play). Effects played
+// before the device is ready and they are loaded are dropped, as on a machine
+// without sound; music asked to play before it is loaded starts once it is.
 #pragma once
 
 #include <atomic>
@@ -38,8 +38,8 @@ class SdlAudio final : public AudioPort {
 
   // True once the device is open.
   bool Ready() const { return ready_ && open_; }
-  // Waits until the device is open (or found missing) and all effects and
-  // music given so far are loaded; true when the device is open.
+  // Waits until the device is open (or found missing) and all effects given
+  // and music asked to play so far are loaded; true when the device is open.
   bool WaitUntilReady();
 
   void SetEffects(std::vector<SoundEffect> effects) override;
