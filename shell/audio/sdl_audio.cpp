@@ -19,7 +19,13 @@ constexpr int FirstChannelCount = 32;
 constexpr int MaxChannelCount = 256;
 }  // namespace
 
-SdlAudio::SdlAudio(const std::string& soundFont) : worker_([this, soundFont] { Work(soundFont); }) {}
+SdlAudio::SdlAudio(const std::string& soundFont, bool startNow) : soundFont_(soundFont) {
+  if (startNow) Start();
+}
+
+void SdlAudio::Start() {
+  if (!worker_.joinable()) worker_ = std::thread([this] { Work(soundFont_); });
+}
 
 SdlAudio::~SdlAudio() {
   {
@@ -27,7 +33,7 @@ SdlAudio::~SdlAudio() {
     quit_ = true;
   }
   changed_.notify_all();
-  worker_.join();
+  if (worker_.joinable()) worker_.join();
   if (!open_) return;
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
@@ -111,6 +117,7 @@ void SdlAudio::Work(const std::string& soundFont) {
 }
 
 bool SdlAudio::WaitUntilReady() {
+  Start();
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [&] { return ready_ && !effectsWaiting_ && !(musicWaiting_ && playWanted_) && !busy_; });
   return open_;

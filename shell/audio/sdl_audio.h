@@ -30,8 +30,12 @@ inline constexpr const char* DefaultSoundFont = "/usr/share/sounds/sf2/TimGM6mb.
 
 class SdlAudio final : public AudioPort {
  public:
-  // Starts opening the audio device; the sound font is used for MIDI music.
-  explicit SdlAudio(const std::string& soundFont = DefaultSoundFont);
+  // Starts opening the audio device, at once or at Start(); the sound font
+  // is used for MIDI music.
+  explicit SdlAudio(const std::string& soundFont = DefaultSoundFont, bool startNow = true);
+  // Starts the player's thread if it has not started yet. Until then the
+  // player is as a device that is not ready yet.
+  void Start();
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -100,6 +104,7 @@ class SdlAudio final : public AudioPort {
   std::vector<Effect> effects_;
   int channels_ = 0;
   StartupStamp musicStamp_{"music"};
+  std::string soundFont_;
   std::thread worker_;  // last: starts when everything else exists
 };
 
