@@ -3,12 +3,14 @@
 #include "base/ignore_case.h"
 #include "packs/atomic_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <vector>
 
 #include <unistd.h>
 
@@ -59,11 +61,17 @@ std::string ReadProfileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return {};
   // Profile files are small; a huge one is cut rather than read whole.
+  // Read piece by piece: a buffer of the whole limit would clear 16 MB at
+  // every start for a file of a few hundred bytes.
   constexpr size_t kLimit = 16u << 20;
   std::string text;
-  text.resize(kLimit);
-  in.read(text.data(), static_cast<std::streamsize>(kLimit));
-  text.resize(static_cast<size_t>(in.gcount()));
+  std::vector<char> piece(64u << 10);
+  while (text.size() < kLimit) {
+    in.read(piece.data(), static_cast<std::streamsize>(std::min(piece.size(), kLimit - text.size())));
+    const std::streamsize got = in.gcount();
+    if (got <= 0) break;
+    text.append(piece.data(), static_cast<size_t>(got));
+  }
   return text;
 }
 

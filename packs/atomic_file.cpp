@@ -86,7 +86,11 @@ int CreateTemporary(const fs::path& folder, const fs::path& name, bool replacing
   for (int attempt = 0; attempt < 100; ++attempt) {
     char suffix[16];
     std::snprintf(suffix, sizeof suffix, ".%08x", static_cast<unsigned>(random()));
-    tempPath = (folder / ("." + name.string() + suffix)).string();
+    // Built up step by step: g++ 12 at -O3 warns falsely (-Wrestrict) on "." + string.
+    std::string hidden = ".";
+    hidden += name.string();
+    hidden += suffix;
+    tempPath = (folder / hidden).string();
     const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }

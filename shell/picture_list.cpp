@@ -1,12 +1,17 @@
 #include "shell/picture_list.h"
 
+#include <utility>
+
 namespace gravlin {
 
 namespace {
 
-PreparedPicture Prepare(const Picture& p) {
+// Takes the picture by value: a list loaded only to be shown moves its
+// pixels in rather than copying them.
+PreparedPicture Prepare(Picture picture) {
   PreparedPicture out;
-  out.picture = p;
+  out.picture = std::move(picture);
+  const Picture& p = out.picture;
   // A picture whose pixel count does not match its size is left undrawable.
   if (p.Empty() || p.pixels.size() != static_cast<size_t>(p.width) * static_cast<size_t>(p.height)) return out;
   const uint32_t key = p.transparentColor & 0xFFFFFF;
@@ -36,6 +41,13 @@ void PictureList::Assign(const ImageList& images) {
   pictures_.clear();
   pictures_.reserve(images.size());
   for (const Picture& p : images) pictures_.push_back(Prepare(p));
+}
+
+void PictureList::Assign(ImageList&& images) {
+  pictures_.clear();
+  pictures_.reserve(images.size());
+  for (Picture& p : images) pictures_.push_back(Prepare(std::move(p)));
+  images.clear();
 }
 
 const PreparedPicture* PictureList::Get(int index) const {

@@ -30,6 +30,8 @@ class PictureList {
   explicit PictureList(const ImageList& images);
 
   void Assign(const ImageList& images);
+  // The same, taking the pictures over instead of copying them.
+  void Assign(ImageList&& images);
   int size() const { return static_cast<int>(pictures_.size()); }
   // nullptr for an index outside the list or a picture that cannot be drawn.
   const PreparedPicture* Get(int index) const;

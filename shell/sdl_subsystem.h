@@ -4,14 +4,31 @@
 
 #include <SDL.h>
 
+#include <mutex>
+
 namespace gravlin {
+
+// SDL starts and quits its parts one caller at a time, and the sound player
+// starts its part on a thread of its own. SDL's state is the process's, and
+// so is this lock.
+inline std::mutex& SdlSubSystemLock() {
+  static std::mutex lock;
+  return lock;
+}
 
 // SDL_InitSubSystem with the program's hints; true when it started.
 inline bool InitSdlSubSystem(Uint32 flags) {
+  const std::lock_guard guard(SdlSubSystemLock());
   // SDL would otherwise swallow SIGINT and SIGTERM for a quit event that the
   // game never reads, and the program could not be ended by a signal.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   return SDL_InitSubSystem(flags) == 0;
+}
+
+// SDL_QuitSubSystem under the same lock.
+inline void QuitSdlSubSystem(Uint32 flags) {
+  const std::lock_guard guard(SdlSubSystemLock());
+  SDL_QuitSubSystem(flags);
 }
 
 }  // namespace gravlin

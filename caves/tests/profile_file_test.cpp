@@ -93,5 +93,28 @@ TEST(ProfileFileTest, LoadAndSaveGoThroughFiles) {
   fs::remove_all(dir);
 }
 
+// Files are read in pieces up to a limit of 16 MB: a key past the first
+// piece is found, one past the limit is not.
+TEST(ProfileFileTest, LongFilesAreReadWholeUpToTheLimit) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("gravlin-profile-long-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string path = (dir / "long.ini").string();
+  const size_t limit = 16u << 20;
+  struct Case {
+    size_t padding;  // comment bytes before the section
+    bool found;
+  } cases[] = {{200u << 10, true}, {limit - 100, true}, {limit, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.padding);
+    {
+      std::ofstream out(path, std::ios::binary | std::ios::trunc);
+      out << ';' << std::string(c.padding - 2, 'x') << '\n' << "[Config]\nOpen=a.gvc\n";
+    }
+    EXPECT_EQ(ProfileFile::Load(path).GetString("Config", "Open", "") == "a.gvc", c.found);
+  }
+  fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace gravlin

@@ -186,6 +186,7 @@ void GFConvForm::paintEvent(QPaintEvent* event) {
       p.drawImage(PreviewLeft + CellSize * x, PreviewTop + CellSize * y,
                   tiles_.Picture(TilePictureFor(element, cave)));
     }
+  firstPaint_.Mark();
 }
 
 void GFConvForm::momove(int x, int y) {

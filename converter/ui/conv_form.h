@@ -9,6 +9,7 @@
 #include "converter/converter_set.h"
 #include "converter/ui/converter_dialogs.h"
 #include "converter/ui/tile_pictures.h"
+#include "tools/startup/startup_stamp.h"
 
 class QGroupBox;
 class QLabel;
@@ -77,6 +78,7 @@ class GFConvForm : public QWidget {
   ConverterSet conv_;
   QString setName_;
   TilePictures tiles_;
+  StartupStamp firstPaint_{"frame"};
   int mouseCellX_ = -1, mouseCellY_ = -1;
 };
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 #include "caves/cave_set_file.h"
 #include "engine/engine.h"
@@ -66,7 +67,7 @@ bool LoadTilePack(Session& s, int zoom) {
   ImageList images;
   const auto load = [](const std::string& p, ImageList& out) { return LoadImageList(p, out); };
   if (!LoadWithFallback(s, path, fixed, images, load)) return false;
-  s.graphics.images.Assign(images);
+  s.graphics.images.Assign(std::move(images));
   return true;
 }
 
@@ -74,7 +75,7 @@ bool LoadFontPack(Session& s) {
   ImageList fonts;
   const auto load = [](const std::string& p, ImageList& out) { return LoadImageList(p, out); };
   if (!LoadWithFallback(s, s.config.fonts, DefaultFontsPath(s.folders.data), fonts, load)) return false;
-  s.graphics.fonts.Assign(fonts);
+  s.graphics.fonts.Assign(std::move(fonts));
   return true;
 }
 

@@ -3,8 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "shell/sdl_subsystem.h"
 
@@ -15,29 +19,108 @@ constexpr int FirstChannelCount = 32;
 constexpr int MaxChannelCount = 256;
 }  // namespace
 
-SdlAudio::SdlAudio(const std::string& soundFont) {
-  if (!InitSdlSubSystem(SDL_INIT_AUDIO)) return;
-  Mix_Init(MIX_INIT_MID);
-  std::error_code ec;
-  if (!soundFont.empty() && std::filesystem::exists(soundFont, ec)) Mix_SetSoundFonts(soundFont.c_str());
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
-  }
-  open_ = true;
-  channels_ = Mix_AllocateChannels(FirstChannelCount);
+SdlAudio::SdlAudio(const std::string& soundFont, bool startNow) : soundFont_(soundFont) {
+  if (startNow) Start();
+}
+
+void SdlAudio::Start() {
+  if (!worker_.joinable()) worker_ = std::thread([this] { Work(soundFont_); });
 }
 
 SdlAudio::~SdlAudio() {
+  {
+    const std::lock_guard lock(mutex_);
+    quit_ = true;
+  }
+  changed_.notify_all();
+  if (worker_.joinable()) worker_.join();
   if (!open_) return;
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
+  TakeLoadedEffects();
   FreeEffects();
   if (music_) Mix_FreeMusic(music_);
   Mix_CloseAudio();
   Mix_Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  QuitSdlSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::OpenDevice(const std::string& soundFont) {
+  bool open = false;
+  int channels = 0;
+  if (InitSdlSubSystem(SDL_INIT_AUDIO)) {
+    Mix_Init(MIX_INIT_MID);
+    std::error_code ec;
+    if (!soundFont.empty() && std::filesystem::exists(soundFont, ec)) Mix_SetSoundFonts(soundFont.c_str());
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+      open = true;
+      channels = Mix_AllocateChannels(FirstChannelCount);
+    } else {
+      Mix_Quit();
+      QuitSdlSubSystem(SDL_INIT_AUDIO);
+    }
+  }
+  // Loading takes time (the sound font above all, whose synthesizer also
+  // starts helper threads) and must not take the processor from the
+  // window's first frames: from here on this thread, and the threads it
+  // starts, run at the lowest priority. The device's own mixing thread
+  // exists already and keeps its priority.
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+  const std::lock_guard lock(mutex_);
+  open_ = open;
+  channels_ = channels;
+  ready_ = true;
+  changed_.notify_all();
+}
+
+void SdlAudio::Work(const std::string& soundFont) {
+  OpenDevice(soundFont);
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    // Music is read only once it is to play: a game started at once never
+    // pays for the sound font.
+    changed_.wait(lock, [&] { return quit_ || effectsWaiting_ || (musicWaiting_ && playWanted_); });
+    if (quit_) return;
+    busy_ = true;
+    if (effectsWaiting_) {  // first: effects are quick and wanted in play
+      const std::vector<SoundEffect> given = std::move(pendingEffects_);
+      pendingEffects_.clear();
+      effectsWaiting_ = false;
+      lock.unlock();
+      std::vector<Effect> loaded = LoadEffects(given);
+      lock.lock();
+      for (const Effect& e : loadedEffects_)  // never taken: a newer list came
+        if (e.chunk) Mix_FreeChunk(e.chunk);
+      loadedEffects_ = std::move(loaded);
+      effectsLoaded_ = true;
+    } else {
+      const std::string path = musicPath_;
+      musicWaiting_ = false;
+      // The old music goes before the new one is read.
+      if (Mix_Music* old = std::exchange(music_, nullptr)) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(old);
+      }
+      lock.unlock();
+      Mix_Music* loaded = open_ ? Mix_LoadMUS(path.c_str()) : nullptr;  // reads the sound font
+      lock.lock();
+      if (musicWaiting_) {  // another file was asked for meanwhile
+        if (loaded) Mix_FreeMusic(loaded);
+      } else {
+        music_ = loaded;
+        if (playWanted_) StartMusic();
+      }
+    }
+    busy_ = false;
+    changed_.notify_all();
+  }
+}
+
+bool SdlAudio::WaitUntilReady() {
+  Start();
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [&] { return ready_ && !effectsWaiting_ && !(musicWaiting_ && playWanted_) && !busy_; });
+  return open_;
 }
 
 void SdlAudio::FreeEffects() {
@@ -50,8 +133,16 @@ void SdlAudio::FreeEffects() {
 }
 
 void SdlAudio::SetEffects(std::vector<SoundEffect> effects) {
-  if (!open_) return;
-  FreeEffects();
+  const std::lock_guard lock(mutex_);
+  if (ready_ && !open_) return;
+  pendingEffects_ = std::move(effects);
+  effectsWaiting_ = true;
+  changed_.notify_all();
+}
+
+std::vector<SdlAudio::Effect> SdlAudio::LoadEffects(const std::vector<SoundEffect>& effects) {
+  std::vector<Effect> out;
+  if (!open_) return out;
   for (const SoundEffect& in : effects) {
     Effect e;
     if (!in.wav.empty()) {
@@ -60,12 +151,27 @@ void SdlAudio::SetEffects(std::vector<SoundEffect> effects) {
     }
     e.looped = in.looped;
     e.maxPlayingCount = std::max(0, in.maxPlayingCount);
-    effects_.push_back(std::move(e));
+    out.push_back(std::move(e));
   }
+  return out;
+}
+
+void SdlAudio::TakeLoadedEffects() {
+  if (!effectsLoaded_) return;
+  std::vector<Effect> loaded;
+  {
+    const std::lock_guard lock(mutex_);
+    loaded = std::move(loadedEffects_);
+    loadedEffects_.clear();
+    effectsLoaded_ = false;
+  }
+  FreeEffects();
+  effects_ = std::move(loaded);
 }
 
 SdlAudio::Effect* SdlAudio::Find(int index) {
-  if (!open_ || index < 0 || index >= static_cast<int>(effects_.size())) return nullptr;
+  TakeLoadedEffects();
+  if (!Ready() || index < 0 || index >= static_cast<int>(effects_.size())) return nullptr;
   Effect* e = &effects_[static_cast<size_t>(index)];
   return e->chunk ? e : nullptr;
 }
@@ -148,30 +254,48 @@ std::vector<int> SdlAudio::Copies(int index) {
   return out;
 }
 
-bool SdlAudio::Looping(int index) const {
-  return open_ && index >= 0 && index < static_cast<int>(effects_.size()) && effects_[static_cast<size_t>(index)].looped;
+bool SdlAudio::Looping(int index) {
+  TakeLoadedEffects();
+  return Ready() && index >= 0 && index < static_cast<int>(effects_.size()) && effects_[static_cast<size_t>(index)].looped;
 }
 
 bool SdlAudio::OpenMusic(const std::string& path) {
-  if (!open_) return false;
-  if (music_) {
-    Mix_HaltMusic();
-    Mix_FreeMusic(music_);
-  }
-  music_ = Mix_LoadMUS(path.c_str());
-  return music_ != nullptr;
+  const std::lock_guard lock(mutex_);
+  playWanted_ = false;
+  if (ready_ && !open_) return false;  // no device: no music
+  musicPath_ = path;
+  musicWaiting_ = true;
+  changed_.notify_all();
+  // The file is read on the player's thread; a file that then fails to
+  // load stays silent.
+  std::error_code ec;
+  return access(path.c_str(), R_OK) == 0 && std::filesystem::is_regular_file(path, ec);
+}
+
+void SdlAudio::StartMusic() {
+  playWanted_ = false;
+  if (open_ && music_ && Mix_PlayMusic(music_, 1) == 0) musicStamp_.Mark();
 }
 
 void SdlAudio::PlayMusic() {
-  if (!open_ || !music_) return;
-  Mix_PlayMusic(music_, 1);
+  const std::lock_guard lock(mutex_);
+  if (music_) {
+    StartMusic();
+    return;
+  }
+  playWanted_ = musicWaiting_ || busy_;
+  changed_.notify_all();
 }
 
 void SdlAudio::StopMusic() {
-  if (!open_ || !music_) return;
-  Mix_HaltMusic();  // halted music starts from its beginning next time
+  const std::lock_guard lock(mutex_);
+  playWanted_ = false;
+  if (open_ && music_) Mix_HaltMusic();  // halted music starts from its beginning next time
 }
 
-bool SdlAudio::MusicPlaying() const { return open_ && Mix_PlayingMusic() != 0; }
+bool SdlAudio::MusicPlaying() const {
+  const std::lock_guard lock(mutex_);
+  return open_ && music_ && Mix_PlayingMusic() != 0;
+}
 
 }  // namespace gravlin

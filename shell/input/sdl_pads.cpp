@@ -46,7 +46,7 @@ SdlPads::SdlPads(const std::string& mappingFile, std::ostream& log) : log_(log) 
 SdlPads::~SdlPads() {
   if (!available_) return;
   for (const auto& [id, c] : open_) SDL_GameControllerClose(c);
-  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  QuitSdlSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void SdlPads::LoadMappings(const std::string& path) {

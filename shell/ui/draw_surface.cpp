@@ -40,6 +40,8 @@ void DrawSurface::ShowFrame(const Surface& s) {
   update();
 }
 
+void DrawSurface::FrameComposed() { composed_ = true; }
+
 SurfaceMapping DrawSurface::Mapping() const {
   return SurfaceMapping::Fit(frame_.width(), frame_.height(), width(), height());
 }
@@ -52,11 +54,12 @@ void DrawSurface::paintEvent(QPaintEvent*) {
   }
   if (frame_.size() == size()) {
     p.drawImage(0, 0, frame_);
-    return;
+  } else {
+    const SurfaceMapping m = Mapping();
+    p.fillRect(rect(), Qt::black);
+    p.drawImage(QRect(m.x, m.y, m.width, m.height), frame_);
   }
-  const SurfaceMapping m = Mapping();
-  p.fillRect(rect(), Qt::black);
-  p.drawImage(QRect(m.x, m.y, m.width, m.height), frame_);
+  if (composed_) firstFrame_.Mark();
 }
 
 bool DrawSurface::SurfacePoint(const QMouseEvent* e, int& x, int& y) const {

@@ -10,6 +10,7 @@
 #include "shell/app/mouse.h"
 #include "shell/app/window_layout.h"
 #include "shell/surface.h"
+#include "tools/startup/startup_stamp.h"
 
 namespace gravlin {
 
@@ -20,6 +21,9 @@ class DrawSurface final : public QWidget {
 
   // Shows a copy-free view of the buffer; the buffer must outlive the next paint.
   void ShowFrame(const Surface& surface);
+  // The frame shown is one the game timer composed; the first paint of such
+  // a frame is the mark of the start-up measurement.
+  void FrameComposed();
   const QImage& Frame() const { return frame_; }
   // Where the frame is drawn in the widget.
   SurfaceMapping Mapping() const;
@@ -47,6 +51,8 @@ class DrawSurface final : public QWidget {
   // The event's point in surface pixels; false without a frame.
   bool SurfacePoint(const QMouseEvent* e, int& x, int& y) const;
   QImage frame_;
+  bool composed_ = false;
+  StartupStamp firstFrame_{"frame"};
 };
 
 }  // namespace gravlin

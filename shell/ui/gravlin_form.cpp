@@ -35,13 +35,22 @@ TGravlinForm::TGravlinForm(const Folders& folders, const std::vector<std::string
   setWindowTitle("Gravlin ");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  if (!audio_) audio_ = std::make_unique<SdlAudio>();
   s_.folders = folders;
-  s_.audio = audio_.get();
   s_.window = this;
   // Game pads hold keys beside the keyboard, read at every poll.
   pads_ = std::make_unique<SdlPads>(folders.config + PadMappingFileName);
   s_.keys.SetPads(pads_.get());
+  // The sound player opens the device and loads on a thread of its own;
+  // even so that work slows the start, so it begins once the first frame is
+  // on screen (the title music joins a moment later).
+  if (!audio_) {
+    auto sdl = std::make_unique<SdlAudio>(DefaultSoundFont, false);
+    connect(&Timer_GameSpeed, &QTimer::timeout, this, [player = sdl.get(), frames = 0]() mutable {
+      if (++frames == 2) player->Start();
+    });
+    audio_ = std::move(sdl);
+  }
+  s_.audio = audio_.get();
 
   client_ = new QWidget(this);
   client_->setObjectName("ClientArea");
@@ -243,6 +252,7 @@ void TGravlinForm::GameTimer() {
     MenusChanged();
   }
   DXDraw->ShowFrame(s_.surface);
+  DXDraw->FrameComposed();
   if (onFrame) onFrame();
 }
 

@@ -1,14 +1,17 @@
 // The effect player on SDL's dummy audio device: copies within the limit,
-// the oldest copy restarted, loops kept to one copy, stops, and silence
-// instead of failure for broken waves and music.
+// the oldest copy restarted, loops kept to one copy, stops, silence instead
+// of failure for broken waves and music, and what is asked before the device
+// is ready.
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 
 #include "packs/wave.h"
 #include "shell/app/tests/app_fixture.h"
 #include "shell/audio/sdl_audio.h"
+#include "shell/sdl_subsystem.h"
 
 namespace gravlin {
 namespace {
@@ -30,7 +33,12 @@ class SdlAudioTest : public ::testing::Test {
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     audio = std::make_unique<SdlAudio>();
-    if (!audio->DeviceOpen()) GTEST_SKIP() << "no audio device, not even the dummy one";
+    if (!audio->WaitUntilReady()) GTEST_SKIP() << "no audio device, not even the dummy one";
+  }
+  // Effects are loaded on the player's thread: wait for them.
+  void Give(std::vector<SoundEffect> fx) {
+    audio->SetEffects(std::move(fx));
+    audio->WaitUntilReady();
   }
   std::unique_ptr<SdlAudio> audio;
 };
@@ -39,7 +47,7 @@ TEST_F(SdlAudioTest, CopiesStayWithinTheLimitAndTheOldestIsRestarted) {
   std::vector<SoundEffect> fx;
   fx.push_back(LongEffect(2));
   fx.push_back(LongEffect(0));
-  audio->SetEffects(fx);
+  Give(fx);
   audio->Play(0);
   audio->Play(0);
   const std::vector<int> two = audio->Copies(0);
@@ -60,7 +68,7 @@ TEST_F(SdlAudioTest, LoopingEffectsSoundOnceAndStop) {
   std::vector<SoundEffect> fx(21);
   fx[13] = LongEffect(0);
   fx[20] = LongEffect(0, true);
-  audio->SetEffects(fx);
+  Give(fx);
   EXPECT_FALSE(audio->Looping(13));
   audio->PlayLooping(13);
   audio->PlayLooping(13);
@@ -78,7 +86,7 @@ TEST_F(SdlAudioTest, LoopingEffectsSoundOnceAndStop) {
 TEST_F(SdlAudioTest, MissingOrBrokenSoundsAndMusicStaySilent) {
   std::vector<SoundEffect> fx(3);
   fx[1].wav = {'R', 'I', 'F', 'F', 1, 2, 3};
-  audio->SetEffects(fx);
+  Give(fx);
   for (int i : {-1, 0, 1, 2, 3, 99}) {
     audio->Play(i);
     audio->PlayLooping(i);
@@ -104,6 +112,7 @@ TEST_F(SdlAudioTest, MidiMusicPlaysWithTheSoundFontAndStops) {
   test::WriteBytes(dir / "tune.mid", test::MidiBytes(3000));
   ASSERT_TRUE(audio->OpenMusic(dir / "tune.mid"));
   audio->PlayMusic();
+  audio->WaitUntilReady();  // music is read on the player's thread
   EXPECT_TRUE(audio->MusicPlaying());
   audio->StopMusic();
   EXPECT_FALSE(audio->MusicPlaying());
@@ -117,13 +126,75 @@ TEST_F(SdlAudioTest, LeavesTheTerminationSignalsToTheProgram) {
   }
 }
 
+// Requests made while the device is still opening: holding SDL's start-up
+// lock keeps the opening thread waiting, so the order is certain.
+TEST(SdlAudioOpeningTest, EffectsBeforeTheDeviceAreDroppedAndMusicWaitsForIt) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  const bool font = std::filesystem::exists(DefaultSoundFont);
+  test::ProgramFolder dir;
+  test::WriteBytes(dir / "tune.mid", test::MidiBytes(3000));
+  test::WriteText(dir / "bad.mid", "MThd broken");
+  struct Case {
+    const char* name;
+    std::string file;
+    bool stopAfterPlay;
+    bool opens;                   // what OpenMusic says before the device is ready
+    std::optional<bool> playing;  // once ready; the MIDI player may take a damaged file
+  };
+  const Case cases[] = {
+      {"tune", dir / "tune.mid", false, true, font},
+      {"tune stopped before ready", dir / "tune.mid", true, true, false},
+      {"damaged file", dir / "bad.mid", false, true, std::nullopt},
+      {"missing file", dir / "missing.mid", false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<SdlAudio> audio;
+    {
+      const std::lock_guard hold(SdlSubSystemLock());
+      audio = std::make_unique<SdlAudio>();
+      audio->SetEffects({LongEffect(0)});
+      audio->Play(0);
+      audio->PlayLooping(0);
+      EXPECT_EQ(audio->OpenMusic(c.file), c.opens);
+      audio->PlayMusic();
+      if (c.stopAfterPlay) audio->StopMusic();
+      EXPECT_FALSE(audio->Ready());
+      EXPECT_FALSE(audio->MusicPlaying());
+    }
+    if (!audio->WaitUntilReady()) GTEST_SKIP() << "no audio device, not even the dummy one";
+    EXPECT_TRUE(audio->Copies(0).empty());  // dropped, not played late
+    EXPECT_FALSE(audio->Looping(0));
+    if (c.playing) {
+      EXPECT_EQ(audio->MusicPlaying(), *c.playing);
+    }
+    audio->Play(0);  // the effects given before are loaded
+    EXPECT_EQ(audio->Copies(0).size(), 1u);
+  }
+}
+
+TEST(SdlAudioOpeningTest, EffectsStillPlayWithoutTheSoundFont) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  test::ProgramFolder dir;
+  test::WriteBytes(dir / "tune.mid", test::MidiBytes(3000));
+  SdlAudio audio(dir / "no-such-font.sf2");
+  audio.SetEffects({LongEffect(0)});
+  audio.OpenMusic(dir / "tune.mid");
+  audio.PlayMusic();
+  if (!audio.WaitUntilReady()) GTEST_SKIP() << "no audio device, not even the dummy one";
+  audio.Play(0);
+  EXPECT_EQ(audio.Copies(0).size(), 1u);
+  audio.StopMusic();
+  EXPECT_FALSE(audio.MusicPlaying());
+}
+
 TEST(SdlAudioNoDeviceTest, EverythingIsANoOpWithoutADevice) {
   const char* old = getenv("SDL_AUDIODRIVER");
   const std::string saved = old ? old : "";
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   {
     SdlAudio audio;
-    EXPECT_FALSE(audio.DeviceOpen());
+    EXPECT_FALSE(audio.WaitUntilReady());
     audio.SetEffects({LongEffect(0)});
     audio.Play(0);
     EXPECT_TRUE(audio.Copies(0).empty());

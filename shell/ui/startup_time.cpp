@@ -1,0 +1,140 @@
+// Measures how soon the programs show something: starts the game and the
+// converter in turn under the current display and reports, for each, the
+// median and worst time from process start to the first frame painted in
+// its window, and for the game also until the title music plays. A
+// measurement, not a test; run it under one X server, e.g.
+//   xvfb-run -a -s "-screen 0 1280x1024x24" gravlin-startup [--runs N]
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/startup/startup_stamp.h"
+
+extern char** environ;
+
+namespace {
+
+// Milliseconds from the start of one process to each of its stamps.
+struct Start {
+  std::optional<double> frame, music;
+};
+
+double Ms(long long ns) { return static_cast<double>(ns) / 1e6; }
+
+// Starts the program with the stamps switched on and waits until it has
+// written every wanted stamp or the time is up; then ends it.
+Start Measure(const std::string& program, bool wantMusic, double timeoutMs) {
+  Start result;
+  int out[2];
+  if (pipe2(out, O_CLOEXEC) != 0) return result;
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e)
+    if (std::strncmp(*e, gravlin::StartupStampVariable, std::strlen(gravlin::StartupStampVariable)) != 0) env.push_back(*e);
+  env.push_back(std::string(gravlin::StartupStampVariable) + "=1");
+  std::vector<char*> envp;
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::string arg0 = program;
+  char* argv[] = {arg0.data(), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const long long t0 = gravlin::MonotonicNs();
+  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  if (spawned != 0) {
+    close(out[0]);
+    return result;
+  }
+  std::string text;
+  for (;;) {
+    const double left = timeoutMs - Ms(gravlin::MonotonicNs() - t0);
+    if (left <= 0) break;
+    pollfd p{out[0], POLLIN, 0};
+    if (poll(&p, 1, static_cast<int>(left) + 1) <= 0) break;
+    char buf[256];
+    const ssize_t n = read(out[0], buf, sizeof buf);
+    if (n <= 0) break;  // the program ended
+    text.append(buf, static_cast<size_t>(n));
+    size_t eol;
+    while ((eol = text.find('\n')) != std::string::npos) {
+      const std::string line = text.substr(0, eol);
+      text.erase(0, eol + 1);
+      char name[32];
+      long long ns = 0;
+      if (std::sscanf(line.c_str(), "%31s %lld", name, &ns) != 2) continue;
+      if (std::strcmp(name, "frame") == 0) result.frame = Ms(ns - t0);
+      if (std::strcmp(name, "music") == 0) result.music = Ms(ns - t0);
+    }
+    if (result.frame && (!wantMusic || result.music)) break;
+  }
+  kill(pid, SIGTERM);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  close(out[0]);
+  return result;
+}
+
+void Report(const char* what, std::vector<double> ms, int runs, double* median) {
+  if (ms.empty()) {
+    std::printf("%-22s no stamp in %d starts\n", what, runs);
+    return;
+  }
+  std::sort(ms.begin(), ms.end());
+  const size_t n = ms.size();
+  const double mid = n % 2 ? ms[n / 2] : (ms[n / 2 - 1] + ms[n / 2]) / 2;
+  if (median) *median = mid;
+  std::printf("%-22s median %7.1f ms, worst %7.1f ms (%zu of %d starts)\n", what, mid, ms.back(), n, runs);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int runs = 9;
+  double timeoutMs = 10000;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--runs" && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
+    else if (a == "--timeout" && i + 1 < argc) timeoutMs = std::max(100.0, 1000.0 * std::atof(argv[++i]));
+    else {
+      std::fprintf(stderr, "usage: gravlin-startup [--runs N] [--timeout SECONDS]\n");
+      return 2;
+    }
+  }
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    std::fprintf(stderr, "gravlin-startup: no display; run it under xvfb-run\n");
+    return 2;
+  }
+  const std::filesystem::path bin = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  const std::string game = (bin / "gravlin").string(), converter = (bin / "gravconv").string();
+  std::vector<double> conv, frame, music;
+  for (int r = 0; r < runs; ++r) {
+    // In turn, so that both see the same load on the machine.
+    if (const Start c = Measure(converter, false, timeoutMs); c.frame) conv.push_back(*c.frame);
+    const Start g = Measure(game, true, timeoutMs);
+    if (g.frame) frame.push_back(*g.frame);
+    if (g.music) music.push_back(*g.music);
+  }
+  double convMedian = 0, frameMedian = 0;
+  Report("gravconv window", conv, runs, &convMedian);
+  Report("gravlin first frame", frame, runs, &frameMedian);
+  Report("gravlin title music", music, runs, nullptr);
+  if (convMedian <= 0 || frameMedian <= 0) return 1;
+  std::printf("ratio gravlin / gravconv %.2f (goal at most 1.50)\n", frameMedian / convMedian);
+  return 0;
+}
