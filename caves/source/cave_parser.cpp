@@ -95,12 +95,8 @@ bool ParseCaveSource(std::string_view text, const std::string& file, int cave, C
 
   for (size_t i = 0; i < lines.size(); ++i) {
     const SourceLine& line = lines[i];
+    if (!LineWords(line, rep, w)) continue;
     std::string error;
-    if (!Tokenize(line.text, w, error)) {
-      rep.Error(line.number, error);
-      continue;
-    }
-    if (w.empty()) continue;
     const std::string& key = w[0];
 
     if (key == "cave") {

@@ -8,12 +8,7 @@ bool ParseSetSource(std::string_view text, const std::string& file, SetSource& o
   SourceReporter rep(file, errors);
   std::vector<std::string> w;
   for (const SourceLine& line : SplitLines(text)) {
-    std::string error;
-    if (!Tokenize(line.text, w, error)) {
-      rep.Error(line.number, error);
-      continue;
-    }
-    if (w.empty()) continue;
+    if (!LineWords(line, rep, w)) continue;
     const std::string& key = w[0];
     if (key == "format-marker" && w.size() == 2) {
       if (auto v = ParseLong(w[1], 0, 255)) out.formatMarker = static_cast<uint8_t>(*v);

@@ -108,4 +108,13 @@ std::optional<std::string> Unquote(const std::string& word) {
   return out;
 }
 
+bool LineWords(const SourceLine& line, SourceReporter& rep, std::vector<std::string>& words) {
+  std::string error;
+  if (!Tokenize(line.text, words, error)) {
+    rep.Error(line.number, error);
+    return false;
+  }
+  return !words.empty();
+}
+
 }  // namespace gravlin

@@ -54,4 +54,8 @@ class SourceReporter {
   int count_ = 0;
 };
 
+// The words of a source line for a parser: false for a line to skip, a
+// blank or comment line or one whose quote is unterminated (reported).
+bool LineWords(const SourceLine& line, SourceReporter& rep, std::vector<std::string>& words);
+
 }  // namespace gravlin
