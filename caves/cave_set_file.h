@@ -9,15 +9,6 @@
 
 namespace gravlin {
 
-// A fresh set: every cave a dirt field inside a steel border, default
-// parameters, then upgraded.
-void NewCaveSet(CaveSet& set);
-
-// Completes a set without the format marker with the defaults of the
-// advanced options, generator settings and graphics-set choices, and
-// empties its high-score table and best score.
-void UpgradeCaveSet(CaveSet& set);
-
 // Any size from 96000 to 96127 bytes passes; a file that cannot be opened fails.
 bool CaveSetSizeCheck(const std::string& path);
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "caves/program_options.h"
+#include "base/program_options.h"
 #include "converter/batch.h"
 
 #ifdef GRAVCONV_WITH_UI

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "converter/converter_set.h"
-#include "packs/atomic_file.h"
+#include "base/atomic_file.h"
 
 namespace gravlin {
 

@@ -190,4 +190,13 @@ void NextCave(int& cave, int& level, bool levelWraps);
 
 bool CaveIsPlayable(const CaveSet& set, int cave, int level);
 
+// A fresh set: every cave a dirt field inside a steel border, default
+// parameters, then upgraded.
+void NewCaveSet(CaveSet& set);
+
+// Completes a set without the format marker with the defaults of the
+// advanced options, generator settings and graphics-set choices, and
+// empties its high-score table and best score.
+void UpgradeCaveSet(CaveSet& set);
+
 }  // namespace gravlin

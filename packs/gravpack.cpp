@@ -3,7 +3,7 @@
 #include <iostream>
 #include <string>
 
-#include "caves/program_options.h"
+#include "base/program_options.h"
 #include "packs/pack_tool.h"
 
 namespace {

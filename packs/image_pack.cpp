@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "base/ignore_case.h"
-#include "packs/atomic_file.h"
+#include "base/atomic_file.h"
 #include "packs/bmp.h"
 #include "packs/color_names.h"
 #include "packs/component_stream.h"
-#include "packs/file_io.h"
+#include "base/file_io.h"
 #include "packs/pack_error.h"
 #include "packs/pack_frame.h"
 

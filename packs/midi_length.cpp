@@ -4,7 +4,7 @@
 #include <cstring>
 #include <map>
 
-#include "packs/file_io.h"
+#include "base/file_io.h"
 
 namespace gravlin {
 

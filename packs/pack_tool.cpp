@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "base/ignore_case.h"
-#include "packs/atomic_file.h"
+#include "base/atomic_file.h"
 #include "packs/bmp.h"
 #include "packs/color_names.h"
-#include "packs/file_io.h"
+#include "base/file_io.h"
 #include "packs/image_pack.h"
 #include "packs/pack_frame.h"
 #include "packs/sound_pack.h"

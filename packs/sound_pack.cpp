@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "base/ignore_case.h"
-#include "packs/atomic_file.h"
+#include "base/atomic_file.h"
 #include "packs/component_stream.h"
-#include "packs/file_io.h"
+#include "base/file_io.h"
 #include "packs/pack_error.h"
 #include "packs/pack_frame.h"
 #include "packs/wave.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "caves/folders.h"
-#include "caves/program_options.h"
+#include "settings/folders.h"
+#include "base/program_options.h"
 #include "shell/render_command.h"
 #include "shell/replay_command.h"
 #ifdef GRAVLIN_WITH_WINDOW

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "packs/atomic_file.h"
+#include "base/atomic_file.h"
 #include "tools/art.h"
 #include "tools/pixel_font.h"
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "packs/atomic_file.h"
+#include "base/atomic_file.h"
 #include "packs/bmp.h"
 #include "packs/image_pack.h"
 #include "packs/sound_pack.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "caves/language/language_table.h"
+#include "settings/language_table.h"
 
 namespace gravlin {
 

@@ -7,7 +7,7 @@
 #include "caves/editor/cave_set_document.h"
 #include "caves/editor/editor_popup.h"
 #include "caves/editor/editor_state.h"
-#include "caves/language_file.h"
+#include "settings/language_file.h"
 
 namespace gravlin {
 

@@ -1,6 +1,6 @@
 #include "caves/editor/item_names.h"
 
-#include "caves/language/language_table.h"
+#include "settings/language_table.h"
 
 namespace gravlin {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "caves/cave_set_file.h"
-#include "caves/program_options.h"
+#include "base/program_options.h"
 #include "caves/source/cave_compiler.h"
 #include "caves/source/cave_solver.h"
 #include "caves/source/headless_play.h"

@@ -9,7 +9,7 @@
 #include "converter/converter_set.h"
 #include "converter/ui/converter_dialogs.h"
 #include "converter/ui/tile_pictures.h"
-#include "tools/startup/startup_stamp.h"
+#include "base/startup_stamp.h"
 
 class QGroupBox;
 class QLabel;

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "caves/folders.h"
+#include "settings/folders.h"
 #include "converter/ui/conv_form.h"
 
 namespace gravlin {

@@ -2,7 +2,7 @@
 // headless replay of a 600-byte demo.
 #include <benchmark/benchmark.h>
 
-#include "caves/cave_set_file.h"
+#include "engine/cave_set.h"
 #include "engine/elements.h"
 #include "engine/engine.h"
 #include "engine/replay.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <memory>
 
-#include "caves/cave_set_file.h"
+#include "engine/cave_set.h"
 #include "engine/engine.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "caves/cave_set_file.h"
+#include "engine/cave_set.h"
 #include "engine/elements.h"
 #include "engine/engine.h"
 #include "engine/sounds.h"

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "packs/atomic_file.h"
+#include "base/atomic_file.h"
 #include "packs/bmp.h"
-#include "packs/file_io.h"
+#include "base/file_io.h"
 #include "packs/image_pack.h"
 #include "packs/pack_tool.h"
 #include "packs/sound_pack.h"

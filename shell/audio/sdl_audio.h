@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "shell/app/ports.h"
-#include "tools/startup/startup_stamp.h"
+#include "base/startup_stamp.h"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;

@@ -9,7 +9,7 @@
 #include <QSignalBlocker>
 
 #include "caves/editor/item_names.h"
-#include "caves/language_file.h"
+#include "settings/language_file.h"
 #include "shell/ui/game_speed_form.h"
 #include "shell/ui/up_down.h"
 

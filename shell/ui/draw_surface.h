@@ -10,7 +10,7 @@
 #include "shell/app/mouse.h"
 #include "shell/app/window_layout.h"
 #include "shell/surface.h"
-#include "tools/startup/startup_stamp.h"
+#include "base/startup_stamp.h"
 
 namespace gravlin {
 

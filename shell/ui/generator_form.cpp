@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "caves/language_file.h"
+#include "settings/language_file.h"
 #include "shell/ui/game_speed_form.h"
 #include "shell/ui/up_down.h"
 

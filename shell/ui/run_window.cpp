@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-#include "caves/folders.h"
+#include "settings/folders.h"
 #include "shell/ui/advanced_options_form.h"
 #include "shell/ui/custom_game_form.h"
 #include "shell/ui/error_event.h"

@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "caves/language/language_table.h"
+#include "settings/language_table.h"
 #include "packs/bmp.h"
-#include "packs/file_io.h"
+#include "base/file_io.h"
 #include "packs/image_pack.h"
 #include "packs/midi_length.h"
 #include "packs/sound_pack.h"

@@ -2,8 +2,8 @@
 // junk of every kind, and the order of the keys written back.
 #include <gtest/gtest.h>
 
-#include "caves/folders.h"
-#include "shell/app/config.h"
+#include "settings/folders.h"
+#include "settings/config.h"
 #include "base/ignore_case.h"
 #include "caves/cave_set_file.h"
 #include "shell/app/tests/app_fixture.h"

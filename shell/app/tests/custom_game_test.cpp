@@ -6,7 +6,7 @@
 #include <deque>
 #include <filesystem>
 
-#include "packs/file_io.h"
+#include "base/file_io.h"
 #include "packs/image_pack.h"
 #include "packs/pack_tool.h"
 #include "packs/sound_pack.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "caves/cave_set_file.h"
-#include "caves/language_file.h"
+#include "settings/language_file.h"
 #include "engine/elements.h"
 #include "shell/ui/advanced_options_form.h"
 #include "shell/ui/generator_form.h"

@@ -1,4 +1,4 @@
-// Whole-file reading with a size limit (writing: packs/atomic_file.h).
+// Whole-file reading with a size limit (writing: base/atomic_file.h).
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The interface texts with their built-in defaults, in the order the
 // language file reader loads them.
-#include "caves/language/language_table.h"
+#include "settings/language_table.h"
 
 #include "base/ignore_case.h"
 

@@ -1,7 +1,7 @@
-#include "caves/profile_file.h"
+#include "base/profile_file.h"
 
 #include "base/ignore_case.h"
-#include "packs/atomic_file.h"
+#include "base/atomic_file.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "caves/text_encoding.h"
+#include "base/text_encoding.h"
 
 #include <gtest/gtest.h>
 

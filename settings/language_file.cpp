@@ -1,7 +1,7 @@
-#include "caves/language_file.h"
+#include "settings/language_file.h"
 
-#include "caves/profile_file.h"
-#include "caves/text_encoding.h"
+#include "base/profile_file.h"
+#include "base/text_encoding.h"
 
 namespace gravlin {
 

@@ -1,10 +1,10 @@
-// The player's settings kept in "Gravlin.ini" (its folder: caves/folders.h): the last
+// The player's settings kept in "Gravlin.ini" (its folder: settings/folders.h): the last
 // cave set, language, speed, muting, zoom and the pack and music files.
 #pragma once
 
 #include <string>
 
-#include "caves/profile_file.h"
+#include "base/profile_file.h"
 #include "engine/frame_clock.h"
 
 namespace gravlin {

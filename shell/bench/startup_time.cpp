@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/startup/startup_stamp.h"
+#include "base/startup_stamp.h"
 
 extern char** environ;
 

@@ -1,6 +1,6 @@
 // Whole-file writes: through links, around protected files and folders, and
 // with the old file kept when a write breaks off.
-#include "packs/atomic_file.h"
+#include "base/atomic_file.h"
 
 #include <gtest/gtest.h>
 #include <grp.h>
@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "packs/file_io.h"
-#include "packs/tests/test_helpers.h"
+#include "base/file_io.h"
+#include "base/tests/temp_dir.h"
 
 namespace gravlin {
 namespace {

@@ -1,4 +1,4 @@
-#include "caves/program_options.h"
+#include "base/program_options.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "caves/language/language_table.h"
+#include "settings/language_table.h"
 
 #include <gtest/gtest.h>
 

@@ -11,9 +11,9 @@
 #include <system_error>
 #include <vector>
 
-#include "packs/atomic_file.h"
-#include "packs/file_io.h"
-#include "caves/folders.h"
+#include "base/atomic_file.h"
+#include "base/file_io.h"
+#include "settings/folders.h"
 
 namespace gravlin {
 

@@ -1,4 +1,4 @@
-#include "caves/folders.h"
+#include "settings/folders.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "shell/app/config.h"
+#include "settings/config.h"
 
 #include <algorithm>
 #include <cstdint>

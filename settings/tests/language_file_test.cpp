@@ -1,4 +1,4 @@
-#include "caves/language_file.h"
+#include "settings/language_file.h"
 
 #include <gtest/gtest.h>
 

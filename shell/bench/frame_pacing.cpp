@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "shell/app/commands.h"
-#include "caves/folders.h"
+#include "settings/folders.h"
 #include "shell/app/virtual_keys.h"
 #include "shell/ui/error_event.h"
 #include "shell/ui/gravlin_form.h"

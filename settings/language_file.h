@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "caves/language/language_table.h"
+#include "settings/language_table.h"
 
 namespace gravlin {
 
