@@ -28,10 +28,12 @@ endif()
 if(TARGET gravlin_icons)
   install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons COMPONENT gravlin)
 endif()
-# The freshly compiled set, never the build folder's copy with its scores.
+# The freshly compiled sets, never the build folder's copies with their scores.
 if(TARGET gravlin_levels)
-  install(FILES ${CMAKE_BINARY_DIR}/caves/source/Gravlin.gvc DESTINATION ${GRAVLIN_INSTALL_DATA}/Levels
-          COMPONENT gravlin)
+  foreach(set_name ${GRAVLIN_CAVE_SETS})
+    install(FILES ${CMAKE_BINARY_DIR}/caves/source/${set_name}.gvc DESTINATION ${GRAVLIN_INSTALL_DATA}/Levels
+            COMPONENT gravlin)
+  endforeach()
 endif()
 # The settings a player starts with (copied into the per-user folder) and the
 # README the About box links to.

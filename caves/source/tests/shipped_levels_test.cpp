@@ -1,7 +1,8 @@
-// The cave set that ships with the game, compiled from levels/gravlin.
+// The cave sets that ship with the game, each compiled from levels/<set>.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "caves/source/cave_compiler.h"
@@ -13,32 +14,47 @@
 namespace gravlin {
 namespace {
 
-class ShippedLevels : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    src_ = new SetSource;
-    std::vector<SourceError> errors;
-    ok_ = ReadSourceFolder(GRAVLIN_LEVELS_DIR, *src_, errors);
-    for (const auto& e : errors) ADD_FAILURE() << e.Text();
-    set_ = new CaveSet;
-    CompileCaveSet(*src_, *set_);
-  }
-  static void TearDownTestSuite() {
-    delete src_;
-    delete set_;
-  }
-  static SetSource* src_;
-  static CaveSet* set_;
-  static bool ok_;
+struct ShippedSet {
+  const char* folder;  // under levels/
+  int demosAtLeast;    // the first set shows a demo for most caves, later ones for all
 };
 
-SetSource* ShippedLevels::src_ = nullptr;
-CaveSet* ShippedLevels::set_ = nullptr;
-bool ShippedLevels::ok_ = false;
+const ShippedSet kShippedSets[] = {{"gravlin", 12}, {"undermine", CaveCount}};
 
-TEST_F(ShippedLevels, CompileWithoutErrors) { EXPECT_TRUE(ok_); }
+struct CompiledSet {
+  bool ok = false;
+  SetSource src;
+  std::unique_ptr<CaveSet> set = std::make_unique<CaveSet>();
+};
 
-TEST_F(ShippedLevels, EveryDemoReachesTheExit) {
+// Each set is read and compiled once for all the tests that look at it.
+const CompiledSet& Compiled(const std::string& folder) {
+  static std::map<std::string, CompiledSet> sets;
+  auto [it, fresh] = sets.try_emplace(folder);
+  if (fresh) {
+    std::vector<SourceError> errors;
+    it->second.ok = ReadSourceFolder(std::string(GRAVLIN_LEVELS_ROOT) + "/" + folder, it->second.src, errors);
+    for (const auto& e : errors) ADD_FAILURE() << folder << ": " << e.Text();
+    CompileCaveSet(it->second.src, *it->second.set);
+  }
+  return it->second;
+}
+
+class ShippedLevels : public ::testing::TestWithParam<ShippedSet> {
+ protected:
+  void SetUp() override {
+    const CompiledSet& c = Compiled(GetParam().folder);
+    ok_ = c.ok;
+    set_ = c.set.get();
+  }
+  std::string Dir() const { return std::string(GRAVLIN_LEVELS_ROOT) + "/" + GetParam().folder; }
+  bool ok_ = false;
+  const CaveSet* set_ = nullptr;
+};
+
+TEST_P(ShippedLevels, CompileWithoutErrors) { EXPECT_TRUE(ok_); }
+
+TEST_P(ShippedLevels, EveryDemoReachesTheExit) {
   int demos = 0;
   for (int c = 0; c < CaveCount; ++c) {
     if (!DemoStored(*set_, c)) continue;
@@ -49,16 +65,16 @@ TEST_F(ShippedLevels, EveryDemoReachesTheExit) {
     const int needed = Param(*set_, c, r.level, PDiamonds);
     EXPECT_GE(r.diamonds, needed) << "cave " << static_cast<char>('A' + c);
   }
-  EXPECT_GE(demos, 12);
+  EXPECT_GE(demos, GetParam().demosAtLeast);
 }
 
-TEST_F(ShippedLevels, EveryCaveAndLevelIsPlayable) {
+TEST_P(ShippedLevels, EveryCaveAndLevelIsPlayable) {
   for (int c = 0; c < CaveCount; ++c)
     for (int l = 0; l < LevelCount; ++l)
       EXPECT_TRUE(CaveIsPlayable(*set_, c, l)) << static_cast<char>('A' + c) << l + 1;
 }
 
-TEST_F(ShippedLevels, EachLevelAsksMoreThanTheOneBefore) {
+TEST_P(ShippedLevels, EachLevelAsksMoreThanTheOneBefore) {
   for (int c = 0; c < CaveCount; ++c) {
     for (int l = 1; l < LevelCount; ++l) {
       const int time0 = Param(*set_, c, l - 1, PCaveTime), time1 = Param(*set_, c, l, PCaveTime);
@@ -71,8 +87,8 @@ TEST_F(ShippedLevels, EachLevelAsksMoreThanTheOneBefore) {
 }
 
 // ways/X.ways: "level N" followed by "moves" lines, one block per level.
-std::vector<std::pair<int, std::vector<uint8_t>>> ReadWays(int cave) {
-  std::ifstream in(std::string(GRAVLIN_LEVELS_DIR) + "/ways/" + static_cast<char>('A' + cave) + ".ways");
+std::vector<std::pair<int, std::vector<uint8_t>>> ReadWays(const std::string& dir, int cave) {
+  std::ifstream in(dir + "/ways/" + static_cast<char>('A' + cave) + ".ways");
   std::vector<std::pair<int, std::vector<uint8_t>>> ways;
   std::string line;
   while (std::getline(in, line)) {
@@ -90,9 +106,9 @@ std::vector<std::pair<int, std::vector<uint8_t>>> ReadWays(int cave) {
   return ways;
 }
 
-TEST_F(ShippedLevels, EveryLevelHasAWayToTheExit) {
+TEST_P(ShippedLevels, EveryLevelHasAWayToTheExit) {
   for (int c = 0; c < CaveCount; ++c) {
-    const auto ways = ReadWays(c);
+    const auto ways = ReadWays(Dir(), c);
     ASSERT_EQ(ways.size(), static_cast<size_t>(LevelCount)) << static_cast<char>('A' + c);
     for (const auto& [level, moves] : ways) {
       HeadlessPlay play(*set_, c, level);
@@ -104,13 +120,36 @@ TEST_F(ShippedLevels, EveryLevelHasAWayToTheExit) {
   }
 }
 
-TEST_F(ShippedLevels, DecompilingAndCompilingGivesTheSameBytes) {
+TEST_P(ShippedLevels, DecompilingAndCompilingGivesTheSameBytes) {
   auto back = std::make_unique<CaveSet>();
   const SetSource src = DecompileCaveSet(*set_);
   EXPECT_TRUE(src.freeBytes.empty());  // the shipped set has no stray bytes
   CompileCaveSet(src, *back);
   EXPECT_TRUE(*back == *set_);
 }
+
+// Every set after the first is new ground: none of its caves, at any level,
+// repeats the cells of a cave of the first set.
+TEST_P(ShippedLevels, NoCaveRepeatsACaveOfTheFirstSet) {
+  const CaveSet& first = *Compiled(kShippedSets[0].folder).set;
+  if (set_ == &first) GTEST_SKIP() << "the first set itself";
+  auto cells = [](const CaveSet& s, int cave, int level) {
+    const int w = IsIntermissionCave(cave) ? 20 : 40, h = IsIntermissionCave(cave) ? 12 : 22;
+    std::string out;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) out += static_cast<char>(s[CellIndex(x, cave, level, y)]);
+    return out;
+  };
+  for (int c = 0; c < CaveCount; ++c)
+    for (int l = 0; l < LevelCount; ++l)
+      for (int fc = 0; fc < CaveCount; ++fc)
+        for (int fl = 0; fl < LevelCount; ++fl)
+          EXPECT_NE(cells(*set_, c, l), cells(first, fc, fl))
+              << static_cast<char>('A' + c) << l + 1 << " repeats " << static_cast<char>('A' + fc) << fl + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, ShippedLevels, ::testing::ValuesIn(kShippedSets),
+                         [](const ::testing::TestParamInfo<ShippedSet>& info) { return std::string(info.param.folder); });
 
 }  // namespace
 }  // namespace gravlin
