@@ -52,7 +52,7 @@ TEST_F(InstallTest, InstalledFilesAreCompleteAndValid) {
         "share/gravlin/data/Gravlin/40x40.gvg", "share/gravlin/data/Gravlin/Fonts.gvg",
         "share/gravlin/data/Gravlin/Sounds.gvw", "share/gravlin/data/Gravlin/Gravlin.mid",
         "share/gravlin/languages/English.ini", "share/gravlin/tiles/01.bmp", "share/gravlin/tiles/24.bmp",
-        "share/gravlin/Levels/Gravlin.gvc", "share/gravlin/Gravlin.ini", "share/gravlin/README.md",
+        "share/gravlin/Levels/Gravlin.gvc", "share/gravlin/Levels/Undermine.gvc", "share/gravlin/Gravlin.ini", "share/gravlin/README.md",
         "share/applications/org.gravlin.Gravlin.desktop", "share/applications/org.gravlin.Gravconv.desktop",
         "share/metainfo/org.gravlin.Gravlin.metainfo.xml", "share/icons/hicolor/16x16/apps/gravlin.png",
         "share/icons/hicolor/256x256/apps/gravlin.png", "share/icons/hicolor/48x48/apps/gravconv.png",
@@ -61,7 +61,8 @@ TEST_F(InstallTest, InstalledFilesAreCompleteAndValid) {
     EXPECT_TRUE(fs::is_regular_file(prefix_ / file)) << file;
   EXPECT_FALSE(fs::exists(prefix_ / "bin/Gravlin.ini"));
   EXPECT_FALSE(fs::exists(prefix_ / "bin/portable"));
-  EXPECT_EQ(fs::file_size(prefix_ / "share/gravlin/Levels/Gravlin.gvc"), 96000u);
+  for (const char* set : {"Gravlin.gvc", "Undermine.gvc"})
+    EXPECT_EQ(fs::file_size(prefix_ / "share/gravlin/Levels" / set), 96000u) << set;
 
   if (Have("desktop-file-validate")) {
     const test::Run r = test::RunCommand("desktop-file-validate " + (prefix_ / "share/applications").string() +

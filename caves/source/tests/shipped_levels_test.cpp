@@ -19,6 +19,8 @@ struct ShippedSet {
   int demosAtLeast;    // the first set shows a demo for most caves, later ones for all
 };
 
+void PrintTo(const ShippedSet& set, std::ostream* out) { *out << set.folder; }
+
 const ShippedSet kShippedSets[] = {{"gravlin", 12}, {"undermine", CaveCount}};
 
 struct CompiledSet {
@@ -149,7 +151,7 @@ TEST_P(ShippedLevels, NoCaveRepeatsACaveOfTheFirstSet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, ShippedLevels, ::testing::ValuesIn(kShippedSets),
-                         [](const ::testing::TestParamInfo<ShippedSet>& info) { return std::string(info.param.folder); });
+                         [](const ::testing::TestParamInfo<ShippedSet>& set) { return std::string(set.param.folder); });
 
 }  // namespace
 }  // namespace gravlin
