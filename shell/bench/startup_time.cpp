@@ -1,8 +1,10 @@
 // Measures how soon the programs show something: starts the game and the
 // converter in turn under the current display and reports, for each, the
 // median and worst time from process start to the first frame painted in
-// its window, and for the game also until the title music plays. A
-// measurement, not a test; run it under one X server, e.g.
+// its window, and for the game also until the title music plays, with the
+// load average the machine had before and after (other work on the machine
+// slows both programs and makes the figures vary). A measurement, not a
+// test; run it under one X server, e.g.
 //   xvfb-run -a -s "-screen 0 1280x1024x24" gravlin-startup [--runs N]
 #include <fcntl.h>
 #include <poll.h>
@@ -12,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -90,6 +93,22 @@ Start Measure(const std::string& program, bool wantMusic, double timeoutMs) {
   return result;
 }
 
+// The 1-, 5- and 15-minute load averages; negative when unknown.
+std::array<double, 3> LoadAverage() {
+  std::array<double, 3> load{-1, -1, -1};
+  if (getloadavg(load.data(), 3) != 3) load.fill(-1);
+  return load;
+}
+
+void PrintLoad(const char* when, const std::array<double, 3>& load, long processors) {
+  if (load[0] < 0) {
+    std::printf("load average %s: unknown\n", when);
+    return;
+  }
+  std::printf("load average %s: %.2f %.2f %.2f (1, 5, 15 minutes) on %ld processors\n", when, load[0], load[1],
+              load[2], processors);
+}
+
 void Report(const char* what, std::vector<double> ms, int runs, double* median) {
   if (ms.empty()) {
     std::printf("%-22s no stamp in %d starts\n", what, runs);
@@ -120,6 +139,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "gravlin-startup: no display; run it under xvfb-run\n");
     return 2;
   }
+  // A machine is quiet while the other work on it keeps less than this
+  // share of each processor busy.
+  constexpr double QuietLoadPerProcessor = 0.15;
+  const long processors = std::max(1L, sysconf(_SC_NPROCESSORS_ONLN));
+  const std::array<double, 3> loadBefore = LoadAverage();
+  PrintLoad("before", loadBefore, processors);
   const std::filesystem::path bin = std::filesystem::read_symlink("/proc/self/exe").parent_path();
   const std::string game = (bin / "gravlin").string(), converter = (bin / "gravconv").string();
   std::vector<double> conv, frame, music;
@@ -130,11 +155,18 @@ int main(int argc, char** argv) {
     if (g.frame) frame.push_back(*g.frame);
     if (g.music) music.push_back(*g.music);
   }
+  // The measured programs add to the load themselves: the figure after the
+  // runs is higher even on a quiet machine.
+  PrintLoad("after", LoadAverage(), processors);
   double convMedian = 0, frameMedian = 0;
   Report("gravconv window", conv, runs, &convMedian);
   Report("gravlin first frame", frame, runs, &frameMedian);
   Report("gravlin title music", music, runs, nullptr);
   if (convMedian <= 0 || frameMedian <= 0) return 1;
   std::printf("ratio gravlin / gravconv %.2f (goal at most 1.50)\n", frameMedian / convMedian);
+  if (loadBefore[0] > QuietLoadPerProcessor * static_cast<double>(processors))
+    std::printf("warning: the machine was busy (1-minute load %.2f on %ld processors; quiet is below %.2f): "
+                "all figures are slower than on a quiet machine and vary from run to run\n",
+                loadBefore[0], processors, QuietLoadPerProcessor * static_cast<double>(processors));
   return 0;
 }
