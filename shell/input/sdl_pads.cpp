@@ -56,6 +56,7 @@ bool SdlPads::WaitUntilOpen() {
 }
 
 void SdlPads::OpenNow() {
+  const std::lock_guard sdl(SdlSubSystemLock());
   // SDL knows nothing of the Qt window's focus; the game timer stops anyway
   // while the program is in the background.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
