@@ -8,11 +8,12 @@
 
 namespace gravlin {
 
-// SDL starts and quits its parts one caller at a time, and the sound player
-// starts its part on a thread of its own. SDL's state is the process's, and
-// so is this lock.
-inline std::mutex& SdlSubSystemLock() {
-  static std::mutex lock;
+// SDL starts and quits its parts, and sets its hints, one caller at a time,
+// and the sound player and the pad reader open their parts on threads of
+// their own: each holds this lock while it opens its device (and may start
+// its part inside). SDL's state is the process's, and so is this lock.
+inline std::recursive_mutex& SdlSubSystemLock() {
+  static std::recursive_mutex lock;
   return lock;
 }
 

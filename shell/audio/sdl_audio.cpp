@@ -48,6 +48,7 @@ SdlAudio::~SdlAudio() {
 void SdlAudio::OpenDevice(const std::string& soundFont) {
   bool open = false;
   int channels = 0;
+  std::unique_lock sdl(SdlSubSystemLock());
   if (InitSdlSubSystem(SDL_INIT_AUDIO)) {
     Mix_Init(MIX_INIT_MID);
     std::error_code ec;
@@ -60,6 +61,7 @@ void SdlAudio::OpenDevice(const std::string& soundFont) {
       QuitSdlSubSystem(SDL_INIT_AUDIO);
     }
   }
+  sdl.unlock();
   // Loading takes time (the sound font above all, whose synthesizer also
   // starts helper threads) and must not take the processor from the
   // window's first frames: from here on this thread, and the threads it

@@ -1,7 +1,10 @@
 // Measures how soon the programs show something: starts the game and the
 // converter in turn under the current display and reports, for each, the
 // median and worst time from process start to the first frame painted in
-// its window, and for the game also until the title music plays. A
+// its window, and for the game also until the title music plays, with the
+// load average the machine had before and after (other work on the machine
+// slows both programs and makes the figures vary), and the processor time
+// each had used by its first frame (which that work stretches far less). A
 // measurement, not a test; run it under one X server, e.g.
 //   xvfb-run -a -s "-screen 0 1280x1024x24" gravlin-startup [--runs N]
 #include <fcntl.h>
@@ -12,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,12 +30,30 @@ extern char** environ;
 
 namespace {
 
-// Milliseconds from the start of one process to each of its stamps.
+// Milliseconds from the start of one process to each of its stamps, and
+// the processor time all its threads had used when the first frame came.
 struct Start {
-  std::optional<double> frame, music;
+  std::optional<double> frame, music, frameCpu;
 };
 
 double Ms(long long ns) { return static_cast<double>(ns) / 1e6; }
+
+// Nanoseconds on a processor, summed over the process's threads (the first
+// field of each thread's schedstat). Other work on the machine stretches
+// this far less than the time on the clock.
+std::optional<long long> ProcessorNs(pid_t pid) {
+  std::error_code ec;
+  long long sum = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+    std::FILE* f = std::fopen((task.path() / "schedstat").c_str(), "r");
+    if (!f) continue;
+    long long ns = 0;
+    if (std::fscanf(f, "%lld", &ns) == 1) sum += ns;
+    std::fclose(f);
+  }
+  if (ec || sum == 0) return std::nullopt;
+  return sum;
+}
 
 // Starts the program with the stamps switched on and waits until it has
 // written every wanted stamp or the time is up; then ends it.
@@ -78,7 +100,10 @@ Start Measure(const std::string& program, bool wantMusic, double timeoutMs) {
       char name[32];
       long long ns = 0;
       if (std::sscanf(line.c_str(), "%31s %lld", name, &ns) != 2) continue;
-      if (std::strcmp(name, "frame") == 0) result.frame = Ms(ns - t0);
+      if (std::strcmp(name, "frame") == 0 && !result.frame) {
+        result.frame = Ms(ns - t0);
+        if (const auto cpu = ProcessorNs(pid)) result.frameCpu = Ms(*cpu);
+      }
       if (std::strcmp(name, "music") == 0) result.music = Ms(ns - t0);
     }
     if (result.frame && (!wantMusic || result.music)) break;
@@ -88,6 +113,22 @@ Start Measure(const std::string& program, bool wantMusic, double timeoutMs) {
   waitpid(pid, &status, 0);
   close(out[0]);
   return result;
+}
+
+// The 1-, 5- and 15-minute load averages; negative when unknown.
+std::array<double, 3> LoadAverage() {
+  std::array<double, 3> load{-1, -1, -1};
+  if (getloadavg(load.data(), 3) != 3) load.fill(-1);
+  return load;
+}
+
+void PrintLoad(const char* when, const std::array<double, 3>& load, long processors) {
+  if (load[0] < 0) {
+    std::printf("load average %s: unknown\n", when);
+    return;
+  }
+  std::printf("load average %s: %.2f %.2f %.2f (1, 5, 15 minutes) on %ld processors\n", when, load[0], load[1],
+              load[2], processors);
 }
 
 void Report(const char* what, std::vector<double> ms, int runs, double* median) {
@@ -120,21 +161,42 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "gravlin-startup: no display; run it under xvfb-run\n");
     return 2;
   }
+  // A machine is quiet while the other work on it keeps less than this
+  // share of each processor busy.
+  constexpr double QuietLoadPerProcessor = 0.15;
+  const long processors = std::max(1L, sysconf(_SC_NPROCESSORS_ONLN));
+  const std::array<double, 3> loadBefore = LoadAverage();
+  PrintLoad("before", loadBefore, processors);
   const std::filesystem::path bin = std::filesystem::read_symlink("/proc/self/exe").parent_path();
   const std::string game = (bin / "gravlin").string(), converter = (bin / "gravconv").string();
-  std::vector<double> conv, frame, music;
+  std::vector<double> conv, frame, music, convCpu, frameCpu;
   for (int r = 0; r < runs; ++r) {
     // In turn, so that both see the same load on the machine.
-    if (const Start c = Measure(converter, false, timeoutMs); c.frame) conv.push_back(*c.frame);
+    const Start c = Measure(converter, false, timeoutMs);
+    if (c.frame) conv.push_back(*c.frame);
+    if (c.frameCpu) convCpu.push_back(*c.frameCpu);
     const Start g = Measure(game, true, timeoutMs);
     if (g.frame) frame.push_back(*g.frame);
+    if (g.frameCpu) frameCpu.push_back(*g.frameCpu);
     if (g.music) music.push_back(*g.music);
   }
+  // The measured programs add to the load themselves: the figure after the
+  // runs is higher even on a quiet machine.
+  PrintLoad("after", LoadAverage(), processors);
   double convMedian = 0, frameMedian = 0;
   Report("gravconv window", conv, runs, &convMedian);
   Report("gravlin first frame", frame, runs, &frameMedian);
   Report("gravlin title music", music, runs, nullptr);
+  double convCpuMedian = 0, frameCpuMedian = 0;
+  Report("gravconv processor", convCpu, runs, &convCpuMedian);
+  Report("gravlin processor", frameCpu, runs, &frameCpuMedian);
   if (convMedian <= 0 || frameMedian <= 0) return 1;
   std::printf("ratio gravlin / gravconv %.2f (goal at most 1.50)\n", frameMedian / convMedian);
+  if (convCpuMedian > 0 && frameCpuMedian > 0)
+    std::printf("ratio of the processor times until the first frame %.2f\n", frameCpuMedian / convCpuMedian);
+  if (loadBefore[0] > QuietLoadPerProcessor * static_cast<double>(processors))
+    std::printf("warning: the machine was busy (1-minute load %.2f on %ld processors; quiet is below %.2f): "
+                "all figures are slower than on a quiet machine and vary from run to run\n",
+                loadBefore[0], processors, QuietLoadPerProcessor * static_cast<double>(processors));
   return 0;
 }

@@ -29,21 +29,51 @@ PadState ReadState(SDL_GameController* c) {
 
 }  // namespace
 
-SdlPads::SdlPads(const std::string& mappingFile, std::ostream& log) : log_(log) {
+SdlPads::SdlPads(const std::string& mappingFile, std::ostream& log, bool openNow)
+    : mappingFile_(mappingFile), log_(log) {
+  if (openNow) {
+    started_ = true;
+    OpenNow();
+  }
+}
+
+void SdlPads::Open() {
+  if (started_) return;
+  started_ = true;
+  opener_ = std::thread([this] { OpenNow(); });
+}
+
+bool SdlPads::Opened() {
+  if (!opened_) return false;
+  if (opener_.joinable()) opener_.join();
+  return true;
+}
+
+bool SdlPads::WaitUntilOpen() {
+  Open();
+  if (opener_.joinable()) opener_.join();
+  return Available();
+}
+
+void SdlPads::OpenNow() {
+  const std::lock_guard sdl(SdlSubSystemLock());
   // SDL knows nothing of the Qt window's focus; the game timer stops anyway
   // while the program is in the background.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-  if (!InitSdlSubSystem(SDL_INIT_GAMECONTROLLER)) return;
-  available_ = true;
-  // Pads are read by state at every poll and hot-plugging is found by
-  // looking at the device list: SDL's event queue is not needed and nobody
-  // would empty it.
-  SDL_GameControllerEventState(SDL_IGNORE);
-  SDL_JoystickEventState(SDL_IGNORE);
-  LoadMappings(mappingFile);
+  if (InitSdlSubSystem(SDL_INIT_GAMECONTROLLER)) {
+    available_ = true;
+    // Pads are read by state at every poll and hot-plugging is found by
+    // looking at the device list: SDL's event queue is not needed and
+    // nobody would empty it.
+    SDL_GameControllerEventState(SDL_IGNORE);
+    SDL_JoystickEventState(SDL_IGNORE);
+    LoadMappings(mappingFile_);
+  }
+  opened_ = true;
 }
 
 SdlPads::~SdlPads() {
+  if (opener_.joinable()) opener_.join();
   if (!available_) return;
   for (const auto& [id, c] : open_) SDL_GameControllerClose(c);
   QuitSdlSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -104,7 +134,7 @@ void SdlPads::OpenNewPads() {
 }
 
 std::vector<int> SdlPads::Poll() {
-  if (!available_) return {};
+  if (!Available()) return {};
   ReadPads();
   OpenNewPads();
   ReadPads();
@@ -112,7 +142,7 @@ std::vector<int> SdlPads::Poll() {
 }
 
 std::vector<int> SdlPads::Held() {
-  if (!available_) return {};
+  if (!Available()) return {};
   ReadPads();
   return pads_.Held();
 }

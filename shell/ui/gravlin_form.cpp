@@ -37,20 +37,20 @@ TGravlinForm::TGravlinForm(const Folders& folders, const std::vector<std::string
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   s_.folders = folders;
   s_.window = this;
-  // Game pads hold keys beside the keyboard, read at every poll.
-  pads_ = std::make_unique<SdlPads>(folders.config + PadMappingFileName);
-  s_.keys.SetPads(pads_.get());
-  // The sound player opens the device and loads on a thread of its own;
-  // even so that work slows the start, so it begins once the first frame is
-  // on screen (the title music joins a moment later).
+  // The sound player and the game pads each open their device on a thread
+  // of their own; even so that work slows the start, so it begins once the
+  // first frame is on screen (the title music joins a moment later, and the
+  // pads' polls find none until they are open).
   if (!audio_) {
     auto sdl = std::make_unique<SdlAudio>(DefaultSoundFont, false);
-    connect(&Timer_GameSpeed, &QTimer::timeout, this, [player = sdl.get(), frames = 0]() mutable {
-      if (++frames == 2) player->Start();
-    });
+    Later([player = sdl.get()] { player->Start(); });
     audio_ = std::move(sdl);
   }
   s_.audio = audio_.get();
+  // Game pads hold keys beside the keyboard, read at every poll.
+  pads_ = std::make_unique<SdlPads>(folders.config + PadMappingFileName, std::cerr, false);
+  s_.keys.SetPads(pads_.get());
+  Later([pads = pads_.get()] { pads->Open(); });
 
   client_ = new QWidget(this);
   client_->setObjectName("ClientArea");
@@ -109,6 +109,10 @@ TGravlinForm::~TGravlinForm() {
 }
 
 void TGravlinForm::SetDialogs(const Dialogs& dialogs) { dialogs_ = dialogs; }
+
+void TGravlinForm::Later(std::function<void()> job) { afterFirstFrame_.Add(std::move(job)); }
+
+void TGravlinForm::MakeDialogsNow() { afterFirstFrame_.RunAll(); }
 
 QAction* TGravlinForm::Action(MenuId id) const { return actions_.at(static_cast<size_t>(id)); }
 
@@ -254,6 +258,7 @@ void TGravlinForm::GameTimer() {
   DXDraw->ShowFrame(s_.surface);
   DXDraw->FrameComposed();
   if (onFrame) onFrame();
+  afterFirstFrame_.Tick();
 }
 
 void TGravlinForm::PadPresses() {
@@ -310,18 +315,22 @@ void TGravlinForm::closeEvent(QCloseEvent* e) {
 }
 
 void TGravlinForm::AskHighScoreName() {
+  MakeDialogsNow();
   if (dialogs_.input) dialogs_.input->AskHighScoreName();
 }
 
 void TGravlinForm::ShowSpeedDialog() {
+  MakeDialogsNow();
   if (dialogs_.speed) dialogs_.speed->ShowSpeedDialog();
 }
 
 void TGravlinForm::ShowAbout() {
+  MakeDialogsNow();
   if (dialogs_.help) dialogs_.help->ShowAbout();
 }
 
 void TGravlinForm::ShowCustomGame() {
+  MakeDialogsNow();
   if (dialogs_.custom) dialogs_.custom->ShowCustomGame();
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "caves/editor/editor_port.h"
+#include "shell/app/after_first_frame.h"
 #include "shell/app/menu_table.h"
 #include "shell/app/ports.h"
 #include "shell/app/session.h"
@@ -56,6 +57,12 @@ class TGravlinForm final : public QMainWindow, public WindowPort, public EditorP
   bool Created() const { return created_; }
   Session& session() { return s_; }
   void SetDialogs(const Dialogs& dialogs);
+  Dialogs& dialogs() { return dialogs_; }
+  // Work the first frame does not need: runs once that frame is on screen,
+  // one job per game-timer tick, in the order given.
+  void Later(std::function<void()> job);
+  // The game pads (opened by a job of Later's).
+  SdlPads& Pads() { return *pads_; }
   // While a dialog holds them, the game timer and the cave clock stand still;
   // released, both run again (the clock only while the program is active).
   void HoldTimers(bool hold);
@@ -126,6 +133,9 @@ class TGravlinForm final : public QMainWindow, public WindowPort, public EditorP
   void PadPresses();
   // Advanced and Cave generator of the editor: the dialog on the shown slot.
   void EditorDialog(bool generator);
+  // A dialog is wanted before its turn after the first frame came: every
+  // waiting job runs now.
+  void MakeDialogsNow();
   // A modal box of the editor's; the timers stand still while it is open.
   int EditorQuestion(std::string_view key, int buttons);
 
@@ -143,6 +153,7 @@ class TGravlinForm final : public QMainWindow, public WindowPort, public EditorP
   std::vector<QMenu*> menus_;      // by MenuId, null for items
   Dialogs dialogs_;
   bool timersHeld_ = false;
+  AfterFirstFrame afterFirstFrame_;
 };
 
 }  // namespace gravlin

@@ -90,6 +90,7 @@ void TGravlinForm::ShowEditorHover(const std::string& text) { DXDraw->setToolTip
 void TGravlinForm::EditorDialog(bool generator) {
   const EditorDialogContext ctx = EditorDialogContextFor(s_);
   HoldTimers(true);
+  MakeDialogsNow();
   if (generator && dialogs_.generator) dialogs_.generator->ShowFor(this, s_.language, ctx);
   if (!generator && dialogs_.advanced) dialogs_.advanced->ShowFor(this, s_.language, ctx);
   HoldTimers(false);

@@ -27,14 +27,17 @@ int RunWindow(int argc, char** argv) {
     delete form;
     return 1;
   }
-  // In the program's window order.
-  auto* advanced = new TAdvancedOptionsForm(form->session().language, form);
-  auto* help = new THelpForm(form->session(), form);
-  auto* speed = new TGameSpeedForm(form->session(), form);
-  auto* custom = new TCustomGameForm(form->session(), *form);
-  auto* generator = new TGeneratorForm(form->session().language, form);
-  auto* input = new TInputForm(form->session(), form);
-  form->SetDialogs({help, speed, input, custom, generator, advanced});
+  // In the program's window order, each hidden until its command opens it;
+  // the first frame needs none of them, so they are made once it is on
+  // screen, one a tick.
+  Session& s = form->session();
+  Dialogs& d = form->dialogs();
+  form->Later([form, &s, &d] { d.advanced = new TAdvancedOptionsForm(s.language, form); });
+  form->Later([form, &s, &d] { d.help = new THelpForm(s, form); });
+  form->Later([form, &s, &d] { d.speed = new TGameSpeedForm(s, form); });
+  form->Later([form, &s, &d] { d.custom = new TCustomGameForm(s, *form); });
+  form->Later([form, &s, &d] { d.generator = new TGeneratorForm(s.language, form); });
+  form->Later([form, &s, &d] { d.input = new TInputForm(s, form); });
   form->setAttribute(Qt::WA_DeleteOnClose);
   form->show();
   form->activateWindow();

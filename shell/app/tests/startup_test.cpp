@@ -1,8 +1,10 @@
 // Start-up: the settings' edge cases, the pack fallbacks, the cave set from
-// the command line or the "Open" key, the music length, and closing.
+// the command line or the "Open" key, the music length, closing, and the
+// work that waits for the first frame.
 #include <gtest/gtest.h>
 
 #include "packs/image_pack.h"
+#include "shell/app/after_first_frame.h"
 #include "shell/app/commands.h"
 #include "shell/app/menu_table.h"
 #include "shell/app/tests/app_fixture.h"
@@ -200,6 +202,32 @@ TEST(StartupTest, WritingTheSettingsAtCloseFailsLoudly) {
   ASSERT_TRUE(f.Start());
   std::filesystem::create_directories(f.dir / "Gravlin.ini/blocked");
   EXPECT_THROW(TheEnd(f.s), std::runtime_error);
+}
+
+// Nothing runs with the first frame; then one job a tick in their order, a
+// job queued by a job after the others; RunAll empties the queue at once.
+TEST(StartupTest, WorkAfterTheFirstFrameRunsOneJobATick) {
+  AfterFirstFrame later;
+  std::string ran;
+  later.Add([&] { ran += "a"; });
+  later.Add([&] {
+    ran += "b";
+    later.Add([&] { ran += "e"; });
+  });
+  later.Add([&] { ran += "c"; });
+  later.Tick();
+  EXPECT_EQ(ran, "");
+  for (const char* after : {"a", "ab", "abc", "abce", "abce"}) {
+    later.Tick();
+    EXPECT_EQ(ran, after);
+  }
+  EXPECT_FALSE(later.Pending());
+  later.Add([&] { ran += "f"; });
+  later.Add([&] { ran += "g"; });
+  EXPECT_TRUE(later.Pending());
+  later.RunAll();
+  EXPECT_EQ(ran, "abcefg");
+  EXPECT_FALSE(later.Pending());
 }
 
 }  // namespace

@@ -222,6 +222,39 @@ TEST_F(Gamepad, PadWithoutMappingIsReportedOnceAndTheUsersFileCanMapIt) {
   EXPECT_EQ(out.find("ignored"), std::string::npos) << out;
 }
 
+// The window opens its pads only once its first frame is on screen, on a
+// thread of their own: until then polls find nothing, and a pad plugged in
+// (and held) before the opening counts from the first poll after it; the
+// user's mapping file is read at the opening, not at construction.
+TEST_F(Gamepad, PadsOpenedLateFindThePadsPresentAtTheOpening) {
+  VirtualPad pad;
+  pad.Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+  VirtualPad odd(SDL_JOYSTICK_TYPE_UNKNOWN);
+  odd.Button(3, true);
+  test::ProgramFolder dir;
+  SdlPads pads(dir / "gamecontrollerdb.txt", log, false);
+  HeldKeys keys;
+  keys.SetPads(&pads);
+  EXPECT_FALSE(pads.OpenStarted());
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(pads.Poll().empty());
+  EXPECT_EQ(Keys(keys.Read()), "");
+  EXPECT_EQ(pads.Count(), 0);
+  EXPECT_FALSE(pads.Available());
+
+  // Written after construction: still read, as the opening comes later.
+  test::WriteText(dir / "gamecontrollerdb.txt",
+                  odd.guid() + ",Late pad,a:b3,platform:" + std::string(SDL_GetPlatform()) + ",\n");
+  pads.Open();
+  EXPECT_TRUE(pads.OpenStarted());
+  ASSERT_TRUE(pads.WaitUntilOpen());
+  EXPECT_EQ(pads.Poll(), (std::vector<int>{vk::Down, vk::Control}));
+  EXPECT_EQ(pads.Count(), 2);
+  EXPECT_EQ(Keys(keys.Read()), "DF");
+  pads.Open();  // once only
+  EXPECT_EQ(pads.Count(), 2);
+  EXPECT_TRUE(log.str().empty()) << log.str();
+}
+
 // Two identical games, one steered by the keyboard and one by the pad, with
 // every press and release made before the same tick: the two stay the same
 // frame by frame, so a pad press reaches the engine at the same poll.

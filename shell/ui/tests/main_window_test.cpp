@@ -1,7 +1,10 @@
 // The main window: start-up and focus, size and layout by zoom and mode,
 // menus in title and playing modes, keys and the mouse through Qt, the
-// timers and the Options menu, full screen, closing and the error event.
+// timers and the Options menu, full screen, closing, the error event, and
+// the work that waits for the first frame.
 #include <gtest/gtest.h>
+
+#include <SDL.h>
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -10,6 +13,7 @@
 
 #include "engine/engine.h"
 #include "shell/app/commands.h"
+#include "shell/input/sdl_pads.h"
 #include "shell/ui/error_event.h"
 #include "shell/ui/tests/window_fixture.h"
 
@@ -210,6 +214,45 @@ TEST(MainWindowTest, StaysInactiveUntilItHasTheFocus) {
   EXPECT_TRUE(form.Timer_GameClock.isActive());
   EXPECT_EQ(audio->musicStarts, 1);
   form.hide();
+}
+
+// The game pads, and any other work given to Later, wait until the first
+// frame is on screen; a pad plugged in and held before the program started
+// is found once the pads are open and steers at once.
+TEST(MainWindowTest, PadsAndLaterWorkWaitForTheFirstFrame) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+  const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                              SDL_CONTROLLER_BUTTON_MAX, 0);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  const SDL_JoystickID padId = SDL_JoystickGetDeviceInstanceID(index);
+  SDL_Joystick* pad = SDL_JoystickOpen(index);
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 1);
+  {
+    WindowFixture f;
+    TGravlinForm form(PortableFolders(f.dir.folder()), {}, std::make_unique<test::FakeAudio>());
+    ASSERT_TRUE(form.Created());
+    int frames = 0, laterRanAfter = 0;
+    bool openedBeforeFirstFrame = true;
+    form.onFrame = [&] {
+      if (++frames == 1) openedBeforeFirstFrame = form.Pads().OpenStarted();
+    };
+    form.Later([&] { laterRanAfter = frames; });
+    EXPECT_FALSE(form.Pads().OpenStarted());
+    EXPECT_EQ(form.Pads().Count(), 0);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(f.WaitFor([&] { return form.Pads().Available() && form.Pads().Count() == 1; }, 5000));
+    EXPECT_FALSE(openedBeforeFirstFrame);
+    ASSERT_TRUE(f.WaitFor([&] { return laterRanAfter > 0; }, 2000));
+    EXPECT_GE(laterRanAfter, 2);
+    EXPECT_TRUE(form.session().keys.Read().right);
+    form.onFrame = nullptr;
+    form.hide();
+  }
+  SDL_JoystickClose(pad);
+  for (int i = 0; i < SDL_NumJoysticks(); ++i)
+    if (SDL_JoystickGetDeviceInstanceID(i) == padId) SDL_JoystickDetachVirtual(i);
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 TEST(MainWindowTest, TheEditorLayoutPutsAPanelBelowTheSurface) {
