@@ -76,8 +76,8 @@ TEST_F(FormTest, StartShowsTheEmptySet) {
 TEST_F(FormTest, TimerRefreshesLabelsAndPreview) {
   form->Set().caves[CellIndex(0, 0, 0, 22)] = 77;
   form->Set().caves[CellIndex(3, 0, 0, 4)] = BoulderStationary;
-  QTest::qWait(250);
-  EXPECT_EQ(Text("LabelTime"), "Cave time: 77");
+  // Nothing but the form's own timer shows the change.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Text("LabelTime") == "Cave time: 77"; }, 5000)) << Text("LabelTime").toStdString();
   const QImage shot = form->grab().toImage();
   EXPECT_EQ(shot.pixelColor(4 + 16 * 3 + 8, 40 + 16 * 4 + 8), TileColour(5));
 }

@@ -79,8 +79,8 @@ TEST(CustomGameFormTest, ShowsTextsOfTheLanguageAndHoldsTheTimersWhileOpen) {
     EXPECT_EQ(f.custom->EditCustomMusic->text(), "Gravlin.mid");
     EXPECT_EQ(f.custom->EditLanguage->text(), "English.ini");
     EXPECT_EQ(f.custom->size(), QSize(445, 247));
-    // Play and the cave clock stand still, also after a while.
-    QTest::qWait(50);
+    // Play and the cave clock stand still, also once the dialog has taken the focus.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
     EXPECT_FALSE(f.form->Timer_GameSpeed.isActive());
     EXPECT_FALSE(f.form->Timer_GameClock.isActive());
     f.audio->log.clear();

@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/engine.h"
 #include "shell/app/commands.h"
@@ -195,7 +197,9 @@ TEST(MainWindowTest, FullScreenHidesTheMenusAndAltEnterReturns) {
   EXPECT_FALSE(f.s().fullScreen);
 }
 
-TEST(MainWindowTest, StaysInactiveUntilItHasTheFocus) {
+// Once any window of this process had the focus, the application counts as
+// active for good; so the check runs in a fresh copy of the test program.
+void StartsInactiveThenActivates() {
   WindowFixture f;
   test::WriteBytes(f.dir / "data/Gravlin/Gravlin.mid", test::MidiBytes(20000));
   auto fake = std::make_unique<test::FakeAudio>();
@@ -203,7 +207,8 @@ TEST(MainWindowTest, StaysInactiveUntilItHasTheFocus) {
   TGravlinForm form(PortableFolders(f.dir.folder()), {}, std::move(fake));
   ASSERT_TRUE(form.Created());
   ASSERT_NE(QGuiApplication::applicationState(), Qt::ApplicationActive);
-  QTest::qWait(100);
+  // Whatever the constructor queued has run, and still nothing moves.
+  QCoreApplication::processEvents();
   EXPECT_FALSE(form.Timer_GameSpeed.isActive());
   EXPECT_FALSE(form.Timer_GameClock.isActive());
   EXPECT_EQ(audio->musicStarts, 0);
@@ -214,6 +219,17 @@ TEST(MainWindowTest, StaysInactiveUntilItHasTheFocus) {
   EXPECT_TRUE(form.Timer_GameClock.isActive());
   EXPECT_EQ(audio->musicStarts, 1);
   form.hide();
+}
+
+TEST(MainWindowTest, StaysInactiveUntilItHasTheFocus) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // a new process, not a fork of this one
+  EXPECT_EXIT(
+      {
+        StartsInactiveThenActivates();
+        std::fflush(nullptr);
+        std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 // The game pads, and any other work given to Later, wait until the first
