@@ -1,32 +1,35 @@
-# Installing Gravlin like any Linux game: programs in bin/, the shipped data
-# in share/gravlin/, desktop entries, icons, AppStream metainfo and man pages,
-# and a Debian package made by CPack (cpack -G DEB in the build folder).
-include(GNUInstallDirs)
+# Installing Gravlin like any Linux game: the programs, the shipped data, the
+# desktop entries, file types, icons, AppStream metainfo and man pages. The
+# folders come from cmake/Layout.cmake; the Debian package (debian/, built by
+# scripts/build-deb) uses the same rules with the games folders.
+set(GRAVLIN_DIST ${PROJECT_SOURCE_DIR}/dist)
 
 # The build folder is a portable copy: it keeps its settings and cave sets
 # beside the programs.
 file(MAKE_DIRECTORY ${GRAVLIN_PROGRAM_DIR})
 file(TOUCH ${GRAVLIN_PROGRAM_DIR}/portable)
 
-set(GRAVLIN_INSTALL_DATA ${CMAKE_INSTALL_DATADIR}/gravlin)
-set(GRAVLIN_DIST ${PROJECT_SOURCE_DIR}/dist)
+set(GRAVLIN_INSTALL_DOCDIR ${GRAVLIN_INSTALL_DATA} CACHE STRING "Folder of the README the About box links to")
 
-foreach(program gravlin gravconv gravpack gravcave)
+if(TARGET gravlin)
+  install(TARGETS gravlin RUNTIME DESTINATION ${GRAVLIN_INSTALL_GAMEDIR} COMPONENT gravlin)
+endif()
+foreach(program gravconv gravpack gravcave)
   if(TARGET ${program})
-    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT gravlin)
+    install(TARGETS ${program} RUNTIME DESTINATION ${GRAVLIN_INSTALL_TOOLDIR} COMPONENT gravlin)
   endif()
 endforeach()
 
 if(TARGET gravlin_data)
   install(DIRECTORY ${GRAVLIN_PROGRAM_DIR}/data/Gravlin DESTINATION ${GRAVLIN_INSTALL_DATA}/data
           COMPONENT gravlin FILES_MATCHING PATTERN "*.gvg" PATTERN "*.gvw" PATTERN "*.mid")
-  install(FILES ${GRAVLIN_PROGRAM_DIR}/languages/English.ini DESTINATION ${GRAVLIN_INSTALL_DATA}/languages
-          COMPONENT gravlin)
+  install(DIRECTORY ${GRAVLIN_PROGRAM_DIR}/languages DESTINATION ${GRAVLIN_INSTALL_DATA}
+          COMPONENT gravlin FILES_MATCHING PATTERN "*.ini")
   install(DIRECTORY ${GRAVLIN_PROGRAM_DIR}/tiles DESTINATION ${GRAVLIN_INSTALL_DATA}
           COMPONENT gravlin FILES_MATCHING PATTERN "*.bmp")
 endif()
 if(TARGET gravlin_icons)
-  install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons COMPONENT gravlin)
+  install(DIRECTORY ${GRAVLIN_PROGRAM_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons COMPONENT gravlin)
 endif()
 # The freshly compiled sets, never the build folder's copies with their scores.
 if(TARGET gravlin_levels)
@@ -35,13 +38,16 @@ if(TARGET gravlin_levels)
             COMPONENT gravlin)
   endforeach()
 endif()
-# The settings a player starts with (copied into the per-user folder) and the
-# README the About box links to.
-install(FILES ${GRAVLIN_DIST}/Gravlin.ini ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${GRAVLIN_INSTALL_DATA}
-        COMPONENT gravlin)
+# The settings a player starts with (copied into the per-user folder).
+install(FILES ${GRAVLIN_DIST}/Gravlin.ini DESTINATION ${GRAVLIN_INSTALL_DATA} COMPONENT gravlin)
+# The README the About box links to.
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${GRAVLIN_INSTALL_DOCDIR} COMPONENT gravlin)
 
-install(FILES ${GRAVLIN_DIST}/org.gravlin.Gravlin.desktop ${GRAVLIN_DIST}/org.gravlin.Gravconv.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT gravlin)
+foreach(entry org.gravlin.Gravlin.desktop org.gravlin.Gravconv.desktop)
+  install(FILES ${GRAVLIN_DIST}/${entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT gravlin)
+endforeach()
+install(FILES ${GRAVLIN_DIST}/gravlin.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages COMPONENT gravlin)
+# The release list carries the one version and date of the project.
 configure_file(${GRAVLIN_DIST}/org.gravlin.Gravlin.metainfo.xml
                ${CMAKE_BINARY_DIR}/dist/org.gravlin.Gravlin.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/dist/org.gravlin.Gravlin.metainfo.xml
@@ -52,26 +58,6 @@ foreach(page gravlin.6 gravconv.1 gravpack.1 gravcave.1)
   install(FILES ${CMAKE_BINARY_DIR}/dist/man/${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section}
           COMPONENT gravlin)
 endforeach()
-
-# cpack -G DEB: the library dependencies come from dpkg-shlibdeps; Qt's
-# platform plugins and the sound font are not libraries the programs link.
-set(CPACK_PACKAGE_NAME gravlin)
-set(CPACK_PACKAGE_VENDOR "The Gravlin team")
-set(CPACK_PACKAGE_CONTACT "The Gravlin team <gravlin@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arcade puzzle game: dig, collect the diamonds, leave by the exit")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Delvin digs through caves, collects diamonds, dodges boulders, fireflies\nand butterflies, and leaves by the exit. With a cave converter and tools\nfor cave and pack designers.")
-set(CPACK_PACKAGE_INSTALL_DIRECTORY gravlin)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "timgm6mb-soundfont")
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://gravlin.invalid/")
-set(CPACK_GENERATOR DEB)
-include(CPack)
 
 if(TARGET gravlin AND TARGET gravconv AND TARGET gravpack AND TARGET gravcave AND TARGET gravlin_icons)
   add_subdirectory(dist/tests)

@@ -9,8 +9,14 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libsdl2-dev libsdl2-mixer-dev libstb-dev timgm6mb-soundfont
   xvfb xauth xdotool imagemagick sox
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream dpkg-dev shared-mime-info libxml2-utils
 )
+
+# scripts/build-deb adds what building and checking the Debian package needs;
+# ./test does not need it.
+if [ "${1:-}" = "--packaging" ]; then
+  packages=(debhelper lintian fakeroot)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -22,7 +28,7 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   sudo_cmd=()
-  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
 fi
