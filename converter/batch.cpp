@@ -3,6 +3,7 @@
 #include <cctype>
 #include <optional>
 
+#include "caves/program_options.h"
 #include "converter/c64_import.h"
 #include "converter/set_files.h"
 #include "converter/single_cave_file.h"
@@ -60,38 +61,42 @@ std::string Parse(const std::vector<std::string>& args, BatchArgs& a) {
   return {};
 }
 
+constexpr const char* kProgram = "gravconv";
+
+int CannotReadSet(std::ostream& err, const std::string& path) {
+  return ReportFailure(err, kProgram, "cannot read " + path, "not a cave set (" + std::string(LoadGvcErrorMessage) + ")");
+}
+
+// The import's own messages come first, one per line; a failure ends with
+// the program's line.
 int Import(const BatchArgs& a, std::ostream& err) {
   ConverterSet conv;
   if (a.into.empty()) {
     ClearCaveSet(conv.caves);
   } else if (!ReadConverterSetFile(a.into, conv.caves)) {
-    err << LoadGvcErrorMessage << '\n';
-    return BatchFailed;
+    return CannotReadSet(err, a.into);
   }
   conv.currentCave = static_cast<uint8_t>(a.cave);
   conv.currentLevel = static_cast<uint8_t>(a.level);
   const ImportResult r = ImportC64File(a.import, conv, [&err](const std::string& m) { err << m << '\n'; });
-  if (!r.opened) return BatchFailed;
-  if (!r.stopped && !r.recognised) return BatchNotRecognised;
+  if (!r.opened) return ReportFailure(err, kProgram, "cannot import " + a.import, "the file cannot be read");
+  if (!r.stopped && !r.recognised)
+    return ReportFailure(err, kProgram, "cannot import " + a.import, "no C64 cave data recognised");
   std::string why;
-  if (!WriteConverterSetFile(a.output, conv.caves, &why)) {
-    err << SaveGvcErrorPrefix << why << "!\n";
-    return BatchFailed;
-  }
-  return r.stopped ? BatchImportStopped : BatchConverted;
+  if (!WriteConverterSetFile(a.output, conv.caves, &why))
+    return ReportFailure(err, kProgram, "cannot write " + a.output, why);
+  if (r.stopped)
+    return ReportFailure(err, kProgram, "import of " + a.import + " stopped",
+                         "an error in the cave data; " + a.output + " holds what was decoded");
+  return BatchConverted;
 }
 
 int ExportGvl(const BatchArgs& a, std::ostream& err) {
   CaveSet caves{};
-  if (!ReadConverterSetFile(a.exportGvl, caves)) {
-    err << LoadGvcErrorMessage << '\n';
-    return BatchFailed;
-  }
+  if (!ReadConverterSetFile(a.exportGvl, caves)) return CannotReadSet(err, a.exportGvl);
   std::string why;
-  if (!WriteCaveRecordFile(a.output, BuildCaveRecord(caves, a.cave, a.level), &why)) {
-    err << SaveGvlErrorPrefix << why << "!\n";
-    return BatchFailed;
-  }
+  if (!WriteCaveRecordFile(a.output, BuildCaveRecord(caves, a.cave, a.level), &why))
+    return ReportFailure(err, kProgram, "cannot write " + a.output, why);
   return BatchConverted;
 }
 
@@ -104,8 +109,8 @@ std::string BatchUsage() {
          "  gravconv --export-gvl SET.gvc --cave LETTER --level N -o OUT.gvl\n"
          "  gravconv --help | --version\n"
          "LETTER is A..T (Q..T the intermissions), N is 1..5; both default to A and 1.\n"
-         "Exit status of --import: 0 converted, 1 nothing recognised, 2 the import stopped\n"
-         "with an error (OUT holds what was decoded), 3 bad arguments or unreadable files.\n";
+         "Exit status: 0 converted; 1 nothing recognised, the import stopped with an error\n"
+         "(OUT holds what was decoded) or a file could not be read or written; 2 bad arguments.\n";
 }
 
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -115,10 +120,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   }
   BatchArgs a;
   const std::string problem = Parse(args, a);
-  if (!problem.empty()) {
-    err << "gravconv: " << problem << '\n' << BatchUsage();
-    return BatchFailed;
-  }
+  if (!problem.empty()) return ReportBadCommandLine(err, kProgram, problem);
   return a.import.empty() ? ExportGvl(a, err) : Import(a, err);
 }
 

@@ -9,12 +9,13 @@
 
 namespace gravlin {
 
-// Exit statuses of the batch commands.
+// Exit statuses of the batch commands, those of every Gravlin program.
 enum BatchStatus : int {
   BatchConverted = 0,      // recognised and imported to the end; OUT written
-  BatchNotRecognised = 1,  // "Cannot convert..."; nothing written
-  BatchImportStopped = 2,  // an error stopped the import; OUT holds the set as it was then
-  BatchFailed = 3,         // bad arguments, or a file that could not be read or written
+  BatchFailed = 1,         // nothing recognised (nothing written), an import stopped by an
+                           // error (OUT holds the set as it was then), or a file that could
+                           // not be read or written
+  BatchBadArguments = 2,   // the command line is wrong
 };
 
 // Runs one batch command (args without the program name). The import's

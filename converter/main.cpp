@@ -20,7 +20,6 @@ int main(int argc, char** argv) {
 #ifdef GRAVCONV_WITH_UI
   return gravlin::RunConverterWindow(argc, argv);
 #else
-  std::cerr << "gravconv: this build has no window\n" << gravlin::BatchUsage();
-  return gravlin::BatchFailed;
+  return gravlin::ReportFailure(std::cerr, "gravconv", "cannot open the window", "this build has no window");
 #endif
 }

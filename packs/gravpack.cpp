@@ -2,6 +2,7 @@
 // files back, or list a pack's items.
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "base/program_options.h"
 #include "packs/pack_tool.h"
@@ -14,33 +15,29 @@ constexpr const char* kUsage =
     "       gravpack list PACK          show the items of PACK\n"
     "       gravpack --help | --version\n";
 
-int Usage() {
-  std::cerr << kUsage;
-  return 2;
-}
+constexpr const char* kProgram = "gravpack";
 
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace gravlin;
-  if (const auto status = StandardOptions({argv + 1, argv + argc}, "gravpack", kUsage, {}, std::cout, std::cerr))
-    return *status;
-  if (argc < 2) return Usage();
-  const std::string command = argv[1];
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (const auto status = StandardOptions(args, kProgram, kUsage, {}, std::cout, std::cerr)) return *status;
+  if (args.empty()) return ReportBadCommandLine(std::cerr, kProgram, "no command given");
+  const std::string& command = args[0];
   std::string error;
   bool ok = false;
-  if (command == "unpack" && argc == 4) {
-    ok = UnpackPack(argv[2], argv[3], std::cerr, &error);
-  } else if (command == "pack" && argc == 4) {
-    ok = PackFolder(argv[2], argv[3], PackKindOfName(argv[3]), std::cout, &error);
-  } else if (command == "list" && argc == 3) {
-    ok = ListPack(argv[2], std::cout, &error);
+  if (command == "unpack" && args.size() == 3) {
+    ok = UnpackPack(args[1], args[2], std::cerr, &error);
+  } else if (command == "pack" && args.size() == 3) {
+    ok = PackFolder(args[1], args[2], PackKindOfName(args[2]), std::cout, &error);
+  } else if (command == "list" && args.size() == 2) {
+    ok = ListPack(args[1], std::cout, &error);
+  } else if (command == "unpack" || command == "pack" || command == "list") {
+    return ReportBadCommandLine(std::cerr, kProgram, "wrong number of arguments for " + command);
   } else {
-    return Usage();
+    return ReportBadCommandLine(std::cerr, kProgram, "unknown command " + command);
   }
-  if (!ok) {
-    std::cerr << "gravpack: " << error << "\n";
-    return 1;
-  }
+  if (!ok) return ReportFailure(std::cerr, kProgram, command + " failed", error);
   return 0;
 }

@@ -21,6 +21,7 @@ namespace {
 
 using namespace gravlin;
 
+
 constexpr const char* kUsage =
     "usage: gravcave compile DIR OUT.gvc\n"
     "       gravcave decompile SET.gvc DIR\n"
@@ -28,15 +29,12 @@ constexpr const char* kUsage =
     "       gravcave solve DIR CAVE [--level N] [--seeds N] [--scans N] [--moves \"FIRST MOVES\"]\n"
     "       gravcave --help | --version\n";
 
-int Usage() {
-  std::cerr << kUsage;
-  return 2;
-}
+constexpr const char* kProgram = "gravcave";
 
 bool ReadFolder(const std::string& dir, SetSource& src) {
   std::vector<SourceError> errors;
   if (ReadSourceFolder(dir, src, errors)) return true;
-  for (const auto& e : errors) std::cerr << e.Text() << "\n";
+  for (const auto& e : errors) ReportFailure(std::cerr, kProgram, "cannot read the cave sources", e.Text());
   return false;
 }
 
@@ -60,24 +58,18 @@ int Compile(const std::string& dir, const std::string& out) {
   if (!ReadFolder(dir, src)) return 1;
   auto set = std::make_unique<CaveSet>();
   CompileCaveSet(src, *set);
-  if (!WriteCaveSetFile(out, *set)) {
-    std::cerr << "gravcave: cannot write " << out << "\n";
-    return 1;
-  }
+  std::string why;
+  if (!WriteCaveSetFile(out, *set, &why)) return ReportFailure(std::cerr, kProgram, "cannot write " + out, why);
   return 0;
 }
 
 int Decompile(const std::string& path, const std::string& dir) {
   auto set = std::make_unique<CaveSet>();
-  if (!ReadCaveSetImage(path, *set)) {
-    std::cerr << "gravcave: " << path << " is not a cave set (96000 to 96127 bytes)\n";
-    return 1;
-  }
+  if (!ReadCaveSetImage(path, *set))
+    return ReportFailure(std::cerr, kProgram, "cannot read " + path, "not a cave set (96000 to 96127 bytes)");
   std::string error;
-  if (!WriteSourceFolder(dir, DecompileCaveSet(*set), error)) {
-    std::cerr << "gravcave: " << error << "\n";
-    return 1;
-  }
+  if (!WriteSourceFolder(dir, DecompileCaveSet(*set), error))
+    return ReportFailure(std::cerr, kProgram, "cannot decompile " + path, error);
   return 0;
 }
 
@@ -88,16 +80,23 @@ struct PlayOptions {
   int every = 0;
   int seeds = 8;
   long scans = 1500;
+  std::string problem;  // why the options were refused
 };
 
 bool ParseOptions(const std::vector<std::string>& args, size_t from, PlayOptions& o) {
   for (size_t i = from; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (i + 1 >= args.size()) return false;
+    if (i + 1 >= args.size()) {
+      o.problem = "missing value after " + a;
+      return false;
+    }
     const std::string& v = args[++i];
     if (a == "--level") {
       o.level = std::atoi(v.c_str()) - 1;
-      if (o.level < 0 || o.level >= LevelCount) return false;
+      if (o.level < 0 || o.level >= LevelCount) {
+        o.problem = "--level takes a number 1..5";
+        return false;
+      }
     } else if (a == "--every") {
       o.every = std::atoi(v.c_str());
     } else if (a == "--seeds") {
@@ -110,7 +109,7 @@ bool ParseOptions(const std::vector<std::string>& args, size_t from, PlayOptions
       for (size_t k = 0; k <= v.size(); ++k) {
         if (k == v.size() || v[k] == ' ') {
           if (!token.empty() && !ParseMoveToken(token, o.moves, error)) {
-            std::cerr << "gravcave: " << error << "\n";
+            o.problem = "--moves: " + error;
             return false;
           }
           token.clear();
@@ -119,6 +118,7 @@ bool ParseOptions(const std::vector<std::string>& args, size_t from, PlayOptions
         }
       }
     } else {
+      o.problem = "unexpected argument " + a;
       return false;
     }
   }
@@ -186,24 +186,29 @@ int Solve(const std::string& dir, int cave, const PlayOptions& o) {
     for (const auto& line : FormatMoves(demo.moves)) std::cout << "moves " << line << "\n";
     return 0;
   }
-  return 1;
+  return ReportFailure(std::cerr, kProgram, std::string("cannot solve cave ") + static_cast<char>('A' + cave),
+                       "no way found with " + std::to_string(o.seeds) + " seeds");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  if (const auto status = StandardOptions(args, "gravcave", kUsage,
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (const auto status = StandardOptions(args, kProgram, kUsage,
                                           {"--level", "--moves", "--every", "--seeds", "--scans"}, std::cout, std::cerr))
     return *status;
-  if (args.empty()) return Usage();
-  if (args[0] == "compile" && args.size() == 3) return Compile(args[1], args[2]);
-  if (args[0] == "decompile" && args.size() == 3) return Decompile(args[1], args[2]);
-  if ((args[0] == "play" || args[0] == "solve") && args.size() >= 3) {
+  if (args.empty()) return ReportBadCommandLine(std::cerr, kProgram, "no command given");
+  const std::string& command = args[0];
+  if (command == "compile" && args.size() == 3) return Compile(args[1], args[2]);
+  if (command == "decompile" && args.size() == 3) return Decompile(args[1], args[2]);
+  if ((command == "play" || command == "solve") && args.size() >= 3) {
     const int cave = ParseCave(args[2]);
+    if (cave < 0) return ReportBadCommandLine(std::cerr, kProgram, "CAVE is a letter A..T, not " + args[2]);
     PlayOptions o;
-    if (cave < 0 || !ParseOptions(args, 3, o)) return Usage();
-    return args[0] == "play" ? Play(args[1], cave, o) : Solve(args[1], cave, o);
+    if (!ParseOptions(args, 3, o)) return ReportBadCommandLine(std::cerr, kProgram, o.problem);
+    return command == "play" ? Play(args[1], cave, o) : Solve(args[1], cave, o);
   }
-  return Usage();
+  if (command == "compile" || command == "decompile" || command == "play" || command == "solve")
+    return ReportBadCommandLine(std::cerr, kProgram, "wrong number of arguments for " + command);
+  return ReportBadCommandLine(std::cerr, kProgram, "unknown command " + command);
 }

@@ -56,7 +56,8 @@ TEST_F(BatchTest, NothingRecognisedWritesNothing) {
   const std::string input = dir.Write("junk.bin", std::vector<uint8_t>(40000, 0x20));
   const std::string output = dir.File("junk.gvc");
   EXPECT_EQ(Run({"--import", input, "-o", output}), 1);
-  EXPECT_EQ(ErrLines(), std::vector<std::string>{CannotConvertMessage});
+  EXPECT_EQ(ErrLines(), (std::vector<std::string>{CannotConvertMessage, "gravconv: cannot import " + input +
+                                                                           ": no C64 cave data recognised"}));
   EXPECT_FALSE(Exists(output));
 }
 
@@ -69,12 +70,14 @@ TEST_F(BatchTest, StoppedImportWritesWhatItHasAndPrintsEveryMessageInOrder) {
   b.commands = {0x02, 5, 4, 0x02, 6, 1, 0xFF};  // cave C: y byte 1 stops the import
   PutFirstGameCave(image, 2, b);
   const std::string output = dir.File("partial.gvc");
-  EXPECT_EQ(Run({"--import", dir.Write("bad.prg", image.bytes), "-o", output}), 2);
+  const std::string input = dir.Write("bad.prg", image.bytes);
+  EXPECT_EQ(Run({"--import", input, "-o", output}), 1);
   const auto lines = ErrLines();
-  ASSERT_EQ(lines.size(), 11u);
+  ASSERT_EQ(lines.size(), 12u);
   for (int l = 0; l < 5; ++l) EXPECT_EQ(lines[static_cast<size_t>(l)], "Cave A/" + std::to_string(l + 1) + " ERROR: Value out of range! (SET)");
   for (int l = 5; l < 10; ++l) EXPECT_EQ(lines[static_cast<size_t>(l)], "Cave B is out of filerange!");
   EXPECT_EQ(lines[10].rfind("ERROR: ", 0), 0u) << lines[10];
+  EXPECT_EQ(lines[11].rfind("gravconv: import of " + input + " stopped: ", 0), 0u) << lines[11];
   const std::vector<uint8_t> written = ReadAll(output);
   ASSERT_EQ(written.size(), CaveSetSize);
   EXPECT_EQ(written[CellIndex(3, 0, 4, 1)], Wall);
@@ -132,13 +135,17 @@ TEST_F(BatchTest, BadArgumentsAndUnreadableFiles) {
       {"--import", input, "--export-gvl", input, "-o", output},
   };
   for (const auto& args : bad) {
-    EXPECT_EQ(Run(args), 3) << testing::PrintToString(args);
-    EXPECT_NE(err.str().find("usage"), std::string::npos);
+    EXPECT_EQ(Run(args), 2) << testing::PrintToString(args);
+    ASSERT_EQ(ErrLines().size(), 1u) << err.str();
+    EXPECT_EQ(err.str().rfind("gravconv: bad command line: ", 0), 0u) << err.str();
   }
-  EXPECT_EQ(Run({"--import", dir.File("missing.prg"), "-o", output}), 3);
-  EXPECT_EQ(Run({"--import", input, "--into", dir.Write("short.gvc", {1, 2, 3}), "-o", output}), 3);
-  EXPECT_EQ(ErrLines(), std::vector<std::string>{LoadGvcErrorMessage});
-  EXPECT_EQ(Run({"--export-gvl", dir.File("missing.gvc"), "-o", dir.File("x.gvl")}), 3);
+  EXPECT_EQ(Run({"--import", dir.File("missing.prg"), "-o", output}), 1);
+  EXPECT_EQ(ErrLines().back(), "gravconv: cannot import " + dir.File("missing.prg") + ": the file cannot be read");
+  const std::string shortSet = dir.Write("short.gvc", {1, 2, 3});
+  EXPECT_EQ(Run({"--import", input, "--into", shortSet, "-o", output}), 1);
+  EXPECT_EQ(ErrLines(), std::vector<std::string>{"gravconv: cannot read " + shortSet + ": not a cave set (" +
+                                                 LoadGvcErrorMessage + ")"});
+  EXPECT_EQ(Run({"--export-gvl", dir.File("missing.gvc"), "-o", dir.File("x.gvl")}), 1);
   EXPECT_FALSE(Exists(output));
   EXPECT_EQ(Run({"--help"}), 0);
   EXPECT_NE(out.str().find("--export-gvl"), std::string::npos);
