@@ -36,10 +36,11 @@ int main(int argc, char** argv) {
     if (a == "--replay") return gravlin::RunReplayCommand(args, std::cout, std::cerr);
     if (a == "--render") return gravlin::RunRenderCommand(args, std::cout, std::cerr, gravlin::RunningFolders().data);
   }
+  if (args.size() > 1) return gravlin::ReportBadCommandLine(std::cerr, "gravlin", "give at most one cave-set file");
 #ifdef GRAVLIN_WITH_WINDOW
-  return gravlin::RunWindow(argc, argv);
+  return gravlin::RunWindow(argc, argv, args);
 #else
-  std::cerr << "gravlin: the game window is not part of this build (built without GRAVLIN_WITH_UI)\n" << kUsage;
-  return 2;
+  return gravlin::ReportFailure(std::cerr, "gravlin", "cannot open the window",
+                                "this build has no window (built without GRAVLIN_WITH_UI)");
 #endif
 }

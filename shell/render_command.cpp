@@ -1,10 +1,12 @@
 #include "shell/render_command.h"
 
+
 #include <cctype>
 #include <memory>
 #include <ostream>
 
 #include "caves/cave_set_file.h"
+#include "caves/program_options.h"
 #include "engine/engine.h"
 #include "engine/frame_clock.h"
 #include "engine/high_scores.h"
@@ -20,10 +22,6 @@
 namespace gravlin {
 
 namespace {
-
-constexpr const char* kUsage =
-    "usage: gravlin --render SET.gvc --cave LETTER --level N [--zoom 1|2] "
-    "[--screen play|title|intro|editor] [--frames F] -o OUT.png";
 
 constexpr int MaxFrames = 1000000;
 
@@ -93,7 +91,7 @@ bool LoadPack(const std::string& folder, const char* name, PictureList& list, st
   ImageList images;
   std::string why;
   if (!LoadImageList(path, images, &why)) {
-    err << "gravlin: the pack " << path << " could not be loaded" << (why.empty() ? "" : ": " + why) << "\n";
+    ReportFailure(err, "gravlin", "cannot load the pack " + path, why.empty() ? "it could not be read" : why);
     return false;
   }
   list.Assign(images);
@@ -143,8 +141,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
                      const std::string& programFolder) {
   Options o;
   if (const std::string why = Parse(args, o); !why.empty()) {
-    err << "gravlin: " << why << "\n" << kUsage << "\n";
-    return 2;
+    return ReportBadCommandLine(err, "gravlin", why);
   }
 
   auto game = std::make_unique<Game>();
@@ -152,11 +149,10 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   switch (LoadCaveSet(o.set, g.caveSet)) {
     case LoadResult::Loaded: break;
     case LoadResult::Rejected:
-      err << "gravlin: " << o.set << " is not a cave set (it must be 96000 to 96127 bytes and readable)\n";
-      return 2;
+      return ReportFailure(err, "gravlin", "cannot render " + o.set,
+                           "not a cave set (it must be 96000 to 96127 bytes and readable)");
     case LoadResult::ReadError:
-      err << "gravlin: " << o.set << " could not be read\n";
-      return 2;
+      return ReportFailure(err, "gravlin", "cannot render " + o.set, "it could not be read");
   }
   g.caveSetPresent = true;
   LoadHighScores(g.caveSet, g.highScores);
@@ -169,8 +165,8 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   // The editor always draws from the 40 x 40 pack.
   const bool big = o.zoom == 2 || o.screen == Screen::Editor;
   Graphics gr;
-  if (!LoadPack(programFolder, big ? "40x40.gvg" : "32x32.gvg", gr.images, err)) return 2;
-  if (!LoadPack(programFolder, "Fonts.gvg", gr.fonts, err)) return 2;
+  if (!LoadPack(programFolder, big ? "40x40.gvg" : "32x32.gvg", gr.images, err)) return WorkFailedStatus;
+  if (!LoadPack(programFolder, "Fonts.gvg", gr.fonts, err)) return WorkFailedStatus;
 
   Surface s;
   switch (o.screen) {
@@ -191,8 +187,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   }
 
   if (!WritePng(o.output, s)) {
-    err << "gravlin: " << o.output << " could not be written\n";
-    return 2;
+    return ReportFailure(err, "gravlin", "cannot write " + o.output, "it could not be written");
   }
   out << o.output << ": " << s.width << " x " << s.height << "\n";
   return 0;

@@ -1,16 +1,16 @@
 #include "shell/replay_command.h"
 
+
 #include <cctype>
 #include <ostream>
 
 #include "caves/cave_set_file.h"
+#include "caves/program_options.h"
 #include "engine/replay.h"
 
 namespace gravlin {
 
 namespace {
-
-constexpr const char* kUsage = "usage: gravlin --replay SET.gvc [--cave LETTER] [--trace]";
 
 void PrintResult(std::ostream& out, const ReplayResult& r) {
   out << "{\"cave\": \"" << static_cast<char>('A' + r.cave) << "\", \"level\": " << r.level + 1
@@ -35,38 +35,32 @@ int RunReplayCommand(const std::vector<std::string>& args, std::ostream& out, st
       const std::string& letter = args[++i];
       const int c = letter.size() == 1 ? std::toupper(static_cast<unsigned char>(letter[0])) - 'A' : -1;
       if (c < 0 || c >= CaveCount) {
-        err << "gravlin: --cave takes a letter A..T, not \"" << letter << "\"\n";
-        return 2;
+        return ReportBadCommandLine(err, "gravlin", "--cave takes a letter A..T, not \"" + letter + "\"");
       }
       cave = c;
     } else if (a == "--trace") {
       trace = true;
     } else {
-      err << kUsage << "\n";
-      return 2;
+      return ReportBadCommandLine(err, "gravlin", "unexpected argument " + a + " for --replay");
     }
   }
-  if (!sawReplay) {
-    err << kUsage << "\n";
-    return 2;
-  }
+  if (!sawReplay) return ReportBadCommandLine(err, "gravlin", "--replay needs a cave-set file");
 
   CaveSet set{};
   switch (LoadCaveSet(path, set)) {
     case LoadResult::Loaded: break;
     case LoadResult::Rejected:
-      err << "gravlin: " << path << " is not a cave set (it must be 96000 to 96127 bytes and readable)\n";
-      return 2;
+      return ReportFailure(err, "gravlin", "cannot replay " + path,
+                           "not a cave set (it must be 96000 to 96127 bytes and readable)");
     case LoadResult::ReadError:
-      err << "gravlin: " << path << " could not be read\n";
-      return 2;
+      return ReportFailure(err, "gravlin", "cannot replay " + path, "it could not be read");
   }
 
   std::vector<int> caves;
   if (cave >= 0) {
     if (!DemoStored(set, cave)) {
-      err << "gravlin: cave " << static_cast<char>('A' + cave) << " of " << path << " has no stored demo\n";
-      return 2;
+      return ReportFailure(err, "gravlin", "cannot replay " + path,
+                           std::string("cave ") + static_cast<char>('A' + cave) + " has no stored demo");
     }
     caves.push_back(cave);
   } else {

@@ -4,13 +4,18 @@
 
 #include "settings/folders.h"
 #include "converter/ui/conv_form.h"
+#include "tools/window/window_start.h"
 
 namespace gravlin {
 
 int RunConverterWindow(int argc, char** argv) {
+  WatchDisplayStart("gravconv");
   QApplication app(argc, argv);
+  EndDisplayWatch();
+  const Folders folders = RunningFolders();
+  SetWindowIdentity(app, "org.gravlin.Gravconv", "Gravconv", "gravconv", folders.program);
   // The tile pictures are shipped with the data, beside or under the program.
-  GFConvForm form(QString::fromStdString(RunningFolders().data));
+  GFConvForm form(QString::fromStdString(folders.data));
   form.show();
   return app.exec();
 }

@@ -161,19 +161,27 @@ TEST_F(RenderFixture, BadArgumentsAndFiles) {
       {{"--render", set, "--cave", "A", "--level", "1", "--screen", "menu", "-o", png}, "--screen"},
       {{"--render", set, "--cave", "A", "--level", "1", "--bogus", "1", "-o", png}, "--bogus"},
       {{"--render", set, "--cave", "A", "--level", "1", "-o"}, "needs a value"},
-      {{"--render", nowhere, "--cave", "A", "--level", "1", "-o", png}, "missing.gvc"},
-      {{"--render", shortFile, "--cave", "A", "--level", "1", "-o", png}, "is not a cave set"},
-      {{"--render", set, "--cave", "A", "--level", "1", "-o", (dir / "no" / "such" / "x.png").string()},
-       "could not be written"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.args), 2) << c.says;
     EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
   }
+  // A command line that is right but work that fails: status 1.
+  const Case failures[] = {
+      {{"--render", nowhere, "--cave", "A", "--level", "1", "-o", png}, "missing.gvc"},
+      {{"--render", shortFile, "--cave", "A", "--level", "1", "-o", png}, "not a cave set"},
+      {{"--render", set, "--cave", "A", "--level", "1", "-o", (dir / "no" / "such" / "x.png").string()},
+       "could not be written"},
+  };
+  for (const Case& c : failures) {
+    EXPECT_EQ(Run(c.args), 1) << c.says;
+    EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().rfind("gravlin: ", 0), 0u) << err.str();
+  }
   EXPECT_FALSE(fs::exists(png));
 
   fs::remove(dir / "Data" / "gravlin" / "Fonts.gvg");
-  EXPECT_EQ(Run({"--render", set, "--cave", "A", "--level", "1", "-o", png}), 2);
+  EXPECT_EQ(Run({"--render", set, "--cave", "A", "--level", "1", "-o", png}), 1);
   EXPECT_NE(err.str().find("Fonts.gvg"), std::string::npos) << err.str();
   EXPECT_FALSE(fs::exists(png));
 }

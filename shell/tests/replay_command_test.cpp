@@ -134,7 +134,7 @@ TEST_F(ReplayCommandTest, ReplaysEveryStoredDemoInCaveOrderAndWritesNothing) {
   EXPECT_EQ(fs::last_write_time(path), before);
 }
 
-TEST_F(ReplayCommandTest, ErrorsGiveStatus2AndAClearMessage) {
+TEST_F(ReplayCommandTest, ErrorsGiveTheirStatusAndAClearMessage) {
   const std::string good = Save(WalkToExitSet());
   {
     std::ofstream bad((dir_ / "short.gvc").string(), std::ios::binary);
@@ -142,17 +142,19 @@ TEST_F(ReplayCommandTest, ErrorsGiveStatus2AndAClearMessage) {
   }
   struct Case {
     std::vector<std::string> args;
+    int status;  // 1: the work failed, 2: a bad command line
     std::string message;
   } cases[] = {
-      {{"--replay", good, "--cave", "B"}, "cave B"},
-      {{"--replay", (dir_ / "short.gvc").string()}, "not a cave set"},
-      {{"--replay", (dir_ / "none.gvc").string()}, "not a cave set"},
-      {{"--replay", good, "--cave", "U"}, "A..T"},
-      {{"--replay", good, "--bogus"}, "usage"},
-      {{"--replay"}, "usage"},
+      {{"--replay", good, "--cave", "B"}, 1, "cave B"},
+      {{"--replay", (dir_ / "short.gvc").string()}, 1, "not a cave set"},
+      {{"--replay", (dir_ / "none.gvc").string()}, 1, "not a cave set"},
+      {{"--replay", good, "--cave", "U"}, 2, "A..T"},
+      {{"--replay", good, "--bogus"}, 2, "--bogus"},
+      {{"--replay"}, 2, "bad command line"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Run(c.args), 2) << c.message;
+    EXPECT_EQ(Run(c.args), c.status) << c.message;
+    EXPECT_EQ(err_.str().rfind("gravlin: ", 0), 0u) << err_.str();
     EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str();
     EXPECT_EQ(out_.str(), "");
   }

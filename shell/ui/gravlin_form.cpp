@@ -32,7 +32,7 @@ TGravlinForm::TGravlinForm(const Folders& folders, const std::vector<std::string
                            std::unique_ptr<AudioPort> audio)
     : audio_(std::move(audio)) {
   setObjectName("GravlinForm");
-  setWindowTitle("Gravlin ");
+  setWindowTitle("Gravlin");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   s_.folders = folders;

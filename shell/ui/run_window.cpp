@@ -1,8 +1,11 @@
 #include "shell/ui/run_window.h"
 
 #include <QMessageBox>
+#include <iostream>
 
+#include "base/program_options.h"
 #include "settings/folders.h"
+#include "shell/app/startup_argument.h"
 #include "shell/ui/advanced_options_form.h"
 #include "shell/ui/custom_game_form.h"
 #include "shell/ui/error_event.h"
@@ -11,21 +14,33 @@
 #include "shell/ui/gravlin_form.h"
 #include "shell/ui/help_form.h"
 #include "shell/ui/input_form.h"
+#include "tools/window/window_start.h"
 
 namespace gravlin {
 
-int RunWindow(int argc, char** argv) {
+int RunWindow(int argc, char** argv, std::vector<std::string> args) {
+  WatchDisplayStart("gravlin");
   GravlinApplication app(argc, argv);
-  std::vector<std::string> args;
-  const QStringList qtArgs = app.arguments();
-  for (qsizetype i = 1; i < qtArgs.size(); ++i) args.push_back(qtArgs[i].toLocal8Bit().toStdString());
+  EndDisplayWatch();
   const Folders folders = RunningFolders();
-  const std::vector<std::string> problems = PrepareUserFolders(folders);
+  SetWindowIdentity(app, "org.gravlin.Gravlin", "Gravlin", "gravlin", folders.program);
+  std::vector<std::string> problems = PrepareUserFolders(folders);
+  // A file that cannot be opened is named, and the title screen comes as usual.
+  if (args.size() == 1) {
+    if (const std::string why = CaveSetFileProblem(args[0]); !why.empty()) {
+      ReportFailure(std::cerr, "gravlin", "cannot open " + args[0], why);
+      problems.push_back("Cannot open " + args[0] + ": " + why + ".");
+      args.clear();
+    }
+  }
   auto* form = new TGravlinForm(folders, args);
-  // A pack that cannot be loaded ends the program without a message.
+  // Without its packs the game cannot draw or sound anything.
   if (!form->Created()) {
     delete form;
-    return 1;
+    const std::string why = "the game's data cannot be read in " + folders.Packs() + "Gravlin/";
+    ReportFailure(std::cerr, "gravlin", "cannot start", why);
+    QMessageBox::critical(nullptr, "Gravlin", QString::fromStdString("Gravlin cannot start: " + why + "."));
+    return WorkFailedStatus;
   }
   // In the program's window order, each hidden until its command opens it;
   // the first frame needs none of them, so they are made once it is on

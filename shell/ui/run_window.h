@@ -2,8 +2,13 @@
 // the message loop.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace gravlin {
 
-int RunWindow(int argc, char** argv);
+// args: the command line after the common options (at most one cave-set
+// file). Returns the program's exit status.
+int RunWindow(int argc, char** argv, std::vector<std::string> args);
 
 }  // namespace gravlin

@@ -29,7 +29,7 @@ TEST(MainWindowTest, ClientAreaIsSizedByTheZoomPlusTheMenuBar) {
   ASSERT_TRUE(f.Start());
   TGravlinForm& w = *f.form;
   EXPECT_EQ(w.objectName(), "GravlinForm");
-  EXPECT_EQ(w.windowTitle(), "Gravlin ");
+  EXPECT_EQ(w.windowTitle(), "Gravlin");
   EXPECT_EQ(w.DXDraw->size(), QSize(640, 408));
   EXPECT_EQ(w.size(), QSize(640, 408 + w.menuBar()->height()));
   EXPECT_FALSE(w.Action(MenuId::Zoom)->isChecked());

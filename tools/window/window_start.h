@@ -1,0 +1,27 @@
+// What the two window programs do alike before and after opening their Qt
+// application: a clear line instead of an abort when no display can be
+// reached, and the identity that ties the window to its desktop entry.
+#pragma once
+
+#include <QString>
+#include <string>
+
+class QApplication;
+
+namespace gravlin {
+
+// Until EndDisplayWatch: Qt's start-up messages are held back, and when the
+// platform cannot be opened the program writes "program: cannot open the
+// window: why" on standard error and ends with status 1 instead of aborting.
+void WatchDisplayStart(const char* program);
+void EndDisplayWatch();
+
+// The desktop file name (the Wayland app id, e.g. "org.gravlin.Gravlin"),
+// the class name of X11's WM_CLASS ("Gravlin", as the entry's
+// StartupWMClass says) and the window icon drawn for the program, found
+// beside a portable program (icons/hicolor/) or in the installed tree
+// (../share/icons/hicolor/), else in the icon theme.
+void SetWindowIdentity(QApplication& app, const QString& desktopName, const QString& className,
+                       const QString& iconName, const std::string& programFolder);
+
+}  // namespace gravlin
