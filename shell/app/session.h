@@ -33,6 +33,7 @@ struct Session {
   Surface surface;  // the back buffer every frame is composed on
   HeldKeys keys;
   Folders folders;  // where the settings, data and cave sets are
+  std::string soundFont;  // the MIDI sound font in use (empty for none), named by the About box
   std::string caveSetFileName;  // the file of the cave set; empty for none
   int32_t lastScore = 0;        // the ended game's score awaiting its name; 0 for none
   bool cavesModified = false;   // CavesModified: the set differs from its file

@@ -52,7 +52,9 @@ void SdlAudio::OpenDevice(const std::string& soundFont) {
   if (InitSdlSubSystem(SDL_INIT_AUDIO)) {
     Mix_Init(MIX_INIT_MID);
     std::error_code ec;
-    if (!soundFont.empty() && std::filesystem::exists(soundFont, ec)) Mix_SetSoundFonts(soundFont.c_str());
+    // A list of fonts (SDL_SOUNDFONTS may name several) goes to SDL_mixer as it is.
+    const bool list = soundFont.find(';') != std::string::npos;
+    if (!soundFont.empty() && (list || std::filesystem::exists(soundFont, ec))) Mix_SetSoundFonts(soundFont.c_str());
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
       open = true;
       channels = Mix_AllocateChannels(FirstChannelCount);

@@ -20,13 +20,12 @@
 
 #include "shell/app/ports.h"
 #include "base/startup_stamp.h"
+#include "shell/audio/sound_font.h"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
 
 namespace gravlin {
-
-inline constexpr const char* DefaultSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 class SdlAudio final : public AudioPort {
  public:

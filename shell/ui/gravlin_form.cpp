@@ -42,7 +42,8 @@ TGravlinForm::TGravlinForm(const Folders& folders, const std::vector<std::string
   // first frame is on screen (the title music joins a moment later, and the
   // pads' polls find none until they are open).
   if (!audio_) {
-    auto sdl = std::make_unique<SdlAudio>(DefaultSoundFont, false);
+    s_.soundFont = RunningSoundFont();
+    auto sdl = std::make_unique<SdlAudio>(s_.soundFont, false);
     Later([player = sdl.get()] { player->Start(); });
     audio_ = std::move(sdl);
   }

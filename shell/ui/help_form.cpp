@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "caves/program_options.h"
 #include "shell/app/session.h"
 #include "shell/ui/game_speed_form.h"
 
@@ -14,18 +15,24 @@ namespace gravlin {
 
 QString ReadmeLink(const std::string& programFolder) {
   const QString folder = QString::fromStdString(programFolder);
-  for (const char* up : {"", "../", "../../"}) {
+  // A distribution keeps it with the package's documentation.
+  for (const char* up : {"", "../", "../../", "../../doc/gravlin/"}) {
     const QFileInfo f(folder + up + "README.md");
     if (f.exists()) return QUrl::fromLocalFile(f.canonicalFilePath()).toString();
   }
   return QUrl::fromLocalFile(folder + "README.md").toString();
 }
 
+QString SoundFontLine(const std::string& soundFont) {
+  if (soundFont.empty()) return "No MIDI sound font found: the title music stays silent.";
+  return "Music played with the sound font " + QString::fromStdString(soundFont) + ".";
+}
+
 THelpForm::THelpForm(Session& s, QWidget* mainWindow) : QDialog(mainWindow), s_(s), main_(mainWindow) {
   setObjectName("HelpForm");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setModal(true);
-  auto* name = new QLabel("<b>GRAVLIN 2.1</b>", this);
+  auto* name = new QLabel(QString::fromStdString("<b>" + VersionLine("GRAVLIN") + "</b>"), this);
   name->setObjectName("ProgramName");
   QFont big = name->font();
   big.setPointSize(big.pointSize() + 6);
@@ -34,8 +41,10 @@ THelpForm::THelpForm(Session& s, QWidget* mainWindow) : QDialog(mainWindow), s_(
       "An arcade puzzle game: dig, collect the diamonds, leave by the exit.\n"
       "Game pads: D-pad or left stick to move, A, B or X to snap (Ctrl),\n"
       "Start for Space (start, next try), Back or Select for Escape.\n"
-      "Program, pictures, sounds, music and caves made by the Gravlin team.\n"
-      "Built with Qt, SDL and SDL_mixer; music played with the TimGM6mb sound font.",
+      "Program, pictures, sounds, music and caves made by the Gravlin project,\n"
+      "free software under the GNU General Public License, version 3 or later.\n"
+      "Built with Qt, SDL and SDL_mixer.\n" +
+          SoundFontLine(s_.soundFont),
       this);
   credits->setAlignment(Qt::AlignCenter);
   ASLink1 = new QLabel(this);

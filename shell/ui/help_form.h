@@ -25,6 +25,9 @@ class THelpForm final : public QDialog {
   QWidget* main_;
 };
 
+// The About box's line that names the MIDI sound font in use.
+QString SoundFontLine(const std::string& soundFont);
+
 // The README beside or above the program's folder, as a file URL; the
 // project's page name when none is found.
 QString ReadmeLink(const std::string& programFolder);
