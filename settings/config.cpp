@@ -53,4 +53,37 @@ bool SaveConfig(const std::string& path, const Config& config) {
   return file.Save(path);
 }
 
+std::string LocaleLanguageName(const char* lcAll, const char* lcMessages, const char* lang) {
+  std::string locale;
+  for (const char* v : {lcAll, lcMessages, lang}) {
+    if (v && *v) {
+      locale = v;
+      break;
+    }
+  }
+  const std::string code = locale.substr(0, locale.find_first_of("_.@"));
+  struct Known {
+    const char* code;
+    const char* name;
+  };
+  for (const Known& k : {Known{"de", "German"}, Known{"fr", "French"}, Known{"es", "Spanish"}})
+    if (code == k.code) return k.name;
+  return "English";
+}
+
+std::string LocaleLanguagePath(const std::string& folder, const std::string& name,
+                               const std::function<bool(const std::string&)>& exists) {
+  const std::string path = folder + "languages/" + name + ".ini";
+  return exists(path) ? path : DefaultLanguagePath(folder);
+}
+
+std::string StoredPath(const Folders& folders, const std::string& path) {
+  for (const std::string& folder : {folders.user, folders.data}) {
+    if (folder.empty() || path.size() <= folder.size() || path.compare(0, folder.size(), folder) != 0) continue;
+    const std::string relative = path.substr(folder.size());
+    if (folders.Resolve(relative) == path) return relative;
+  }
+  return path;
+}
+
 }  // namespace gravlin

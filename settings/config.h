@@ -2,9 +2,11 @@
 // cave set, language, speed, muting, zoom and the pack and music files.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "base/profile_file.h"
+#include "settings/folders.h"
 #include "engine/frame_clock.h"
 
 namespace gravlin {
@@ -18,6 +20,9 @@ struct Config {
   int soundOff = 0;              // Config/SoundOFF: 1 = muted
   int zoom = 1;                  // Config/Zoom: 1 = 32-pixel tiles, 2 = 40
   std::string graph32, graph40, fonts, sounds, music;  // section Data
+  // The language file the locale chose because the settings named none; it
+  // is not written back, so the next start asks the locale again.
+  std::string localeLanguage;
 };
 
 // The fixed pack and language paths under the data folder (with its
@@ -44,5 +49,20 @@ void StoreConfig(ProfileFile& file, const Config& config);
 
 // Loads the file if there is one, stores the keys and writes it back.
 bool SaveConfig(const std::string& path, const Config& config);
+
+// The language of the locale's messages: the first of LC_ALL, LC_MESSAGES
+// and LANG that is set and not empty, by its language code ("de_DE.UTF-8"
+// gives "German"); "English" for any language without a file of its own.
+std::string LocaleLanguageName(const char* lcAll, const char* lcMessages, const char* lang);
+
+// The language file for that name under the data folder (with its trailing
+// '/') when it exists, else the English one.
+std::string LocaleLanguagePath(const std::string& folder, const std::string& name,
+                               const std::function<bool(const std::string&)>& exists);
+
+// A path as the settings file keeps it: relative when it lies inside one of
+// the folders and reads back as the same file, so that the settings survive
+// a move of the installation; other paths are kept as they are.
+std::string StoredPath(const Folders& folders, const std::string& path);
 
 }  // namespace gravlin

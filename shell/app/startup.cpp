@@ -1,10 +1,13 @@
 // Start-up and closing of the main window.
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <stdexcept>
 #include <utility>
 
 #include "caves/cave_set_file.h"
+#include "caves/program_options.h"
 #include "engine/engine.h"
 #include "packs/image_pack.h"
 #include "packs/midi_length.h"
@@ -20,6 +23,12 @@ namespace gravlin {
 
 namespace {
 
+// One line on standard error for a configured file that cannot be used.
+void NoteFallback(const char* what, const std::string& path) {
+  ReportFailure(std::cerr, "gravlin", std::string("cannot use the configured ") + what + " " + path,
+                "the shipped one is used instead");
+}
+
 // Loads a list from the configured path, else from the fixed one (which then
 // becomes the configured path).
 template <typename List, typename Loader>
@@ -27,8 +36,17 @@ bool LoadWithFallback(const Session& s, std::string& path, const std::string& fi
   if (!path.empty() && load(Resolve(s, path), out)) return true;
   out = List{};
   if (!load(LocateFile(fixed), out)) return false;
+  if (!path.empty() && Resolve(s, path) != LocateFile(fixed)) NoteFallback("pack", Resolve(s, path));
   path = fixed;
   return true;
+}
+
+// A configured file that is missing gives way to the shipped one.
+void FallBackWhenMissing(const Session& s, std::string& path, const std::string& fixed, const char* what) {
+  std::error_code ec;
+  if (path.empty() || std::filesystem::is_regular_file(Resolve(s, path), ec)) return;
+  NoteFallback(what, Resolve(s, path));
+  path = fixed;
 }
 
 // A cave set from the command line or the "Open" key. Read errors count as
@@ -107,7 +125,20 @@ bool Creation(Session& s, const std::vector<std::string>& args) {
   s.musicAvailable = true;
   s.titleCountdown = s.titleDemoDelay = 0;
 
-  s.config = ReadConfig(ProfileFile::Load(s.folders.ConfigFile()), s.folders.data);
+  const ProfileFile settings = ProfileFile::Load(s.folders.ConfigFile());
+  s.config = ReadConfig(settings, s.folders.data);
+  // Settings that name no language leave the choice to the locale.
+  if (settings.GetString("Config", "Language", "").empty()) {
+    const auto exists = [](const std::string& p) {
+      std::error_code ec;
+      return std::filesystem::is_regular_file(LocateFile(p), ec);
+    };
+    s.config.language = s.config.localeLanguage = LocaleLanguagePath(
+        s.folders.data, LocaleLanguageName(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")),
+        exists);
+  }
+  FallBackWhenMissing(s, s.config.language, DefaultLanguagePath(s.folders.data), "language file");
+  FallBackWhenMissing(s, s.config.music, DefaultMusicPath(s.folders.data), "music");
   s.language.LoadLanguage(Resolve(s, s.config.language));
   s.window->SetGameTimerInterval(s.config.speed);
   s.muted = s.config.soundOff == 1;
@@ -135,6 +166,9 @@ bool Creation(Session& s, const std::vector<std::string>& args) {
 Config CurrentConfig(const Session& s) {
   Config c = s.config;
   c.open = s.caveSetFileName;
+  if (c.language == c.localeLanguage) c.language.clear();
+  for (std::string* path : {&c.open, &c.language, &c.graph32, &c.graph40, &c.fonts, &c.sounds, &c.music})
+    *path = StoredPath(s.folders, *path);
   c.soundOff = s.muted ? 1 : 0;
   c.zoom = s.screen.zoom;
   return c;

@@ -113,5 +113,59 @@ TEST(PathsTest, WindowsPathsAndCaseDifferencesAreFound) {
   EXPECT_EQ(CaveSetTitleOf("/x/abc"), "");
 }
 
+TEST(ConfigTest, TheLocaleChoosesTheLanguageFile) {
+  struct Case {
+    const char *lcAll, *lcMessages, *lang;
+    std::string name;
+  } cases[] = {
+      {nullptr, nullptr, "de_DE.UTF-8", "German"},
+      {nullptr, nullptr, "fr_CA", "French"},
+      {nullptr, nullptr, "es", "Spanish"},
+      {nullptr, "es_ES.UTF-8", "de_DE.UTF-8", "Spanish"},
+      {"fr_FR@euro", "es_ES", "de_DE", "French"},
+      {"", "", "de_AT.UTF-8", "German"},
+      {nullptr, nullptr, "nl_NL.UTF-8", "English"},
+      {nullptr, nullptr, "C.UTF-8", "English"},
+      {nullptr, nullptr, nullptr, "English"},
+      {nullptr, nullptr, "dex_DE", "English"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(LocaleLanguageName(c.lcAll, c.lcMessages, c.lang), c.name) << (c.lang ? c.lang : "unset");
+  const auto onlyGerman = [](const std::string& p) { return p == "/d/languages/German.ini"; };
+  EXPECT_EQ(LocaleLanguagePath("/d/", "German", onlyGerman), "/d/languages/German.ini");
+  EXPECT_EQ(LocaleLanguagePath("/d/", "French", onlyGerman), "/d/languages/English.ini");
+}
+
+TEST(ConfigTest, PathsInsideTheFoldersAreStoredRelative) {
+  test::ProgramFolder user;
+  test::ProgramFolder data;
+  Folders f;
+  f.data = data.folder();
+  f.user = user.folder();
+  test::WriteText(f.data + "languages/German.ini", "[Menu]\n");
+  test::WriteText(f.data + "Levels/Shipped.gvc", "x");
+  test::WriteText(f.data + "Levels/Both.gvc", "x");
+  test::WriteText(f.user + "Levels/Both.gvc", "x");
+  test::WriteText(f.user + "Levels/Mine.gvc", "x");
+  struct Case {
+    std::string path, stored;
+  } cases[] = {
+      {f.data + "languages/German.ini", "languages/German.ini"},
+      {f.data + "Levels/Shipped.gvc", "Levels/Shipped.gvc"},
+      {f.user + "Levels/Mine.gvc", "Levels/Mine.gvc"},
+      {f.user + "Levels/Both.gvc", "Levels/Both.gvc"},
+      // Written relative it would read back as the player's copy.
+      {f.data + "Levels/Both.gvc", f.data + "Levels/Both.gvc"},
+      {"/elsewhere/music.mid", "/elsewhere/music.mid"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StoredPath(f, c.path), c.stored) << c.path;
+    if (!c.path.empty()) {
+      EXPECT_EQ(f.Resolve(StoredPath(f, c.path)), c.path);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace gravlin

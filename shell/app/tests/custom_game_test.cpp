@@ -269,8 +269,9 @@ TEST(CustomGameTest, ChosenLanguageAndPathsAreInUseAndWrittenAtClose) {
 
   ASSERT_TRUE(TheEnd(f.s));
   const Config back = ReadConfig(ProfileFile::Load(f.dir / "Gravlin.ini"), f.dir.folder());
-  EXPECT_EQ(back.language, lang);
-  EXPECT_EQ(back.graph32, tiles);
+  EXPECT_EQ(f.s.folders.Resolve(back.language), lang);
+  EXPECT_EQ(f.s.folders.Resolve(back.graph32), tiles);
+  EXPECT_EQ(back.language.front(), 'l') << "written relative to the program folder";
 }
 
 TEST(CustomGameTest, UnpackAndPackRoundTripThreeHundredTwentyFivePictures) {

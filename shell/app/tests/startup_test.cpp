@@ -61,11 +61,38 @@ TEST(StartupTest, FreshStartShowsTheIntroInTitleModeWithStartAndDemosDisabled) {
   Random r;
   r.Seed(10);
   for (int i = 0; i < 880; ++i) ASSERT_EQ(f.s.game.variant[i], r.Draw(4)) << i;
-  // Closing writes every key, with the defaults under the program folder.
+  // Closing writes every key; the defaults lie in the program folder, so
+  // they are written relative to it and survive a move of the folder.
   ASSERT_TRUE(TheEnd(f.s));
   const ProfileFile ini = ProfileFile::Load(f.dir / "Gravlin.ini");
   EXPECT_EQ(ini.GetString("Config", "Open", "?"), "");
-  EXPECT_EQ(ini.GetString("Data", "Fonts", ""), f.dir / "data/Gravlin/Fonts.gvg");
+  EXPECT_EQ(ini.GetString("Data", "Fonts", ""), "data/Gravlin/Fonts.gvg");
+}
+
+TEST(StartupTest, ConfiguredFilesFromAnOldPlaceFallBackToTheShippedOnesWithANote) {
+  AppFixture f;
+  test::WriteText(f.dir / "languages/English.ini", "[Menu]\nGame=Spiel\n");
+  f.dir.WriteIni(
+      "[Config]\nLanguage=/old/prefix/languages/English.ini\n"
+      "[Data]\nMusic=/old/prefix/data/Gravlin/Gravlin.mid\nFonts=/old/prefix/data/Gravlin/Fonts.gvg\n");
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(f.Start());
+  const std::string notes = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(f.s.config.language, DefaultLanguagePath(f.dir.folder()));
+  EXPECT_EQ(f.s.language.Text("Menu", "Game"), "Spiel");
+  EXPECT_EQ(f.s.config.music, DefaultMusicPath(f.dir.folder()));
+  EXPECT_EQ(f.s.config.fonts, DefaultFontsPath(f.dir.folder()));
+  for (const char* old : {"/old/prefix/languages/English.ini", "/old/prefix/data/Gravlin/Gravlin.mid",
+                          "/old/prefix/data/Gravlin/Fonts.gvg"}) {
+    const size_t at = notes.find(old);
+    ASSERT_NE(at, std::string::npos) << old << " in " << notes;
+    EXPECT_EQ(notes.rfind("gravlin: cannot use the configured ", at), notes.rfind('\n', at) + 1) << notes;
+  }
+  // Written back as the shipped files, relative to the program folder.
+  ASSERT_TRUE(TheEnd(f.s));
+  const ProfileFile ini = ProfileFile::Load(f.dir / "Gravlin.ini");
+  EXPECT_EQ(ini.GetString("Data", "Music", ""), "data/Gravlin/Gravlin.mid");
+  EXPECT_EQ(ini.GetString("Config", "Language", ""), "languages/English.ini");
 }
 
 TEST(StartupTest, CaveSetOnTheCommandLineSkipsTheIntroAndOpenKeyShowsItFirst) {
