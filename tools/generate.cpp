@@ -62,6 +62,10 @@ bool GenerateGameData(const std::string& programDir, const std::string& sheetsDi
 
   if (!WriteFileAtomically((root / "data/Gravlin/Gravlin.mid").string(), TitleTune(), error)) return false;
   if (!WriteFileAtomically((root / "languages/English.ini").string(), EnglishLanguageFile(), error)) return false;
+  for (const LanguageTranslation& language : Translations()) {
+    const std::string file = "languages/" + std::string(language.name) + ".ini";
+    if (!WriteFileAtomically((root / file).string(), TranslatedLanguageFile(language, nullptr), error)) return false;
+  }
 
   const ImageList converter = art::ConverterTiles();
   if (!Sheet(sheetsDir, "converter_tiles.png", converter, 4, 1200)) return false;

@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
+#include "settings/language_file.h"
 #include "settings/language_table.h"
 #include "packs/bmp.h"
 #include "base/file_io.h"
@@ -15,6 +17,7 @@
 #include "packs/sound_pack.h"
 #include "packs/wave.h"
 #include "tools/generate.h"
+#include "tools/language_ini.h"
 #include "tools/sound_effects.h"
 
 namespace gravlin {
@@ -56,7 +59,7 @@ TEST_F(GeneratedData, IsByteIdenticalOnEveryRun) {
   std::string error;
   ASSERT_TRUE(GenerateGameData((*root_ / "b").string(), "", &error)) << error;
   const auto a = AllFiles(*root_ / "a"), b = AllFiles(*root_ / "b");
-  EXPECT_EQ(a.size(), 6u + 24u);
+  EXPECT_EQ(a.size(), 6u + Translations().size() + 24u);
   for (const char* f : kGeneratedFiles) EXPECT_TRUE(a.count(f)) << f;
   for (const auto& [name, bytes] : a) {
     ASSERT_TRUE(b.count(name)) << name;
@@ -166,6 +169,27 @@ TEST_F(GeneratedData, LanguageFileHoldsEveryTextWithItsSpacing) {
     ++count;
   }
   EXPECT_EQ(count, kLanguageTextCount);
+}
+
+TEST_F(GeneratedData, EveryTranslationGivesEveryTextAndReadsBack) {
+  for (const LanguageTranslation& language : Translations()) {
+    const std::string name(language.name);
+    std::vector<std::string> missing;
+    TranslatedLanguageFile(language, &missing);
+    EXPECT_EQ(missing, std::vector<std::string>{}) << name;
+    std::set<std::pair<std::string_view, std::string_view>> seen;
+    for (const Translation& t : language.texts) {
+      EXPECT_NE(FindLanguageText(t.section, t.key), nullptr) << name << ": " << t.section << "/" << t.key;
+      EXPECT_TRUE(seen.insert({t.section, t.key}).second) << name << ": twice " << t.section << "/" << t.key;
+      EXPECT_FALSE(t.text.empty()) << name << ": " << t.key;
+    }
+    // The shipped file, read as the game reads it, gives each text exactly.
+    Language read;
+    read.LoadLanguage(Path("languages/" + name + ".ini"));
+    for (const Translation& t : language.texts)
+      EXPECT_EQ(read.Text(t.section, t.key), t.text) << name << ": " << t.section << "/" << t.key;
+    EXPECT_NE(read.Text("Menu", "Game"), "Game") << name;
+  }
 }
 
 TEST_F(GeneratedData, ConverterTilesAreSixteenPixelBitmaps) {
