@@ -53,9 +53,58 @@ TEST(ProgramOptionsTest, AnUnknownOptionIsRefusedWithOneLineAndStatusTwo) {
       EXPECT_EQ(r.out, "") << p.name << " " << args;
       ASSERT_FALSE(r.err.empty()) << p.name << " " << args;
       EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << p.name << ": " << r.err;
-      EXPECT_EQ(r.err.rfind(std::string(p.name) + ": unknown option -", 0), 0u) << r.err;
+      EXPECT_EQ(r.err.rfind(std::string(p.name) + ": bad command line: unknown option -", 0), 0u) << r.err;
     }
   }
+}
+
+// One convention for every program: "program: what failed: why" as the last
+// line on standard error, status 1 when the work fails and 2 when the
+// command line is wrong (then that line is all), "--" ends the options and
+// "--option=value" gives an option its value.
+TEST(ProgramOptionsTest, FailuresFollowOneConvention) {
+  const std::string set = GRAVLIN_SHIPPED_SET;
+  const std::string missing = "/nonexistent/gravlin-test";
+  struct Case {
+    const char* program;
+    std::string args;
+    int status;
+    std::string lastLine;  // how the last line of standard error starts
+  } cases[] = {
+      {GRAVLIN_BIN, "a.gvc b.gvc", 2, "gravlin: bad command line: "},
+      {GRAVLIN_BIN, "--replay " + missing + ".gvc", 1, "gravlin: cannot replay " + missing + ".gvc: "},
+      {GRAVLIN_BIN, "--replay " + set + " --cave=Z", 2, "gravlin: bad command line: --cave takes a letter"},
+      {GRAVLIN_BIN, "", 1, "gravlin: cannot open the window: "},
+      {GRAVCONV_BIN, "--import=" + missing + ".prg -o x.gvc", 1, "gravconv: cannot import " + missing + ".prg: "},
+      {GRAVCONV_BIN, "--import x.prg", 2, "gravconv: bad command line: missing -o OUTPUT"},
+      {GRAVCONV_BIN, "", 1, "gravconv: cannot open the window: "},
+      {GRAVPACK_BIN, "", 2, "gravpack: bad command line: no command given"},
+      {GRAVPACK_BIN, "list", 2, "gravpack: bad command line: wrong number of arguments for list"},
+      {GRAVPACK_BIN, "list " + missing + ".gvg", 1, "gravpack: list failed: "},
+      {GRAVPACK_BIN, "list -- -named-like-an-option.gvg", 1, "gravpack: list failed: "},
+      {GRAVCAVE_BIN, "frobnicate", 2, "gravcave: bad command line: unknown command frobnicate"},
+      {GRAVCAVE_BIN, "play dir Z", 2, "gravcave: bad command line: CAVE is a letter"},
+      {GRAVCAVE_BIN, "decompile " + missing + ".gvc out", 1, "gravcave: cannot read " + missing + ".gvc: "},
+  };
+  for (const Case& c : cases) {
+    const std::string what = std::string(c.program) + " " + c.args;
+    const test::Run r = test::RunCommand(kNoDisplay + c.program + " " + c.args);
+    EXPECT_EQ(r.status, c.status) << what << "\n" << r.err;
+    ASSERT_FALSE(r.err.empty()) << what;
+    ASSERT_EQ(r.err.back(), '\n') << what;
+    const size_t lastStart = r.err.rfind('\n', r.err.size() - 2) + 1;  // 0 when there is one line
+    EXPECT_EQ(r.err.compare(lastStart, c.lastLine.size(), c.lastLine), 0) << what << "\n" << r.err;
+    if (c.status == 2) {
+      EXPECT_EQ(lastStart, 0u) << what << ": one line\n" << r.err;
+    }
+  }
+  // After "--" a name that looks like an option is a file: the line names it.
+  const test::Run dashed = test::RunCommand(kNoDisplay + GRAVPACK_BIN + " list -- -named-like-an-option.gvg");
+  EXPECT_NE(dashed.err.find("-named-like-an-option.gvg"), std::string::npos) << dashed.err;
+  // --option=value works where the option takes a value.
+  const test::Run joined = test::RunCommand(kNoDisplay + GRAVLIN_BIN + " --replay=" + set + " --cave=A");
+  EXPECT_EQ(joined.status, 0) << joined.err;
+  EXPECT_NE(joined.out.find("\"cave\": \"A\""), std::string::npos) << joined.out;
 }
 
 TEST(ProgramOptionsTest, TheHeadlessModesOfTheGameNeedNoDisplay) {
