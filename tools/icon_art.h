@@ -15,7 +15,12 @@ inline constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
 Picture GameIcon(int size);
 Picture ConverterIcon(int size);
 
-// Writes DIR/hicolor/NxN/apps/gravlin.png and gravconv.png for every size.
+// The same icons drawn with shapes, as SVG documents.
+std::string GameIconSvg();
+std::string ConverterIconSvg();
+
+// Writes DIR/hicolor/NxN/apps/gravlin.png and gravconv.png for every size,
+// and DIR/hicolor/scalable/apps/gravlin.svg and gravconv.svg.
 bool WriteIcons(const std::string& dir, std::string* error);
 
 }  // namespace gravlin::art

@@ -51,11 +51,15 @@ TEST_F(InstallTest, InstalledFilesAreCompleteAndValid) {
        {"bin/gravlin", "bin/gravconv", "bin/gravpack", "bin/gravcave", "share/gravlin/data/Gravlin/32x32.gvg",
         "share/gravlin/data/Gravlin/40x40.gvg", "share/gravlin/data/Gravlin/Fonts.gvg",
         "share/gravlin/data/Gravlin/Sounds.gvw", "share/gravlin/data/Gravlin/Gravlin.mid",
-        "share/gravlin/languages/English.ini", "share/gravlin/tiles/01.bmp", "share/gravlin/tiles/24.bmp",
-        "share/gravlin/Levels/Gravlin.gvc", "share/gravlin/Levels/Undermine.gvc", "share/gravlin/Gravlin.ini", "share/gravlin/README.md",
+        "share/gravlin/languages/English.ini", "share/gravlin/languages/German.ini",
+        "share/gravlin/languages/French.ini", "share/gravlin/languages/Spanish.ini", "share/gravlin/tiles/01.bmp",
+        "share/gravlin/tiles/24.bmp", "share/gravlin/Levels/Gravlin.gvc", "share/gravlin/Levels/Undermine.gvc",
+        "share/gravlin/Gravlin.ini", "share/gravlin/README.md",
         "share/applications/org.gravlin.Gravlin.desktop", "share/applications/org.gravlin.Gravconv.desktop",
         "share/metainfo/org.gravlin.Gravlin.metainfo.xml", "share/icons/hicolor/16x16/apps/gravlin.png",
         "share/icons/hicolor/256x256/apps/gravlin.png", "share/icons/hicolor/48x48/apps/gravconv.png",
+        "share/icons/hicolor/scalable/apps/gravlin.svg", "share/icons/hicolor/scalable/apps/gravconv.svg",
+        "share/mime/packages/gravlin.xml",
         "share/man/man6/gravlin.6", "share/man/man1/gravconv.1", "share/man/man1/gravpack.1",
         "share/man/man1/gravcave.1"})
     EXPECT_TRUE(fs::is_regular_file(prefix_ / file)) << file;
@@ -74,12 +78,32 @@ TEST_F(InstallTest, InstalledFilesAreCompleteAndValid) {
     ADD_FAILURE() << "desktop-file-validate is missing (scripts/install-deps.sh installs it)";
   }
   if (Have("appstreamcli")) {
-    const test::Run r = test::RunCommand("appstreamcli validate --no-net " +
+    const test::Run r = test::RunCommand("appstreamcli validate --pedantic --no-net " +
                                          (prefix_ / "share/metainfo/org.gravlin.Gravlin.metainfo.xml").string());
     EXPECT_EQ(r.status, 0) << r.out << r.err;
   } else {
     ADD_FAILURE() << "appstreamcli is missing (scripts/install-deps.sh installs it)";
   }
+  // The file types: well-formed, and the cave set's type is the one the
+  // game's desktop entry opens.
+  for (const char* xml : {"share/mime/packages/gravlin.xml", "share/icons/hicolor/scalable/apps/gravlin.svg",
+                          "share/icons/hicolor/scalable/apps/gravconv.svg"}) {
+    const test::Run r = test::RunCommand("xmllint --noout " + (prefix_ / xml).string());
+    EXPECT_EQ(r.status, 0) << xml << ": " << r.err;
+  }
+  const fs::path mime = root_ / "mime";
+  fs::create_directories(mime / "packages");
+  fs::copy_file(prefix_ / "share/mime/packages/gravlin.xml", mime / "packages/gravlin.xml");
+  const test::Run update = test::RunCommand("update-mime-database " + mime.string());
+  ASSERT_EQ(update.status, 0) << update.err;
+  const std::string globs = test::Slurp((mime / "globs2").string());
+  for (const char* glob : {"application/x-gravlin-cave-set:*.gvc", "application/x-gravlin-cave:*.gvl",
+                           "application/x-gravlin-graphics-pack:*.gvg", "application/x-gravlin-sound-pack:*.gvw"})
+    EXPECT_NE(globs.find(glob), std::string::npos) << glob << " in\n" << globs;
+  const std::string entry = test::Slurp((prefix_ / "share/applications/org.gravlin.Gravlin.desktop").string());
+  EXPECT_NE(entry.find("\nMimeType=application/x-gravlin-cave-set;\n"), std::string::npos) << entry;
+  EXPECT_NE(entry.find("\nStartupWMClass=Gravlin\n"), std::string::npos) << entry;
+
   for (const char* page : {"man6/gravlin.6", "man1/gravconv.1", "man1/gravpack.1", "man1/gravcave.1"}) {
     const test::Run r = test::RunCommand("groff -man -ww -z " + (prefix_ / "share/man" / page).string());
     EXPECT_EQ(r.status, 0) << page;
