@@ -3,7 +3,7 @@
 #include <cctype>
 #include <optional>
 
-#include "caves/program_options.h"
+#include "base/program_options.h"
 #include "converter/c64_import.h"
 #include "converter/set_files.h"
 #include "converter/single_cave_file.h"

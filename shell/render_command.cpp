@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "caves/cave_set_file.h"
-#include "caves/program_options.h"
+#include "base/program_options.h"
 #include "engine/engine.h"
 #include "engine/frame_clock.h"
 #include "engine/high_scores.h"

@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "caves/cave_set_file.h"
-#include "caves/program_options.h"
+#include "base/program_options.h"
 #include "engine/replay.h"
 
 namespace gravlin {

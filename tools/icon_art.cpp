@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "packs/atomic_file.h"
+#include "base/atomic_file.h"
 #include "tools/art.h"
 #include "tools/contact_sheet.h"
 #include "tools/tile_art.h"

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "caves/cave_set_file.h"
-#include "caves/program_options.h"
+#include "base/program_options.h"
 #include "engine/engine.h"
 #include "packs/image_pack.h"
 #include "packs/midi_length.h"

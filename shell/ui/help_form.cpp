@@ -7,7 +7,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "caves/program_options.h"
+#include "base/program_options.h"
 #include "shell/app/session.h"
 #include "shell/ui/game_speed_form.h"
 
