@@ -43,7 +43,7 @@ constexpr Translation kGerman[] = {
     {"Editor", "Paste", "Einfügen"},
     {"Editor", "Advanced", "Erweitert"},
     {"Editor", "Test", "Testen"},
-    {"Editor", "Generator", "Höhlengenerator"},
+    {"Editor", "Generator", "Generator"},
     {"Editor", "GraphicsSet", "Grafiksatz"},
     {"Editor", "IncCave", "Höhle +"},
     {"Editor", "DecCave", "Höhle -"},
