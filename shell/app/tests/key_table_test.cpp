@@ -173,7 +173,9 @@ TEST(KeyTableTest, LoadGameByKeyIgnoresFilesOfTheWrongSize) {
   EXPECT_EQ(f.s.game.currentCave, 0);
   EXPECT_EQ(f.s.game.mode, ShellMode::Title);
   ASSERT_TRUE(TheEnd(f.s));
-  EXPECT_EQ(ProfileFile::Load(f.dir / "Gravlin.ini").GetString("Config", "Open", ""), *f.window.fileToChoose);
+  // Inside the program folder, so written relative to it.
+  EXPECT_EQ(f.s.folders.Resolve(ProfileFile::Load(f.dir / "Gravlin.ini").GetString("Config", "Open", "")),
+            *f.window.fileToChoose);
 
   f.window.fileToChoose.reset();  // dialog cancelled
   f.Key('L');

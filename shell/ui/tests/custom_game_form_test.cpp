@@ -126,7 +126,8 @@ TEST(CustomGameFormTest, ChosenTilePackIsInUseAtOnce) {
   EXPECT_EQ(folderShown.toStdString() + "/", f.dir / "data/");
   EXPECT_EQ(f.s().config.graph32, mine);
   ASSERT_TRUE(f.form->close());
-  EXPECT_EQ(ProfileFile::Load(f.dir / "Gravlin.ini").GetString("Data", "Graph32", ""), mine);
+  // Inside the program folder, so written relative to it.
+  EXPECT_EQ(ProfileFile::Load(f.dir / "Gravlin.ini").GetString("Data", "Graph32", ""), "data/Mine.gvg");
 }
 
 TEST(CustomGameFormTest, FailedUnpackShowsOneMessageSayingWhy) {
