@@ -120,13 +120,13 @@ bool SyncFolder(const fs::path& folder, int& err) {
 // is overwritten from the start, cut to the new length and synced. Writing
 // over the old blocks before cutting needs no new space for a file of the
 // same size, which is what saves usually are.
-bool WriteInPlace(const std::string& target, std::span<const uint8_t> bytes, std::string* error) {
+bool WriteInPlace(const std::string& target, std::span<const uint8_t> bytes, std::string* error, bool syncNow) {
   const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) return FailErrno(error, target, errno);
   int err = 0;
   bool ok = WriteAll(fd, bytes, err);
   if (ok && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) ok = false, err = errno;
-  if (ok && ::fsync(fd) != 0) ok = false, err = errno;
+  if (ok && syncNow && ::fsync(fd) != 0) ok = false, err = errno;
   if (::close(fd) != 0 && ok) ok = false, err = errno;
   return ok || FailErrno(error, target, err);
 }
@@ -134,6 +134,12 @@ bool WriteInPlace(const std::string& target, std::span<const uint8_t> bytes, std
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes, std::string* error) {
+  return WriteFileAtomically(path, bytes, error, WriteSync::kNow);
+}
+
+bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes, std::string* error,
+                         WriteSync sync) {
+  const bool syncNow = sync == WriteSync::kNow;
   int err = 0;
   fs::path resolved;
   if (!ResolveLinks(path, resolved, err)) return FailErrno(error, path, err);
@@ -156,27 +162,36 @@ bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes
   const int fd = CreateTemporary(folder, resolved.filename(), exists, temp);
   if (fd < 0) {
     err = errno;
-    if (exists) return WriteInPlace(target, bytes, error);
+    if (exists) return WriteInPlace(target, bytes, error, syncNow);
     return Fail(error, target, "cannot create a file in " + folder.string() + ": " + std::strerror(err));
   }
   bool ok = WriteAll(fd, bytes, err);
   if (ok && exists && !TakeOwnerAndMode(fd, old)) ok = false, err = errno;
-  if (ok && ::fsync(fd) != 0) ok = false, err = errno;
+  if (ok && syncNow && ::fsync(fd) != 0) ok = false, err = errno;
   if (::close(fd) != 0 && ok) ok = false, err = errno;
   if (ok && std::rename(temp.c_str(), target.c_str()) != 0) {
     err = errno;
     ::unlink(temp.c_str());
     // A sticky folder lets us add a file but not replace another user's,
     // though that file may be ours to write.
-    if (exists && (err == EPERM || err == EACCES)) return WriteInPlace(target, bytes, error);
+    if (exists && (err == EPERM || err == EACCES)) return WriteInPlace(target, bytes, error, syncNow);
     return FailErrno(error, target, err);
   }
   if (!ok) {
     ::unlink(temp.c_str());
     return FailErrno(error, target, err);
   }
-  if (!SyncFolder(folder, err)) return FailErrno(error, target, err);
+  if (syncNow && !SyncFolder(folder, err)) return FailErrno(error, target, err);
   return true;
+}
+
+bool SyncWrittenFiles(const std::string& folder, std::string* error) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return FailErrno(error, folder, errno);
+  const bool ok = ::syncfs(fd) == 0;
+  const int err = errno;
+  ::close(fd);
+  return ok || FailErrno(error, folder, err);
 }
 
 }  // namespace gravlin

@@ -19,4 +19,15 @@ namespace gravlin {
 // says why, and the old file is intact unless an in-place write broke off.
 bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes, std::string* error);
 
+// When a write is made durable: at once (the file and its folder synced), or
+// later by one SyncWrittenFiles for a whole batch of files, which spares a
+// busy disk one sync per file. Until then a power cut may lose the new files.
+enum class WriteSync { kNow, kLater };
+bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes, std::string* error,
+                         WriteSync sync);
+
+// Makes every file written into folder with WriteSync::kLater durable, and
+// the folder's entries for them: one sync of the file system that holds it.
+bool SyncWrittenFiles(const std::string& folder, std::string* error);
+
 }  // namespace gravlin

@@ -113,14 +113,15 @@ bool UnpackPack(const std::string& packPath, const std::string& folder, std::ost
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec || !fs::is_directory(folder)) return Fail(error, "Cannot create folder " + folder);
+  // Every item keeps its number: one without a picture or sound becomes an
+  // empty file, which Pack reads back as an empty item.
   for (size_t n = 0; n < files.size(); ++n) {
     const std::string name = NumberedName(static_cast<int>(n), extension);
-    if (files[n].empty()) {
-      log << "item " << n << " is empty; no " << name << " written\n";
-      continue;
-    }
-    if (!WriteFileAtomically((fs::path(folder) / name).string(), files[n], &why)) return Fail(error, why);
+    if (files[n].empty()) log << "item " << n << " is empty; " << name << " written as an empty file\n";
+    if (!WriteFileAtomically((fs::path(folder) / name).string(), files[n], &why, WriteSync::kLater))
+      return Fail(error, why);
   }
+  if (!SyncWrittenFiles(folder, &why)) return Fail(error, why);
   return true;
 }
 
@@ -137,7 +138,8 @@ bool PackFolder(const std::string& folder, const std::string& packPath, PackKind
       std::vector<uint8_t> bmp;
       if (!ReadFileBytes(file->string(), bmp, &why)) return Fail(error, why);
       BmpInfo info;
-      if (!ReadBmpInfo(bmp, info, &why)) return Fail(error, file->string() + ": " + why);
+      // An empty file stands for an item without a picture.
+      if (!bmp.empty() && !ReadBmpInfo(bmp, info, &why)) return Fail(error, file->string() + ": " + why);
       pack.items.push_back(PackerImageItem(std::move(bmp)));
     }
     if (pack.items.empty()) return Fail(error, "No pictures 000.bmp .. 324.bmp in " + folder);
@@ -155,7 +157,8 @@ bool PackFolder(const std::string& folder, const std::string& packPath, PackKind
       std::vector<uint8_t> wav;
       if (!ReadFileBytes(file->string(), wav, &why)) return Fail(error, why);
       SoundItem item;
-      if (!CanonicalWave(wav, item.wave, &why)) return Fail(error, file->string() + ": " + why);
+      // An empty file stands for an item without a sound.
+      if (!wav.empty() && !CanonicalWave(wav, item.wave, &why)) return Fail(error, file->string() + ": " + why);
       pack.items.push_back(std::move(item));
     }
     if (!SaveSoundPack(packPath, pack, &why)) return Fail(error, why);

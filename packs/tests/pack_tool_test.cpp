@@ -40,24 +40,36 @@ TEST(PackTool, PicturesCloseUpAroundMissingNumbers) {
   EXPECT_EQ(pack.items[2], PackerImageItem(Read(dir / "in/005.bmp")));
 }
 
-TEST(PackTool, UnpackThenPackGivesTheSameItems) {
+// An item without a picture or sound in the middle keeps its number both ways.
+TEST(PackTool, UnpackThenPackGivesTheSameItemsEmptyOnesIncluded) {
   test::TempDir dir;
+  constexpr int kEmpty = 5;
   ImagePack images;
-  for (int n = 0; n < 12; ++n) images.items.push_back(PackerImageItem(EncodeBmp(test::Gradient(3 + n, 2, n))));
+  for (int n = 0; n < 12; ++n)
+    images.items.push_back(PackerImageItem(n == kEmpty ? std::vector<uint8_t>{} : EncodeBmp(test::Gradient(3 + n, 2, n))));
   images.colorTable = BuildColorTable(images.items);
   ASSERT_TRUE(SaveImagePack(dir / "Tiles.gvg", images));
   std::ostringstream log;
   std::string error;
   ASSERT_TRUE(UnpackPack(dir / "Tiles.gvg", dir / "Unpack/Tiles", log, &error)) << error;
   EXPECT_TRUE(fs::exists(dir / "Unpack/Tiles/011.bmp"));
+  EXPECT_EQ(fs::file_size(dir / "Unpack/Tiles/005.bmp"), 0u);
   ASSERT_TRUE(PackFolder(dir / "Unpack/Tiles", dir / "again.GVG", PackKindOfName("again.GVG"), log, &error)) << error;
+  ImagePack again;
+  ASSERT_TRUE(LoadImagePack(dir / "again.GVG", again));
+  EXPECT_EQ(again.items, images.items);
   EXPECT_EQ(Read(dir / "again.GVG"), Read(dir / "Tiles.gvg"));
 
   SoundPack sounds;
-  for (int n = 0; n < kPackedSounds; ++n) sounds.items.push_back(SoundItem{"", false, 0, test::Tone(10 + n)});
+  for (int n = 0; n < kPackedSounds; ++n)
+    sounds.items.push_back(SoundItem{"", false, 0, n == kEmpty ? std::vector<uint8_t>{} : test::Tone(10 + n)});
   ASSERT_TRUE(SaveSoundPack(dir / "Sounds.dxw", sounds));
   ASSERT_TRUE(UnpackPack(dir / "Sounds.dxw", dir / "snd", log, &error)) << error;
+  EXPECT_EQ(fs::file_size(dir / "snd/005.wav"), 0u);
   ASSERT_TRUE(PackFolder(dir / "snd", dir / "again.gvw", PackKind::kSounds, log, &error)) << error;
+  SoundPack soundsAgain;
+  ASSERT_TRUE(LoadSoundPack(dir / "again.gvw", soundsAgain));
+  EXPECT_EQ(soundsAgain.items, sounds.items);
   EXPECT_EQ(Read(dir / "again.gvw"), Read(dir / "Sounds.dxw"));
 }
 
