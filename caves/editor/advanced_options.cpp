@@ -1,8 +1,5 @@
 #include "caves/editor/advanced_options.h"
 
-#include <algorithm>
-
-
 namespace gravlin {
 
 namespace {
@@ -67,22 +64,10 @@ AdvancedOptions AdvancedOptionsDefaults() {
   return o;
 }
 
-int ShownValue(int i, uint8_t stored) {
-  const AdvancedValue& v = AdvancedValues[static_cast<size_t>(i)];
-  return std::clamp(stored - v.offset, v.min, v.max);
-}
+int ShownValue(int i, uint8_t stored) { return stored - AdvancedValues[static_cast<size_t>(i)].offset; }
 
 uint8_t StoredValue(int i, int shown) {
-  const AdvancedValue& v = AdvancedValues[static_cast<size_t>(i)];
-  return static_cast<uint8_t>(std::clamp(shown, v.min, v.max) + v.offset);
-}
-
-bool CloseAdvancedOptions(const EditorDialogContext& ctx, const AdvancedOptions& o) {
-  if (LoadAdvancedOptions(*ctx.set, ctx.cave, ctx.level) == o) return false;
-  ctx.RecordUndo();
-  StoreAdvancedOptions(*ctx.set, ctx.cave, ctx.level, o);
-  ctx.MarkModified();
-  return true;
+  return static_cast<uint8_t>(shown + AdvancedValues[static_cast<size_t>(i)].offset);
 }
 
 }  // namespace gravlin

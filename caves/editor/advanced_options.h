@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "caves/editor/dialog_context.h"
 #include "engine/cave_set.h"
 
 namespace gravlin {
@@ -64,19 +63,15 @@ void StoreAdvancedOptions(CaveSet& set, int cave, int level, const AdvancedOptio
 // The defaults that Reset puts into the controls: those of a fresh slot.
 AdvancedOptions AdvancedOptionsDefaults();
 
-// What value i's field shows for a stored byte: byte minus offset, held to
-// the up-down's range.
+// What value i's field shows for a stored byte: the byte minus its offset,
+// also outside the up-down's range, so the dialog shows what the engine uses.
 int ShownValue(int i, uint8_t stored);
-// The byte that value i stores for a shown value within its range.
+// The byte that value i stores for a shown value: the inverse of ShownValue.
 uint8_t StoredValue(int i, int shown);
 // The byte a check box stores.
 inline uint8_t CheckByte(bool ticked) { return ticked ? 255 : 0; }
 
 // The big-intermission switch applies to the 40 x 22 caves only.
 inline bool BigIntermissionEnabled(int cave) { return !IsIntermissionCave(cave); }
-
-// The dialog's Close: stores the options; returns whether the stored bytes
-// changed (then one undoable step, and the set is marked modified).
-bool CloseAdvancedOptions(const EditorDialogContext& ctx, const AdvancedOptions& o);
 
 }  // namespace gravlin

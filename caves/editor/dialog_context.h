@@ -28,4 +28,10 @@ struct EditorDialogContext {
   }
 };
 
+// The one way the dialogs change the set: store writes the dialog's bytes
+// into a copy of the set; when the copy differs, the set as it was becomes
+// one undo step, the copy takes its place and the set is marked modified.
+// Returns whether any byte changed.
+bool StoreAsOneStep(const EditorDialogContext& ctx, const std::function<void(CaveSet&)>& store);
+
 }  // namespace gravlin

@@ -112,12 +112,4 @@ void GenerateFromDialog(const EditorDialogContext& ctx, const GeneratorSettings&
   ctx.MarkModified();
 }
 
-bool CloseGenerator(const EditorDialogContext& ctx, const GeneratorSettings& g) {
-  if (LoadGeneratorSettings(*ctx.set, ctx.cave, ctx.level) == g) return false;
-  ctx.RecordUndo();
-  StoreGeneratorSettings(*ctx.set, ctx.cave, ctx.level, g);
-  ctx.MarkModified();
-  return true;
-}
-
 }  // namespace gravlin

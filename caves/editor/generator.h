@@ -55,8 +55,4 @@ void GenerateCave(CaveSet& set, int cave, int level, const GeneratorSettings& g)
 // The dialog's Generate: one undoable step that also marks the set modified.
 void GenerateFromDialog(const EditorDialogContext& ctx, const GeneratorSettings& g);
 
-// The dialog's Close: stores the settings; returns whether the stored bytes
-// changed (then one undoable step, and the set is marked modified).
-bool CloseGenerator(const EditorDialogContext& ctx, const GeneratorSettings& g);
-
 }  // namespace gravlin

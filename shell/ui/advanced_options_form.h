@@ -3,11 +3,10 @@
 // cave and level.
 #pragma once
 
-#include <QDialog>
 #include <array>
 
 #include "caves/editor/advanced_options.h"
-#include "caves/editor/dialog_context.h"
+#include "shell/ui/slot_dialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -18,19 +17,13 @@ class QPushButton;
 
 namespace gravlin {
 
-class Language;
 class TUpDown;
 
-class TAdvancedOptionsForm final : public QDialog {
+class TAdvancedOptionsForm final : public TSlotDialog {
   Q_OBJECT
  public:
   // creation: the eleven lists take their entries from the language in use now.
   TAdvancedOptionsForm(const Language& language, QWidget* mainWindow);
-
-  // Shows the dialog modally, centred on the main window, with the texts of
-  // the language and the values of the context's slot. Returns whether Close
-  // stored other values into the slot.
-  bool ShowFor(QWidget* mainWindow, const Language& language, const EditorDialogContext& ctx);
 
   QGroupBox* GroupBoxProperties = nullptr;
   QGroupBox* GroupBoxZEKT = nullptr;
@@ -47,16 +40,16 @@ class TAdvancedOptionsForm final : public QDialog {
   QPushButton* BAdvancedClose = nullptr;
 
  private:
+  void Activate(const Language& language) override { ActivateOptions(language); }
+  void StoreShown(CaveSet& set) const override;
   void ActivateOptions(const Language& language);
   void ShowOptions();
   void Button_ResetClick();
-  void BAdvancedCloseClick();
+  std::array<QCheckBox*, AdvancedCheckCount> Checks() const { return {CheckBox_Stops, CheckBox_Intermission}; }
 
-  EditorDialogContext ctx_;
   // The bytes as the controls show them; a byte changes only when its
   // control is changed, so an out-of-range byte survives a Close.
   AdvancedOptions options_;
-  bool changed_ = false;
 };
 
 }  // namespace gravlin

@@ -9,14 +9,12 @@
 
 #include "shell/ui/draw_surface.h"
 #include "shell/ui/error_event.h"
-#include "shell/ui/game_speed_form.h"
 #include "shell/ui/gravlin_form.h"
+#include "shell/ui/qt_helpers.h"
 
 namespace gravlin {
 
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QLabel* Label(QWidget* parent, const char* name, const char* caption, int left, int top) {
   auto* label = new QLabel(caption, parent);
@@ -65,11 +63,7 @@ TCustomGameForm::TCustomGameForm(Session& s, TGravlinForm& mainWindow)
                  Qt::WindowCloseButtonHint);
   setModal(true);
   setFixedSize(445, 247);
-  // The captions sit on the frame line of their group, as the places below
-  // expect (the first control of a group starts 20 pixels down).
-  setStyleSheet(
-      "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
-      "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; padding: 0 2px; }");
+  UseDialogStyle(this);
 
   CustomGroupBox1 = Group(this, "CustomGroupBox1", "Graphics", {8, 4, 209, 170});
   CustomLabel32 = Label(CustomGroupBox1, "CustomLabel32", "32x32", 8, 20);
@@ -157,23 +151,23 @@ void TCustomGameForm::ShowFileNames() {
       {EditCustomSounds, s_.config.sounds}, {EditCustomMusic, s_.config.music}, {EditLanguage, s_.config.language},
   };
   for (const auto& row : rows) {
-    row.edit->setText(Q(FileNameOf(row.path)));
-    row.edit->setToolTip(Q(row.path));
+    row.edit->setText(Qs(FileNameOf(row.path)));
+    row.edit->setToolTip(Qs(row.path));
   }
 }
 
 void TCustomGameForm::ApplyTexts() {
   const Language& l = s_.language;
-  setWindowTitle(Q(l.Text("Menu", "Settings")));
-  CustomGroupBox1->setTitle(Q(l.Text("Settings", "Graphics")));
-  CustomGroupBox2->setTitle(Q(l.Text("Settings", "Sounds")));
-  LanguageGroupBox->setTitle(Q(l.Text("Settings", "Language")));
-  CustomLabelFonts->setText(Q(l.Text("Settings", "Fonts")));
-  CustomSoundsLabel->setText(Q(l.Text("Settings", "FX")));
-  CustomMusicLabel->setText(Q(l.Text("Settings", "Music")));
-  UnpackButton->setText(Q(l.Text("Settings", "Unpack")));
-  PackButton->setText(Q(l.Text("Settings", "Pack")));
-  BCustomClose->setText(Q(l.Text("Menu", "Close")));
+  setWindowTitle(Qs(l.Text("Menu", "Settings")));
+  CustomGroupBox1->setTitle(Qs(l.Text("Settings", "Graphics")));
+  CustomGroupBox2->setTitle(Qs(l.Text("Settings", "Sounds")));
+  LanguageGroupBox->setTitle(Qs(l.Text("Settings", "Language")));
+  CustomLabelFonts->setText(Qs(l.Text("Settings", "Fonts")));
+  CustomSoundsLabel->setText(Qs(l.Text("Settings", "FX")));
+  CustomMusicLabel->setText(Qs(l.Text("Settings", "Music")));
+  UnpackButton->setText(Qs(l.Text("Settings", "Unpack")));
+  PackButton->setText(Qs(l.Text("Settings", "Pack")));
+  BCustomClose->setText(Qs(l.Text("Menu", "Close")));
   for (QLabel* label : {CustomLabel32, CustomLabel40, CustomLabelFonts, CustomSoundsLabel, CustomMusicLabel})
     label->adjustSize();
   Describe(BLoad32, EditCustom32, CustomLabel32->text());
@@ -186,42 +180,42 @@ void TCustomGameForm::ApplyTexts() {
 
 std::optional<std::string> TCustomGameForm::ChooseOpenFile(const std::string& folder, const std::string& filter,
                                                            const std::string& defaultSuffix) {
-  QFileDialog dialog(this, QString(), Q(folder), Q(FileDialogFilter(filter)));
+  QFileDialog dialog(this, QString(), Qs(folder), Qs(FileDialogFilter(filter)));
   dialog.setObjectName("OpenDialog");
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setDefaultSuffix(Q(defaultSuffix));
+  dialog.setDefaultSuffix(Qs(defaultSuffix));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first().toStdString();
 }
 
 std::optional<std::string> TCustomGameForm::ChooseSaveFile(const std::string& folder, const std::string& filter,
                                                            const std::string& defaultSuffix) {
-  QFileDialog dialog(this, QString(), Q(folder), Q(FileDialogFilter(filter)));
+  QFileDialog dialog(this, QString(), Qs(folder), Qs(FileDialogFilter(filter)));
   dialog.setObjectName("SaveDialog");
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setAcceptMode(QFileDialog::AcceptSave);  // asks before overwriting
-  dialog.setDefaultSuffix(Q(defaultSuffix));
+  dialog.setDefaultSuffix(Qs(defaultSuffix));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first().toStdString();
 }
 
 bool TCustomGameForm::AskYesNo(const std::string& caption, const std::string& text) {
-  QMessageBox box(QMessageBox::Warning, Q(caption), Q(text), QMessageBox::Yes | QMessageBox::No, this);
+  QMessageBox box(QMessageBox::Warning, Qs(caption), Qs(text), QMessageBox::Yes | QMessageBox::No, this);
   box.setObjectName("PackToolQuestion");
   return box.exec() == QMessageBox::Yes;
 }
 
 void TCustomGameForm::Inform(const std::string& caption, const std::string& text) {
-  QMessageBox box(QMessageBox::Information, Q(caption), Q(text), QMessageBox::Ok, this);
+  QMessageBox box(QMessageBox::Information, Qs(caption), Qs(text), QMessageBox::Ok, this);
   box.setObjectName("PackToolInformation");
   box.exec();
 }
 
 void TCustomGameForm::ShowError(const std::string& caption, const std::string& text) {
-  QMessageBox box(QMessageBox::Warning, Q(caption), Q(text), QMessageBox::Ok, this);
+  QMessageBox box(QMessageBox::Warning, Qs(caption), Qs(text), QMessageBox::Ok, this);
   box.setObjectName("PackToolError");
   box.exec();
 }

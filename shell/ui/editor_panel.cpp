@@ -15,12 +15,12 @@
 #include "shell/app/window_layout.h"
 #include "shell/screen_state.h"
 #include "shell/ui/error_event.h"
+#include "shell/ui/qt_helpers.h"
+#include "shell/ui/up_down.h"
 
 namespace gravlin {
 
 namespace {
-
-QString Qs(const std::string& s) { return QString::fromStdString(s); }
 
 // The fields' places: the left column holds CaveTime, MagicTime,
 // AmoebaTime, the right one Diamonds, Value, Bonus (rows top to bottom).
@@ -74,32 +74,19 @@ TEditorPanel::TEditorPanel(Session& s, QWidget* surfaceParent, QWidget* parent) 
       Guarded([&] { EditorFieldTyped(s_, static_cast<EditorField>(f), text.toStdString()); });
     });
     // A horizontal up-down: the left arrow steps down, the right one up.
-    auto* upDown = new QWidget(this);
+    auto* upDown = new TUpDown(nullptr, this, Qt::Horizontal);
     upDown->setObjectName(Qs("Editor_UpDown_" + part));
     upDown->setGeometry(p.column == 0 ? 118 : 272, row - 2, 32, 17);
-    auto* down = new QToolButton(upDown);
-    auto* up = new QToolButton(upDown);
-    down->setObjectName(Qs("Editor_UpDown_" + part + "_Down"));
-    up->setObjectName(Qs("Editor_UpDown_" + part + "_Up"));
-    down->setArrowType(Qt::LeftArrow);
-    up->setArrowType(Qt::RightArrow);
-    down->setAccessibleName("Down");
-    up->setAccessibleName("Up");
-    down->setGeometry(0, 0, 16, 17);
-    up->setGeometry(16, 0, 16, 17);
-    down->setFocusPolicy(Qt::NoFocus);
-    up->setFocusPolicy(Qt::NoFocus);
-    down->setAutoRepeat(true);
-    up->setAutoRepeat(true);
-    for (auto [button, delta] : {std::pair{down, -1}, std::pair{up, +1}})
-      connect(button, &QToolButton::clicked, this, [this, f, delta = delta] {
-        Guarded([&] { EditorFieldStep(s_, static_cast<EditorField>(f), delta); });
-      });
+    upDown->Down->setObjectName(Qs("Editor_UpDown_" + part + "_Down"));
+    upDown->Up->setObjectName(Qs("Editor_UpDown_" + part + "_Up"));
+    connect(upDown, &TUpDown::Stepped, this, [this, f](int delta) {
+      Guarded([&] { EditorFieldStep(s_, static_cast<EditorField>(f), delta); });
+    });
     Label[static_cast<size_t>(f)] = label;
     Edit[static_cast<size_t>(f)] = edit;
     UpDown[static_cast<size_t>(f)] = upDown;
-    UpDownDown[static_cast<size_t>(f)] = down;
-    UpDownUp[static_cast<size_t>(f)] = up;
+    UpDownDown[static_cast<size_t>(f)] = upDown->Down;
+    UpDownUp[static_cast<size_t>(f)] = upDown->Up;
   }
 
   Editor_Button_IncCave = Button("Editor_Button_IncCave", 320, Y(476), 80, 25, this);

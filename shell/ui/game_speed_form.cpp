@@ -10,15 +10,9 @@
 #include "engine/sounds.h"
 #include "shell/app/commands.h"
 #include "shell/app/session_host.h"
+#include "shell/ui/qt_helpers.h"
 
 namespace gravlin {
-
-void CentreOn(QWidget* dialog, const QWidget* mainWindow) {
-  dialog->adjustSize();
-  const QRect m = mainWindow->frameGeometry();
-  dialog->move(m.left() + (m.width() - dialog->frameGeometry().width()) / 2,
-               m.top() + (m.height() - dialog->frameGeometry().height()) / 2);
-}
 
 TGameSpeedForm::TGameSpeedForm(Session& s, QWidget* mainWindow) : QDialog(mainWindow), s_(s), main_(mainWindow) {
   setObjectName("GameSpeedForm");
@@ -57,10 +51,10 @@ TGameSpeedForm::TGameSpeedForm(Session& s, QWidget* mainWindow) : QDialog(mainWi
 }
 
 void TGameSpeedForm::ShowSpeedDialog() {
-  setWindowTitle(QString::fromStdString(s_.language.Text("Speed", "GameSpeed")));
-  LabelFast->setText(QString::fromStdString(s_.language.Text("Speed", "Fast")));
-  LabelSlow->setText(QString::fromStdString(s_.language.Text("Speed", "Slow")));
-  BGameSpeedClose->setText(QString::fromStdString(s_.language.Text("Menu", "Close")));
+  setWindowTitle(Qs(s_.language.Text("Speed", "GameSpeed")));
+  LabelFast->setText(Qs(s_.language.Text("Speed", "Fast")));
+  LabelSlow->setText(Qs(s_.language.Text("Speed", "Slow")));
+  BGameSpeedClose->setText(Qs(s_.language.Text("Menu", "Close")));
   CentreOn(this, main_);
   TrackBar_Speed->setFocus();
   exec();

@@ -37,7 +37,4 @@ class TGameSpeedForm final : public QDialog {
   QWidget* main_;
 };
 
-// Places a dialog centred on the main window.
-void CentreOn(QWidget* dialog, const QWidget* mainWindow);
-
 }  // namespace gravlin

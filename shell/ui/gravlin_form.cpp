@@ -25,6 +25,7 @@
 #include "shell/ui/help_form.h"
 #include "shell/ui/input_form.h"
 #include "shell/ui/key_translation.h"
+#include "shell/ui/qt_helpers.h"
 
 namespace gravlin {
 
@@ -168,10 +169,10 @@ void TGravlinForm::MenusChanged() {
   for (const MenuRow& row : MenuTable()) {
     const MenuItemState m = ItemState(s_, row.id);
     QAction* a = Action(row.id);
-    if (QMenu* menu = Menu(row.id)) menu->setTitle(QString::fromStdString(m.caption));
-    else a->setText(QString::fromStdString(m.caption));
+    if (QMenu* menu = Menu(row.id)) menu->setTitle(Qs(m.caption));
+    else a->setText(Qs(m.caption));
     // A hidden item's shortcut does not act.
-    if (!m.shortcut.empty()) a->setShortcuts(QKeySequence::listFromString(QString::fromStdString(m.shortcut)));
+    if (!m.shortcut.empty()) a->setShortcuts(QKeySequence::listFromString(Qs(m.shortcut)));
     a->setVisible(m.visible);
     a->setEnabled(m.enabled);
     if (row.checked) a->setChecked(m.checked);
@@ -340,7 +341,7 @@ void TGravlinForm::CloseWindow() { close(); }
 std::optional<std::string> TGravlinForm::ChooseCaveSetFile(const std::string& folder) {
   ++systemDialogs_;
   UpdateGameTimer();
-  QFileDialog dialog(this, QString(), QString::fromStdString(folder), "Gravlin Caves *.gvc (*.gvc)");
+  QFileDialog dialog(this, QString(), Qs(folder), "Gravlin Caves *.gvc (*.gvc)");
   dialog.setObjectName("OpenDialog");
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setFileMode(QFileDialog::ExistingFile);

@@ -13,12 +13,11 @@
 #include "shell/ui/editor_panel.h"
 #include "shell/ui/generator_form.h"
 #include "shell/ui/gravlin_form.h"
+#include "shell/ui/qt_helpers.h"
 
 namespace gravlin {
 
 namespace {
-
-QString Qs(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 

@@ -9,12 +9,12 @@
 
 #include "base/program_options.h"
 #include "shell/app/session.h"
-#include "shell/ui/game_speed_form.h"
+#include "shell/ui/qt_helpers.h"
 
 namespace gravlin {
 
 QString ReadmeLink(const std::string& programFolder) {
-  const QString folder = QString::fromStdString(programFolder);
+  const QString folder = Qs(programFolder);
   // A distribution keeps it with the package's documentation.
   for (const char* up : {"", "../", "../../", "../../doc/gravlin/"}) {
     const QFileInfo f(folder + up + "README.md");
@@ -69,8 +69,8 @@ THelpForm::THelpForm(Session& s, QWidget* mainWindow) : QDialog(mainWindow), s_(
 }
 
 void THelpForm::ShowAbout() {
-  setWindowTitle(QString::fromStdString(s_.language.Text("Menu", "Info")));
-  BAboutClose->setText(QString::fromStdString(s_.language.Text("Menu", "Close")));
+  setWindowTitle(Qs(s_.language.Text("Menu", "Info")));
+  BAboutClose->setText(Qs(s_.language.Text("Menu", "Close")));
   CentreOn(this, main_);
   exec();
 }

@@ -6,7 +6,7 @@
 
 #include "engine/high_scores.h"
 #include "shell/app/commands.h"
-#include "shell/ui/game_speed_form.h"
+#include "shell/ui/qt_helpers.h"
 
 namespace gravlin {
 
@@ -30,7 +30,7 @@ TInputForm::TInputForm(Session& s, QWidget* mainWindow) : QDialog(mainWindow), s
 }
 
 void TInputForm::AskHighScoreName() {
-  setWindowTitle(QString::fromStdString(s_.language.Text("Menu", "HighScore")));
+  setWindowTitle(Qs(s_.language.Text("Menu", "HighScore")));
   Edit1->clear();
   CentreOn(this, main_);
   Edit1->setFocus();

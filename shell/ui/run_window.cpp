@@ -14,6 +14,7 @@
 #include "shell/ui/gravlin_form.h"
 #include "shell/ui/help_form.h"
 #include "shell/ui/input_form.h"
+#include "shell/ui/qt_helpers.h"
 #include "tools/window/window_start.h"
 
 namespace gravlin {
@@ -60,7 +61,7 @@ int RunWindow(int argc, char** argv, std::vector<std::string> args) {
   // folder failed and why.
   if (!problems.empty()) {
     QString text;
-    for (const std::string& p : problems) text += QString::fromStdString(p) + "\n";
+    for (const std::string& p : problems) text += Qs(p) + "\n";
     QMessageBox::warning(form, "Gravlin", text.trimmed());
   }
   return app.exec();

@@ -7,13 +7,15 @@
 
 namespace gravlin {
 
-TUpDown::TUpDown(QLineEdit* field, QWidget* parent) : QWidget(parent), field_(field) {
+TUpDown::TUpDown(QLineEdit* field, QWidget* parent, Qt::Orientation orientation)
+    : QWidget(parent), field_(field), orientation_(orientation) {
   Up = new QToolButton(this);
   Down = new QToolButton(this);
   Up->setObjectName("Up");
   Down->setObjectName("Down");
-  Up->setArrowType(Qt::UpArrow);
-  Down->setArrowType(Qt::DownArrow);
+  const bool vertical = orientation == Qt::Vertical;
+  Up->setArrowType(vertical ? Qt::UpArrow : Qt::RightArrow);
+  Down->setArrowType(vertical ? Qt::DownArrow : Qt::LeftArrow);
   Up->setAccessibleName("Up");
   Down->setAccessibleName("Down");
   for (QToolButton* b : {Up, Down}) {
@@ -22,25 +24,28 @@ TUpDown::TUpDown(QLineEdit* field, QWidget* parent) : QWidget(parent), field_(fi
   }
   connect(Up, &QToolButton::clicked, this, [this] { Step(1); });
   connect(Down, &QToolButton::clicked, this, [this] { Step(-1); });
-  field_->setReadOnly(true);
-  field_->installEventFilter(this);
-  SetPosition(position_);
+  if (field_) {
+    field_->setReadOnly(true);
+    field_->installEventFilter(this);
+    SetPosition(position_);
+  }
 }
 
 void TUpDown::SetRange(int min, int max) {
   min_ = min;
   max_ = max;
-  SetPosition(position_);
 }
 
 void TUpDown::SetPosition(int value) {
-  position_ = std::clamp(value, min_, max_);
-  field_->setText(QString::number(position_));
+  position_ = value;
+  if (field_) field_->setText(QString::number(position_));
 }
 
 void TUpDown::Step(int delta) {
+  emit Stepped(delta);
+  if (!field_) return;
   const int before = position_;
-  SetPosition(position_ + delta);
+  SetPosition(std::clamp(position_ + delta, min_, max_));
   if (position_ != before) emit Changed(position_);
 }
 
@@ -57,9 +62,15 @@ bool TUpDown::eventFilter(QObject* watched, QEvent* event) {
 
 void TUpDown::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  const int half = height() / 2;
-  Up->setGeometry(0, 0, width(), half);
-  Down->setGeometry(0, half, width(), height() - half);
+  if (orientation_ == Qt::Vertical) {
+    const int half = height() / 2;
+    Up->setGeometry(0, 0, width(), half);
+    Down->setGeometry(0, half, width(), height() - half);
+  } else {
+    const int half = width() / 2;
+    Down->setGeometry(0, 0, half, height());
+    Up->setGeometry(half, 0, width() - half, height());
+  }
 }
 
 }  // namespace gravlin

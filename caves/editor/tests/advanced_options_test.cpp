@@ -1,7 +1,8 @@
 // The advanced options: which slot byte each control stands for, how the
-// numbers are shown and stored, and the dialog's Close.
+// numbers are shown and stored.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "caves/cave_set_file.h"
@@ -45,22 +46,21 @@ TEST(AdvancedOptionsTest, EachControlStandsForItsOwnSlotByte) {
   EXPECT_EQ(written, 8u + 1u + 11u);
 }
 
-TEST(AdvancedOptionsTest, FieldsShowStoredValuesHeldToTheirRanges) {
+TEST(AdvancedOptionsTest, FieldsShowStoredValuesAsTheyAreAndStoreThemBack) {
   struct Case {
     int value;
     uint8_t stored;
     int shown;
   } const cases[] = {
-      {7, 0, -100},  {7, 200, 100}, {7, 105, 5},  {7, 250, 100},  // extra time, stored plus 100
-      {0, 0, 1},     {0, 255, 255}, {4, 41, 40},  {4, 0, 1},      // AmoebaMax, InBox
-      {5, 9, 8},     {5, 1, 1},                                   // pushing
+      {7, 0, -100},  {7, 200, 100}, {7, 105, 5},  {7, 250, 150},  // extra time, stored plus 100
+      {0, 0, 0},     {0, 255, 255}, {4, 77, 77},  {4, 21, 21},    // AmoebaMax, InBox, out of range too
+      {5, 9, 9},     {5, 1, 1},                                   // pushing
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(ShownValue(c.value, c.stored), c.shown) << AdvancedValues[static_cast<size_t>(c.value)].control << " " << int(c.stored);
-  EXPECT_EQ(StoredValue(7, -100), 0);
-  EXPECT_EQ(StoredValue(7, 100), 200);
-  EXPECT_EQ(StoredValue(7, 0), 100);
-  EXPECT_EQ(StoredValue(4, 40), 40);
+  for (const auto& c : cases) {
+    const std::string what = std::string(AdvancedValues[static_cast<size_t>(c.value)].control) + " " + std::to_string(c.stored);
+    EXPECT_EQ(ShownValue(c.value, c.stored), c.shown) << what;
+    EXPECT_EQ(StoredValue(c.value, c.shown), c.stored) << what;
+  }
 }
 
 TEST(AdvancedOptionsTest, ListsShowTheirItemsTexts) {
@@ -81,31 +81,6 @@ TEST(AdvancedOptionsTest, BigIntermissionOnlyForTheFortyWideCaves) {
   EXPECT_TRUE(BigIntermissionEnabled(15));
   EXPECT_FALSE(BigIntermissionEnabled(16));
   EXPECT_FALSE(BigIntermissionEnabled(19));
-}
-
-TEST(AdvancedOptionsTest, CloseStoresIntoTheShownCaveAndLevelOnlyAsOneStep) {
-  CaveSet set{};
-  NewCaveSet(set);
-  int modified = 0;
-  std::vector<CaveSet> undo;
-  const EditorDialogContext ctx{&set, 0, 0, [&] { ++modified; }, [&] { undo.push_back(set); }};
-  const CaveSet original = set;
-
-  AdvancedOptions o = LoadAdvancedOptions(set, 0, 0);
-  EXPECT_FALSE(CloseAdvancedOptions(ctx, o));
-  EXPECT_EQ(modified, 0);
-  EXPECT_TRUE(undo.empty());
-
-  o.values[0] = 17;  // AmoebaMax of cave A level 1
-  EXPECT_TRUE(CloseAdvancedOptions(ctx, o));
-  ASSERT_EQ(undo.size(), 1u);
-  EXPECT_EQ(undo[0], original);
-  EXPECT_EQ(modified, 1);
-  EXPECT_EQ(set[CellIndex(6, 0, 0, 22)], 17);
-  EXPECT_EQ(LoadAdvancedOptions(set, 0, 1), LoadAdvancedOptions(original, 0, 1));
-  CaveSet expected = original;
-  expected[CellIndex(6, 0, 0, 22)] = 17;
-  EXPECT_EQ(set, expected);
 }
 
 }  // namespace

@@ -200,30 +200,16 @@ TEST_F(GeneratorFixture, GeneratingDropsTheCaveDemoAndStoresTheSettingsOnly) {
   EXPECT_NE(LoadGeneratorSettings(set, 6, 2), g);
 }
 
-TEST_F(GeneratorFixture, DialogActionsRecordOneUndoStepBeforeChangingAndMarkTheSetModified) {
+TEST_F(GeneratorFixture, GenerateFromTheDialogIsOneUndoStepAndMarksTheSetModified) {
   int modified = 0;
   std::vector<CaveSet> undo;
   const EditorDialogContext ctx{&set, 1, 4, [&] { ++modified; }, [&] { undo.push_back(set); }};
   const CaveSet original = set;
-
-  GeneratorSettings g = LoadGeneratorSettings(set, 1, 4);
-  EXPECT_FALSE(CloseGenerator(ctx, g));
-  EXPECT_EQ(modified, 0);
-  EXPECT_TRUE(undo.empty());
-
-  GenerateFromDialog(ctx, g);
+  GenerateFromDialog(ctx, LoadGeneratorSettings(set, 1, 4));
   ASSERT_EQ(undo.size(), 1u);
   EXPECT_EQ(undo[0], original);
   EXPECT_EQ(modified, 1);
   EXPECT_NE(set, original);
-
-  g.probability[2] = 99;
-  const CaveSet generated = set;
-  EXPECT_TRUE(CloseGenerator(ctx, g));
-  ASSERT_EQ(undo.size(), 2u);
-  EXPECT_EQ(undo[1], generated);
-  EXPECT_EQ(modified, 2);
-  EXPECT_EQ(set[CellIndex(15, 1, 4, 22)], 99);
 }
 
 }  // namespace

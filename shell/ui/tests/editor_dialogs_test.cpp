@@ -233,7 +233,7 @@ TEST_F(AdvancedDialogTest, ShowsTheSlotsValuesAndCloseStoresTheArrowsValues) {
     // Extra time down to its end, -100, past which the arrow does nothing.
     Click(f.UpDown[7], -1, 106);
     EXPECT_EQ(f.Edit[7]->text(), "-100");
-    EXPECT_GT(modified, 0);  // every step is an edit
+    EXPECT_EQ(modified, 0);  // only Close decides
     Click(f.UpDown[5], +1, 6);  // pushing stops at 8
     EXPECT_EQ(f.Edit[5]->text(), "8");
     QTest::keyClick(f.Edit[4], Qt::Key_Up);  // InBox by the cursor key
@@ -244,6 +244,7 @@ TEST_F(AdvancedDialogTest, ShowsTheSlotsValuesAndCloseStoresTheArrowsValues) {
   }));
   ASSERT_EQ(undo.size(), 1u);
   EXPECT_EQ(undo[0], before);
+  EXPECT_EQ(modified, 1);
   CaveSet expected = before;
   Param(expected, 0, 0, 11, 23) = 0;   // extra time -100
   Param(expected, 0, 0, 11, 22) = 8;   // pushing
@@ -303,7 +304,7 @@ TEST_F(AdvancedDialogTest, ResetFillsTheControlsOnlyAndTheCloseBoxStoresNothing)
     CloseBox(&f);
   }));
   EXPECT_EQ(set, before);
-  EXPECT_GT(modified, 0);
+  EXPECT_EQ(modified, 0);
   EXPECT_TRUE(undo.empty());
 
   // Reset, then Close, stores the defaults.
@@ -314,7 +315,7 @@ TEST_F(AdvancedDialogTest, ResetFillsTheControlsOnlyAndTheCloseBoxStoresNothing)
   EXPECT_EQ(LoadAdvancedOptions(set, 2, 1), AdvancedOptionsDefaults());
 }
 
-TEST_F(AdvancedDialogTest, OutOfRangeBytesShowHeldOrUnselectedAndSurviveClose) {
+TEST_F(AdvancedDialogTest, OutOfRangeBytesShowAsTheyAreAndSurviveClose) {
   TAdvancedOptionsForm form(language, &main);
   Param(set, 5, 0, 6, 22) = 0;     // AmoebaMax below 1
   Param(set, 5, 0, 10, 22) = 99;   // InBox above 40
@@ -325,9 +326,9 @@ TEST_F(AdvancedDialogTest, OutOfRangeBytesShowHeldOrUnselectedAndSurviveClose) {
   const CaveSet before = set;
   modified = 0;
   EXPECT_FALSE(RunDialog<TAdvancedOptionsForm>(form, &main, language, Context(5, 0), [&](TAdvancedOptionsForm& f) {
-    EXPECT_EQ(f.Edit[0]->text(), "1");
-    EXPECT_EQ(f.Edit[4]->text(), "40");
-    EXPECT_EQ(f.Edit[7]->text(), "100");
+    EXPECT_EQ(f.Edit[0]->text(), "0");
+    EXPECT_EQ(f.Edit[4]->text(), "99");
+    EXPECT_EQ(f.Edit[7]->text(), "130");
     EXPECT_EQ(f.ComboBox[0]->currentIndex(), -1);
     EXPECT_EQ(f.ComboBox[10]->currentIndex(), -1);
     EXPECT_TRUE(f.CheckBox_Stops->isChecked());
@@ -336,16 +337,69 @@ TEST_F(AdvancedDialogTest, OutOfRangeBytesShowHeldOrUnselectedAndSurviveClose) {
   EXPECT_EQ(set, before);
   EXPECT_EQ(modified, 0);
 
-  // A change to one control rewrites only its own byte.
+  // A change to one control rewrites only its own byte; an arrow steps from
+  // outside the range into it.
   EXPECT_TRUE(RunDialog<TAdvancedOptionsForm>(form, &main, language, Context(5, 0), [&](TAdvancedOptionsForm& f) {
-    Click(f.UpDown[0], +1);
+    Click(f.UpDown[0], -1);
+    EXPECT_EQ(f.Edit[0]->text(), "1");
     f.CheckBox_Stops->click();
     QTest::mouseClick(f.BAdvancedClose, Qt::LeftButton);
   }));
   CaveSet expected = before;
-  Param(expected, 5, 0, 6, 22) = 2;
+  Param(expected, 5, 0, 6, 22) = 1;
   Param(expected, 5, 0, 12, 23) = 0;
   EXPECT_EQ(set, expected);
+}
+
+// Both dialogs' Close: one undo step and the set modified exactly when the
+// stored bytes change; the close box stores nothing.
+enum class Change { None, Step, StepAndBack };
+struct CloseCase {
+  const char* what;
+  Change change;
+  bool closeButton;
+  bool stored;
+};
+constexpr CloseCase kCloseCases[] = {
+    {"unchanged, Close", Change::None, true, false},
+    {"changed, Close", Change::Step, true, true},
+    {"changed and back, Close", Change::StepAndBack, true, false},
+    {"changed, close box", Change::Step, false, false},
+};
+
+template <typename Form>
+void CheckClose(EditorDialogsFixture& fx, Form& form, QPushButton* Form::*close, const CloseCase& c) {
+  SCOPED_TRACE(c.what);
+  fx.modified = 0;
+  fx.undo.clear();
+  const CaveSet before = fx.set;
+  const bool changed = RunDialog<Form>(form, &fx.main, fx.language, fx.Context(6, 2), [&](Form& f) {
+    if (c.change != Change::None) EditorDialogsFixture::Click(f.UpDown[1], +1);
+    if (c.change == Change::StepAndBack) EditorDialogsFixture::Click(f.UpDown[1], -1);
+    EXPECT_EQ(fx.modified, 0);
+    if (c.closeButton)
+      QTest::mouseClick(f.*close, Qt::LeftButton);
+    else
+      EditorDialogsFixture::CloseBox(&f);
+  });
+  EXPECT_EQ(changed, c.stored);
+  EXPECT_EQ(fx.set != before, c.stored);
+  EXPECT_EQ(fx.undo.size(), c.stored ? 1u : 0u);
+  if (c.stored) {
+    EXPECT_EQ(fx.undo[0], before);
+  }
+  EXPECT_EQ(fx.modified, c.stored ? 1 : 0);
+}
+
+using SlotDialogCloseTest = EditorDialogsFixture;
+
+TEST_F(SlotDialogCloseTest, StoresAsOneStepOnlyWhenBytesChange) {
+  TAdvancedOptionsForm advanced(language, &main);
+  TGeneratorForm generator(language, &main);
+  for (const CloseCase& c : kCloseCases) {
+    CheckClose(*this, advanced, &TAdvancedOptionsForm::BAdvancedClose, c);
+    CheckClose(*this, generator, &TGeneratorForm::BGeneratorClose, c);
+  }
 }
 
 }  // namespace

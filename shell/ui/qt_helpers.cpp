@@ -1,0 +1,23 @@
+#include "shell/ui/qt_helpers.h"
+
+#include <QWidget>
+
+namespace gravlin {
+
+void CentreOn(QWidget* dialog, const QWidget* mainWindow) {
+  dialog->adjustSize();
+  const QRect m = mainWindow->frameGeometry();
+  dialog->move(m.left() + (m.width() - dialog->frameGeometry().width()) / 2,
+               m.top() + (m.height() - dialog->frameGeometry().height()) / 2);
+}
+
+void UseDialogStyle(QWidget* dialog) {
+  // The places of the controls expect the first one 16 to 20 pixels below a
+  // group's top: the frame starts 6 pixels down, the caption is centred on it.
+  dialog->setStyleSheet(
+      "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
+      "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; padding: 0 2px; }"
+      "QComboBox { combobox-popup: 0; }");
+}
+
+}  // namespace gravlin
