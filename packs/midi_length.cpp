@@ -107,14 +107,19 @@ double TicksToMs(uint64_t endTick, const std::map<uint64_t, uint32_t>& tempos, u
 
 }  // namespace
 
-std::optional<uint64_t> MidiLengthMs(const std::vector<uint8_t>& bytes) {
-  if (bytes.size() < 14 || std::memcmp(bytes.data(), "MThd", 4) != 0) return std::nullopt;
+std::optional<uint64_t> MidiLengthMs(const std::vector<uint8_t>& bytes, std::string* error) {
+  const auto fail = [error](const char* why) -> std::optional<uint64_t> {
+    if (error) *error = why;
+    return std::nullopt;
+  };
+  if (bytes.size() < 14 || std::memcmp(bytes.data(), "MThd", 4) != 0)
+    return fail("Not a MIDI file (no MThd header)");
   const uint32_t headerLength = Be32(bytes.data() + 4);
-  if (headerLength < 6 || headerLength > bytes.size() - 8) return std::nullopt;
+  if (headerLength < 6 || headerLength > bytes.size() - 8) return fail("Damaged MIDI header");
   const unsigned format = (bytes[8] << 8) | bytes[9];
   const unsigned trackCount = (bytes[10] << 8) | bytes[11];
   const uint16_t division = static_cast<uint16_t>((bytes[12] << 8) | bytes[13]);
-  if (format > 2 || division == 0) return std::nullopt;
+  if (format > 2 || division == 0) return fail("Unknown MIDI format or timing");
 
   std::vector<Track> tracks;
   size_t pos = 8 + headerLength;
@@ -122,22 +127,22 @@ std::optional<uint64_t> MidiLengthMs(const std::vector<uint8_t>& bytes) {
     const uint32_t length = Be32(bytes.data() + pos + 4);
     const bool isTrack = std::memcmp(bytes.data() + pos, "MTrk", 4) == 0;
     pos += 8;
-    if (length > bytes.size() - pos) return std::nullopt;
+    if (length > bytes.size() - pos) return fail("A MIDI track runs past the end of the file");
     if (isTrack) {
       Track t;
-      if (!ReadTrack(bytes.data() + pos, length, t)) return std::nullopt;
+      if (!ReadTrack(bytes.data() + pos, length, t)) return fail("Damaged MIDI track");
       tracks.push_back(std::move(t));
     }
     pos += length;
   }
-  if (tracks.empty()) return std::nullopt;
+  if (tracks.empty()) return fail("No MIDI track");
 
   double ms = 0;
   if (division & 0x8000) {
     // SMPTE timing: frames per second times ticks per frame, no tempo.
     const int fps = -static_cast<int8_t>(division >> 8);
     const int perFrame = division & 0xFF;
-    if (fps <= 0 || perFrame == 0) return std::nullopt;
+    if (fps <= 0 || perFrame == 0) return fail("Unknown MIDI timing");
     const double ticksPerMs = fps * perFrame / 1000.0;
     for (const Track& t : tracks) {
       const double len = static_cast<double>(t.endTick) / ticksPerMs;
@@ -158,10 +163,10 @@ std::optional<uint64_t> MidiLengthMs(const std::vector<uint8_t>& bytes) {
   return static_cast<uint64_t>(ms + 0.5);
 }
 
-std::optional<uint64_t> MidiFileLengthMs(const std::string& path) {
+std::optional<uint64_t> MidiFileLengthMs(const std::string& path, std::string* error) {
   std::vector<uint8_t> bytes;
-  if (!ReadFileBytes(path, bytes, nullptr, 64ull * 1024 * 1024)) return std::nullopt;
-  return MidiLengthMs(bytes);
+  if (!ReadFileBytes(path, bytes, error, 64ull * 1024 * 1024)) return std::nullopt;
+  return MidiLengthMs(bytes, error);
 }
 
 }  // namespace gravlin

@@ -1,5 +1,9 @@
 #include "settings/language_file.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "base/profile_file.h"
 #include "base/text_encoding.h"
 
@@ -10,16 +14,25 @@ Language::Language() {
   for (size_t i = 0; i < kLanguageTextCount; ++i) texts_[i] = std::string(table[i].defaultText);
 }
 
-void Language::LoadLanguage(const std::string& path) {
+bool Language::LoadLanguage(const std::string& path, std::string* error) {
   std::string bytes = ReadProfileBytes(path);
+  if (bytes.empty()) {
+    // Missing, unreadable or empty: say which.
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    const std::string why = f ? "holds no text" : std::strerror(errno);
+    if (f) std::fclose(f);
+    return Defaults(path, why, error);
+  }
   // A byte-order mark says UTF-8 and is no part of the first line.
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
   // Texts are kept in UTF-8; a file that is not UTF-8 comes from Windows.
   const bool utf8 = IsValidUtf8(bytes);
   const ProfileFile file(bytes);
   const auto& table = LanguageTexts();
+  size_t found = 0;
   for (size_t i = 0; i < kLanguageTextCount; ++i) {
     auto text = file.Find(std::string(table[i].section), std::string(table[i].key));
+    found += text.has_value();
     if (!text) {
       texts_[i] = std::string(table[i].defaultText);
     } else if (utf8) {
@@ -29,6 +42,15 @@ void Language::LoadLanguage(const std::string& path) {
       texts_[i] = Windows1252ToUtf8(*text);
     }
   }
+  if (found == 0) return Defaults(path, "holds none of the language texts (no known section and key)", error);
+  source_ = path;
+  return true;
+}
+
+bool Language::Defaults(const std::string& path, const std::string& why, std::string* error) {
+  *this = Language();
+  if (error) *error = path + ": " + why;
+  return false;
 }
 
 const std::string& Language::Text(std::string_view section, std::string_view key) const {

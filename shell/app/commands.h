@@ -29,8 +29,9 @@ bool LoadTilePack(Session& s, int zoom);
 bool LoadFontPack(Session& s);
 bool LoadSoundEffectPack(Session& s);
 // Opens the configured music and measures it: MusicLength in clock steps
-// (10..120), or the music unavailable and 10 steps when it cannot be opened.
-void OpenMusic(Session& s);
+// (10..120), or the music unavailable and 10 steps when it cannot be opened
+// (error, if given, then says why).
+void OpenMusic(Session& s, std::string* error = nullptr);
 // The close attempt: with the editor open, settles unsaved changes (false
 // on Cancel), then writes the configuration. Throws when it cannot be
 // written. Returns whether the window may close.

@@ -51,20 +51,28 @@ void ReloadInUse(Session& s, PackKind kind) {
 }
 
 // Tries the chosen file; on failure the previous path comes back and its
-// pack (or else the fixed one) is loaded again.
+// pack (or else the fixed one) is loaded again. Returns whether the chosen
+// file is in use; error then says why not.
 template <typename List, typename Loader, typename Use, typename Reload>
-void UseWithFallback(std::string& configured, const std::string& resolved, const std::string& chosen, Loader load,
-                     Use use, Reload reload, const char* what) {
+bool UseWithFallback(std::string& configured, const std::string& resolved, const std::string& chosen, Loader load,
+                     Use use, Reload reload, const char* what, std::string* error) {
   const std::string previous = configured;
   configured = chosen;
   List list;
-  if (load(resolved, list)) {
+  if (load(resolved, list, error)) {
     use(std::move(list));
-    return;
+    return true;
   }
   configured = previous;
   if (!reload()) throw std::runtime_error("Neither " + chosen + " nor " + previous + " nor the " + what +
                                           " pack of the game can be loaded.");
+  return false;
+}
+
+// The one message for a chosen file that cannot be used: the file and the
+// reader's reason, under the dialog's caption. The fallback is in use by then.
+void SayRejected(Session& s, CustomGamePort& port, const std::string& path, const std::string& why) {
+  port.ShowError(s.language.Text("Menu", "Settings"), "Cannot use " + path + "\n\n" + why);
 }
 
 }  // namespace
@@ -112,52 +120,62 @@ bool ShowsTilesOf(const Session& s, int zoom) {
   return s.screen.zoom == zoom;
 }
 
-void UsePack(Session& s, PackSlot slot, const std::string& path) {
+bool UsePack(Session& s, PackSlot slot, const std::string& path, std::string* error) {
   switch (slot) {
     case PackSlot::Graph32:
     case PackSlot::Graph40: {
       const int zoom = slot == PackSlot::Graph40 ? 2 : 1;
-      (zoom == 2 ? s.config.graph40 : s.config.graph32) = path;
-      if (!ShowsTilesOf(s, zoom)) return;
+      // Read at once, also for the size not shown, so that a pack that cannot
+      // be used is told now; the default pack of its size takes its place.
+      ImageList probe;
+      const bool usable = LoadImageList(Resolve(s, path), probe, error);
+      (zoom == 2 ? s.config.graph40 : s.config.graph32) =
+          usable ? path : zoom == 2 ? DefaultGraph40Path(s.folders.data) : DefaultGraph32Path(s.folders.data);
+      if (!ShowsTilesOf(s, zoom)) return usable;
       // The editor draws from the 40 x 40 pack whatever the zoom; the window
       // keeps its editor layout.
       const bool loaded = s.game.mode == ShellMode::Editor ? LoadTilePack(s, 2) : LoadTileGraphics(s);
       if (!loaded) throw std::runtime_error("No tile pack can be loaded for this zoom.");
-      return;
+      return usable;
     }
     case PackSlot::Fonts:
-      UseWithFallback<ImageList>(
+      return UseWithFallback<ImageList>(
           s.config.fonts, Resolve(s, path), path,
-          [](const std::string& p, ImageList& out) { return LoadImageList(p, out); },
-          [&](ImageList fonts) { s.graphics.fonts.Assign(fonts); }, [&] { return LoadFontPack(s); }, "font");
-      return;
+          [](const std::string& p, ImageList& out, std::string* why) { return LoadImageList(p, out, why); },
+          [&](ImageList fonts) { s.graphics.fonts.Assign(fonts); }, [&] { return LoadFontPack(s); }, "font", error);
     case PackSlot::Sounds:
-      UseWithFallback<std::vector<SoundEffect>>(
+      return UseWithFallback<std::vector<SoundEffect>>(
           s.config.sounds, Resolve(s, path), path,
-          [](const std::string& p, std::vector<SoundEffect>& out) { return LoadSoundEffects(p, out); },
+          [](const std::string& p, std::vector<SoundEffect>& out, std::string* why) {
+            return LoadSoundEffects(p, out, why);
+          },
           [&](std::vector<SoundEffect> effects) { s.audio->SetEffects(std::move(effects)); },
-          [&] { return LoadSoundEffectPack(s); }, "sound");
-      return;
+          [&] { return LoadSoundEffectPack(s); }, "sound", error);
   }
+  return false;
 }
 
 void ChoosePack(Session& s, CustomGamePort& port, PackSlot slot) {
   const bool sounds = slot == PackSlot::Sounds;
   const auto chosen =
       port.ChooseOpenFile(DataFolder(s), sounds ? "*.gvw|*.gvw" : "*.gvg|*.gvg", sounds ? "gvw" : "gvg");
-  if (chosen && !chosen->empty()) UsePack(s, slot, *chosen);
+  if (!chosen || chosen->empty()) return;
+  std::string why;
+  if (!UsePack(s, slot, *chosen, &why)) SayRejected(s, port, *chosen, why);
 }
 
-void UseMusic(Session& s, const std::string& path) {
+bool UseMusic(Session& s, const std::string& path, std::string* error) {
   SessionHost(s).StopMusic();
   s.musicAvailable = true;
   s.config.music = path;
-  OpenMusic(s);
+  OpenMusic(s, error);
+  return s.musicAvailable;
 }
 
 void ChooseMusic(Session& s, CustomGamePort& port) {
   const auto chosen = port.ChooseOpenFile(DataFolder(s), "*.mid|*.mid", "mid");
-  if (chosen && !chosen->empty()) UseMusic(s, *chosen);
+  std::string why;
+  if (chosen && !chosen->empty() && !UseMusic(s, *chosen, &why)) SayRejected(s, port, *chosen, why);
   if (!s.muted && s.game.mode == ShellMode::Title) SessionHost(s).StartTitleMusic();
 }
 
@@ -165,9 +183,13 @@ void ChooseLanguage(Session& s, CustomGamePort& port) {
   const auto chosen = port.ChooseOpenFile(LanguagesFolder(s), "*.ini|*.ini", "ini");
   if (!chosen || chosen->empty()) return;
   s.config.language = *chosen;
-  s.language.LoadLanguage(*chosen);
+  std::string why;
+  const bool usable = s.language.LoadLanguage(*chosen, &why);
   port.LanguageChanged();
+  if (!usable) SayRejected(s, port, *chosen, why);
 }
+
+std::string MusicInUse(const Session& s) { return s.musicAvailable ? s.config.music : std::string(); }
 
 void UnpackButtonClick(Session& s, CustomGamePort& port) {
   const auto chosen =

@@ -68,23 +68,31 @@ void BCustomCloseClick(Session& s);
 bool ShowsTilesOf(const Session& s, int zoom);
 
 // A pack chosen by the dialog: the path becomes the file and the pack is in
-// use at once where it is shown. Tiles: loaded (with the fixed fallback) when
-// that size is on screen; the other size only keeps its new path. Fonts and
-// sounds: on failure the previous path comes back and its pack is loaded
-// again, else the fixed pack. Throws when no pack can be loaded at all.
-void UsePack(Session& s, PackSlot slot, const std::string& path);
-// The "..." buttons of the four packs: the open dialog in Data, then UsePack.
+// use at once where it is shown. Tiles: a pack that cannot be read gives way
+// to the fixed pack of its size; the pack is loaded when that size is on
+// screen, else only the path changes. Fonts and sounds: on failure the
+// previous path comes back and its pack is loaded again, else the fixed pack.
+// Returns whether the chosen file is in use (error then says why not);
+// throws when no pack can be loaded at all.
+bool UsePack(Session& s, PackSlot slot, const std::string& path, std::string* error = nullptr);
+// The "..." buttons of the four packs: the open dialog in Data, then UsePack;
+// a pack that cannot be used is shown as one message with the reader's reason.
 void ChoosePack(Session& s, CustomGamePort& port, PackSlot slot);
 
 // The music chosen: stopped, then opened and measured (or silent when it
-// cannot be opened); the path keeps the file either way.
-void UseMusic(Session& s, const std::string& path);
-// The music's "..." button; afterwards, also when cancelled, the title music
+// cannot be opened); the path keeps the file either way. Returns whether it
+// can be played; error then says why not.
+bool UseMusic(Session& s, const std::string& path, std::string* error = nullptr);
+// The music file in use: the configured one while it can be played, else none.
+std::string MusicInUse(const Session& s);
+// The music's "..." button; music that cannot be played is shown as one
+// message with the reason. Afterwards, also when cancelled, the title music
 // starts again on the title screen unless sound is muted.
 void ChooseMusic(Session& s, CustomGamePort& port);
 
 // The language's "..." button: the open dialog in Languages; the chosen
-// file's texts are read and applied at once.
+// file's texts are read and applied at once. A file that gives no text is
+// shown as one message with the reason; the defaults are then in use.
 void ChooseLanguage(Session& s, CustomGamePort& port);
 
 // Unpack: a graphics or sound pack (exact lower-case endings .gvg .dxg .gvw

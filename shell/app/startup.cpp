@@ -67,10 +67,11 @@ bool LoadStartupCaveSet(Session& s, const std::string& file) {
 
 }  // namespace
 
-void OpenMusic(Session& s) {
+void OpenMusic(Session& s, std::string* error) {
   const std::string path = Resolve(s, s.config.music);
-  const auto ms = MidiFileLengthMs(path);
+  const auto ms = MidiFileLengthMs(path, error);
   s.musicAvailable = ms.has_value() && s.audio->OpenMusic(path);
+  if (ms && !s.musicAvailable && error) *error = "The sound system cannot play it";
   if (!s.musicAvailable) {
     s.musicLength = QuietTitleSteps;
     return;

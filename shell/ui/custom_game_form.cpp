@@ -143,12 +143,15 @@ void TCustomGameForm::done(int result) {
 }
 
 void TCustomGameForm::ShowFileNames() {
+  // Each box names the file in use: no music while it cannot be played, no
+  // language file while every text is its default.
+  const std::string music = MusicInUse(s_);
   const struct {
     QLineEdit* edit;
     const std::string& path;
   } rows[] = {
       {EditCustom32, s_.config.graph32}, {EditCustom40, s_.config.graph40}, {EditCustomFonts, s_.config.fonts},
-      {EditCustomSounds, s_.config.sounds}, {EditCustomMusic, s_.config.music}, {EditLanguage, s_.config.language},
+      {EditCustomSounds, s_.config.sounds}, {EditCustomMusic, music}, {EditLanguage, s_.language.Source()},
   };
   for (const auto& row : rows) {
     row.edit->setText(Qs(FileNameOf(row.path)));

@@ -207,6 +207,84 @@ TEST(CustomGameTest, FontAndSoundPacksFallBackToThePreviousThenTheFixedPack) {
   EXPECT_THROW(UsePack(f.s, PackSlot::Fonts, f.dir / "data/Broken.gvg"), std::runtime_error);
 }
 
+// A chosen file that cannot be used: one message naming it with the
+// reader's reason, and the fallback in use.
+TEST(CustomGameTest, RejectedChoiceSaysWhyOnceAndTheFallbackIsInUse) {
+  enum Kind { Tiles32, Tiles40, Fonts, Sounds, Music, Language };
+  struct Case {
+    const char* what;
+    Kind kind;
+    int zoom;
+    const char* file;
+    bool garbage;  // else a pack of the other kind
+    const char* reason;
+  } const cases[] = {
+      {"garbage 32 x 32 pack, shown", Tiles32, 1, "data/Junk.gvg", true, "Invalid stream format"},
+      {"sound pack as 40 x 40 tiles, not shown", Tiles40, 1, "data/Noise.gvg", false, "TWaveCollectionComponent"},
+      {"garbage fonts", Fonts, 1, "data/Junk.gvg", true, "Invalid stream format"},
+      {"graphics pack as sounds", Sounds, 1, "data/Pictures.gvw", false, "TPictureCollectionComponent"},
+      {"garbage music", Music, 1, "data/garbage.mid", true, "Not a MIDI file"},
+      {"garbage language", Language, 1, "languages/Nope.ini", true, "none of the language texts"},
+      {"missing language", Language, 1, "languages/Gone.ini", false, "No such file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    AppFixture f;
+    f.dir.WriteIni("[Config]\nZoom=" + std::to_string(c.zoom) + "\n");
+    test::WriteBytes(f.dir / "data/Gravlin/Gravlin.mid", test::MidiBytes(30000));
+    ASSERT_TRUE(f.Start());
+    const std::string path = f.dir / c.file;
+    if (c.garbage) {
+      test::WriteBytes(path, {0x12, 0x00, 0xFE, 'n', 'o', 'p', 'e', '\n', 0x80});
+    } else if (c.kind == Tiles40) {
+      test::WriteBytes(path, test::SoundPackBytes(3));
+    } else if (c.kind == Sounds) {
+      test::WriteBytes(path, test::ImagePackBytes(3, 8));
+    }
+    const Config before = f.s.config;
+    const int pictures = f.s.graphics.images.size(), glyphs = f.s.graphics.fonts.size();
+    const size_t effects = f.audio.effects.size();
+    FakeCustomPort port;
+    port.openAnswers.push_back(path);
+    switch (c.kind) {
+      case Tiles32: ChoosePack(f.s, port, PackSlot::Graph32); break;
+      case Tiles40: ChoosePack(f.s, port, PackSlot::Graph40); break;
+      case Fonts: ChoosePack(f.s, port, PackSlot::Fonts); break;
+      case Sounds: ChoosePack(f.s, port, PackSlot::Sounds); break;
+      case Music: ChooseMusic(f.s, port); break;
+      case Language: ChooseLanguage(f.s, port); break;
+    }
+    ASSERT_EQ(port.errors.size(), 1u);
+    EXPECT_EQ(port.errors[0].rfind("Settings: Cannot use " + path, 0), 0u) << port.errors[0];
+    EXPECT_NE(port.errors[0].find(c.reason), std::string::npos) << port.errors[0];
+    switch (c.kind) {
+      case Tiles32:
+        EXPECT_EQ(f.s.config.graph32, DefaultGraph32Path(f.s.folders.data));
+        EXPECT_EQ(f.s.graphics.images.size(), pictures);
+        break;
+      case Tiles40:
+        EXPECT_EQ(f.s.config.graph40, DefaultGraph40Path(f.s.folders.data));
+        break;
+      case Fonts:
+      case Sounds:
+        EXPECT_EQ(f.s.config.fonts, before.fonts);
+        EXPECT_EQ(f.s.config.sounds, before.sounds);
+        EXPECT_EQ(f.s.graphics.fonts.size(), glyphs);
+        EXPECT_EQ(f.audio.effects.size(), effects);
+        break;
+      case Music:
+        EXPECT_FALSE(f.s.musicAvailable);
+        EXPECT_EQ(MusicInUse(f.s), "");
+        break;
+      case Language:
+        EXPECT_EQ(port.languageChanges, 1);
+        EXPECT_EQ(f.s.language.Source(), "");
+        EXPECT_EQ(f.s.language.Text("Menu", "Settings"), "Settings");
+        break;
+    }
+  }
+}
+
 TEST(CustomGameTest, MusicLengthIsClampedAndUnplayableMusicIsSilent) {
   struct Case {
     const char* name;

@@ -1,6 +1,7 @@
 // The custom game dialog on the real main window: its captions from the
 // language file, the timers standing still while it is open, a pack chosen
-// through the file dialog and in use at once, and a failed unpack explained.
+// through the file dialog and in use at once, a pack that cannot be used and
+// a failed unpack explained.
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
@@ -128,6 +129,33 @@ TEST(CustomGameFormTest, ChosenTilePackIsInUseAtOnce) {
   ASSERT_TRUE(f.form->close());
   // Inside the program folder, so written relative to it.
   EXPECT_EQ(ProfileFile::Load(f.dir / "Gravlin.ini").GetString("Data", "Graph32", ""), "data/Mine.gvg");
+}
+
+TEST(CustomGameFormTest, GarbagePackSaysWhyAndTheBoxNamesThePackInUse) {
+  CustomFormFixture f;
+  ASSERT_TRUE(f.Open());
+  const std::string junk = f.dir / "data/Garbage.gvg";
+  test::WriteText(junk, "32 x 32 pictures, honestly");
+  std::vector<std::string> boxes;
+  QString shown;
+  WhenUp<TCustomGameForm>([&](TCustomGameForm*) {
+    WhenUp<QFileDialog>([&](QFileDialog* w) {
+      WhenUp<QMessageBox>([&](QMessageBox* box) {
+        boxes.push_back(box->text().toStdString());
+        box->accept();
+      });
+      ChooseInFileDialog(w, junk);
+    });
+    QTest::mouseClick(f.custom->BLoad32, Qt::LeftButton);
+    shown = f.custom->EditCustom32->text();
+    f.custom->reject();
+  });
+  f.form->Action(MenuId::Settings)->trigger();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find(junk), std::string::npos) << boxes[0];
+  EXPECT_NE(boxes[0].find("Invalid stream format"), std::string::npos) << boxes[0];
+  EXPECT_EQ(shown, "32x32.gvg");
+  EXPECT_EQ(f.s().config.graph32, DefaultGraph32Path(f.s().folders.data));
 }
 
 TEST(CustomGameFormTest, FailedUnpackShowsOneMessageSayingWhy) {
