@@ -2,12 +2,14 @@
 // their arrows, lists and buttons over a cave set in memory.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <cstdlib>
@@ -51,6 +53,14 @@ struct EditorDialogsFixture : ::testing::Test {
   }
   // The window's close box: the dialog goes without Close.
   static void CloseBox(QWidget* w) { w->close(); }
+  // A list opens 12 lines high and scrolls, however long it is.
+  static void ExpectTwelveLines(QComboBox* list) {
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    EXPECT_EQ(view->viewport()->height() / view->sizeHintForRow(0), 12) << list->objectName().toStdString();
+    EXPECT_TRUE(view->verticalScrollBar()->isVisible());
+    list->hidePopup();
+  }
   // With GRAVLIN_SHOTS set, keeps a picture of the dialog in that folder.
   static void Shot(QWidget* w, const char* name) {
     if (const char* dir = std::getenv("GRAVLIN_SHOTS")) w->grab().save(QString(dir) + "/" + name + ".png");
@@ -104,6 +114,7 @@ TEST_F(GeneratorDialogTest, ShowsTheSlotsSettingsAndGeneratesWithTheArrowsValues
       EXPECT_EQ(f.GenComboBox[i]->currentText(), lists[i]) << i;
     }
     EXPECT_EQ(f.GenComboBox[0]->itemText(9), "Delvin");
+    ExpectTwelveLines(f.GenComboBox[0]);
     EXPECT_EQ(f.GenComboBox[0]->itemText(42), "Butterfly DOWN alternative");
 
     // The fields take no typing; the seed's arrows stop at 0.
@@ -228,6 +239,7 @@ TEST_F(AdvancedDialogTest, ShowsTheSlotsValuesAndCloseStoresTheArrowsValues) {
       EXPECT_EQ(f.ComboBox[i]->count(), i < 10 ? 51 : 4) << i;
     }
     EXPECT_EQ(f.ComboBox[0]->itemText(50), "Explosion solid bomb");
+    ExpectTwelveLines(f.ComboBox[0]);
     EXPECT_EQ(f.ComboBox[10]->itemText(3), "Boulders & Bombs");
 
     // Extra time down to its end, -100, past which the arrow does nothing.
