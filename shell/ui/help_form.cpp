@@ -25,14 +25,14 @@ QString ReadmeLink(const std::string& programFolder) {
 
 QString SoundFontLine(const std::string& soundFont) {
   if (soundFont.empty()) return "No MIDI sound font found: the title music stays silent.";
-  return "Music played with the sound font " + QString::fromStdString(soundFont) + ".";
+  return "Music played with the sound font " + Qs(soundFont) + ".";
 }
 
 THelpForm::THelpForm(Session& s, QWidget* mainWindow) : QDialog(mainWindow), s_(s), main_(mainWindow) {
   setObjectName("HelpForm");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setModal(true);
-  auto* name = new QLabel(QString::fromStdString("<b>" + VersionLine("GRAVLIN") + "</b>"), this);
+  auto* name = new QLabel(Qs("<b>" + VersionLine("GRAVLIN") + "</b>"), this);
   name->setObjectName("ProgramName");
   QFont big = name->font();
   big.setPointSize(big.pointSize() + 6);

@@ -40,7 +40,7 @@ int RunWindow(int argc, char** argv, std::vector<std::string> args) {
     delete form;
     const std::string why = "the game's data cannot be read in " + folders.Packs() + "Gravlin/";
     ReportFailure(std::cerr, "gravlin", "cannot start", why);
-    QMessageBox::critical(nullptr, "Gravlin", QString::fromStdString("Gravlin cannot start: " + why + "."));
+    QMessageBox::critical(nullptr, "Gravlin", Qs("Gravlin cannot start: " + why + "."));
     return WorkFailedStatus;
   }
   // In the program's window order, each hidden until its command opens it;
