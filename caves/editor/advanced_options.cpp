@@ -78,9 +78,8 @@ uint8_t StoredValue(int i, int shown) {
 }
 
 bool CloseAdvancedOptions(const EditorDialogContext& ctx, const AdvancedOptions& o) {
-  if (LoadAdvancedOptions(*ctx.set, ctx.cave, ctx.level) == o) return false;
-  ctx.RecordUndo();
-  StoreAdvancedOptions(*ctx.set, ctx.cave, ctx.level, o);
+  if (LoadAdvancedOptions(ctx.Set(), ctx.cave, ctx.level) == o) return false;
+  ctx.document->Change([&](CaveSet& set) { StoreAdvancedOptions(set, ctx.cave, ctx.level, o); });
   ctx.MarkModified();
   return true;
 }

@@ -107,15 +107,13 @@ void GenerateCave(CaveSet& set, int cave, int level, const GeneratorSettings& g)
 }
 
 void GenerateFromDialog(const EditorDialogContext& ctx, const GeneratorSettings& g) {
-  ctx.RecordUndo();
-  GenerateCave(*ctx.set, ctx.cave, ctx.level, g);
+  ctx.document->Change([&](CaveSet& set) { GenerateCave(set, ctx.cave, ctx.level, g); });
   ctx.MarkModified();
 }
 
 bool CloseGenerator(const EditorDialogContext& ctx, const GeneratorSettings& g) {
-  if (LoadGeneratorSettings(*ctx.set, ctx.cave, ctx.level) == g) return false;
-  ctx.RecordUndo();
-  StoreGeneratorSettings(*ctx.set, ctx.cave, ctx.level, g);
+  if (LoadGeneratorSettings(ctx.Set(), ctx.cave, ctx.level) == g) return false;
+  ctx.document->Change([&](CaveSet& set) { StoreGeneratorSettings(set, ctx.cave, ctx.level, g); });
   ctx.MarkModified();
   return true;
 }

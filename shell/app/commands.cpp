@@ -1,12 +1,13 @@
 // The menu and key commands of the main window.
 #include "shell/app/commands.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include "caves/cave_set_file.h"
 #include "engine/engine.h"
 #include "shell/app/command_helpers.h"
-#include "shell/app/editor_commands.h"
+#include "shell/app/editor_glue.h"
 #include "base/ignore_case.h"
 #include "caves/cave_set_file.h"
 #include "shell/app/session_host.h"
@@ -77,7 +78,8 @@ void AboutCommand(Session& s) { s.window->ShowAbout(); }
 void FullScreenCommand(Session& s) { s.window->ToggleFullScreen(); }
 
 void ExitCommand(Session& s) {
-  if (s.game.mode == ShellMode::Editor) {
+  // From the editor, test plays included, Exit leaves the editor.
+  if (s.game.testMode) {
     LeaveEditor(s);
     return;
   }
@@ -106,10 +108,11 @@ void RecordDemoClick(Session& s) {
 bool LoadGameFile(Session& s, const std::string& path) {
   if (!CaveSetSizeCheck(path)) return false;
   Game& g = s.game;
-  if (LoadCaveSet(path, g.caveSet) != LoadResult::Loaded)
+  auto loaded = std::make_unique<CaveSet>();
+  if (LoadCaveSet(path, *loaded) != LoadResult::Loaded)
     throw std::runtime_error("Cannot read the cave set " + path + ".");
-  s.caveSetFileName = path;
-  LoadHighScores(g.caveSet, g.highScores);
+  s.document.Replace([&](CaveSet& set) { set = *loaded; });
+  s.document.fileName = path;
   g.caveSetPresent = true;
   g.demo.recording = g.demo.playing = false;
   g.currentCave = g.currentLevel = 0;
@@ -126,7 +129,7 @@ bool LoadGameFile(Session& s, const std::string& path) {
 void LoadGameClick(Session& s) {
   // In the editor the same item loads through the editor, with its question.
   if (s.game.mode == ShellMode::Editor) {
-    LoadCavesClick(s);
+    RunEditorCommand(s, EditorCommand::Load);
     return;
   }
   SessionHost host(s);

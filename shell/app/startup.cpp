@@ -13,7 +13,7 @@
 #include "packs/midi_length.h"
 #include "shell/app/command_helpers.h"
 #include "shell/app/commands.h"
-#include "shell/app/editor_commands.h"
+#include "shell/app/editor_glue.h"
 #include "base/ignore_case.h"
 #include "caves/cave_set_file.h"
 #include "shell/app/window_layout.h"
@@ -56,9 +56,8 @@ bool LoadStartupCaveSet(Session& s, const std::string& file) {
   Game& g = s.game;
   CaveSet loaded = g.caveSet;
   if (LoadCaveSet(file, loaded) != LoadResult::Loaded) return false;
-  g.caveSet = loaded;
-  LoadHighScores(g.caveSet, g.highScores);
-  s.caveSetFileName = file;
+  s.document.Replace([&](CaveSet& set) { set = loaded; });
+  s.document.fileName = file;
   PrepareNewGame(g);
   s.screen.caveSetTitle = CaveSetTitleOf(file);
   g.caveSetPresent = true;
@@ -165,7 +164,7 @@ bool Creation(Session& s, const std::vector<std::string>& args) {
 
 Config CurrentConfig(const Session& s) {
   Config c = s.config;
-  c.open = s.caveSetFileName;
+  c.open = s.document.fileName;
   if (c.language == c.localeLanguage) c.language.clear();
   for (std::string* path : {&c.open, &c.language, &c.graph32, &c.graph40, &c.fonts, &c.sounds, &c.music})
     *path = StoredPath(s.folders, *path);

@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "caves/editor/editor_fields.h"
-#include "shell/app/editor_commands.h"
+#include "shell/app/editor_glue.h"
 #include "shell/app/mouse.h"
 #include "shell/app/tests/app_fixture.h"
 

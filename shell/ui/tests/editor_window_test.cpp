@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "shell/app/editor_commands.h"
+#include "shell/app/editor_glue.h"
 #include "shell/ui/tests/window_fixture.h"
 
 namespace gravlin::test {
