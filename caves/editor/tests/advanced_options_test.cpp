@@ -86,26 +86,29 @@ TEST(AdvancedOptionsTest, BigIntermissionOnlyForTheFortyWideCaves) {
 TEST(AdvancedOptionsTest, CloseStoresIntoTheShownCaveAndLevelOnlyAsOneStep) {
   CaveSet set{};
   NewCaveSet(set);
-  int modified = 0;
-  std::vector<CaveSet> undo;
-  const EditorDialogContext ctx{&set, 0, 0, [&] { ++modified; }, [&] { undo.push_back(set); }};
+  HighScoreTable scores{};
+  bool present = true;
+  int cave = 0, level = 0;
+  std::string title;
+  CaveSetDocument doc{set, scores, present, cave, level, title};
+  const EditorDialogContext ctx{&doc, 0, 0};
   const CaveSet original = set;
 
   AdvancedOptions o = LoadAdvancedOptions(set, 0, 0);
   EXPECT_FALSE(CloseAdvancedOptions(ctx, o));
-  EXPECT_EQ(modified, 0);
-  EXPECT_TRUE(undo.empty());
+  EXPECT_FALSE(doc.Modified());
+  EXPECT_FALSE(doc.CanUndo());
 
   o.values[0] = 17;  // AmoebaMax of cave A level 1
   EXPECT_TRUE(CloseAdvancedOptions(ctx, o));
-  ASSERT_EQ(undo.size(), 1u);
-  EXPECT_EQ(undo[0], original);
-  EXPECT_EQ(modified, 1);
+  EXPECT_TRUE(doc.Modified());
   EXPECT_EQ(set[CellIndex(6, 0, 0, 22)], 17);
-  EXPECT_EQ(LoadAdvancedOptions(set, 0, 1), LoadAdvancedOptions(original, 0, 1));
   CaveSet expected = original;
   expected[CellIndex(6, 0, 0, 22)] = 17;
   EXPECT_EQ(set, expected);
+  ASSERT_TRUE(doc.Undo());
+  EXPECT_EQ(set, original);
+  EXPECT_FALSE(doc.CanUndo());
 }
 
 }  // namespace
