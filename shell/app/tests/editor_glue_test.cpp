@@ -135,11 +135,11 @@ TEST_F(EditorGlue, TestCaveStartsEvenWithTheIntroMarkedAndARecordedDemoMarksTheS
   f.Key(vk::Escape);
   ASSERT_EQ(g().mode, ShellMode::Editor);
 
-  ASSERT_FALSE(f.s.cavesModified);
+  ASSERT_FALSE(f.s.document.Modified());
   const std::vector<uint8_t> before = FileBytes(setPath);
   f.Key('D', true);  // Shift+D: record a demo of the shown cave
   EXPECT_TRUE(g().demo.recording);
-  EXPECT_TRUE(f.s.cavesModified);
+  EXPECT_TRUE(f.s.document.Modified());
   EXPECT_EQ(g().mode, ShellMode::Playing);
   ASSERT_TRUE(f.RunUntil([&] { return g().mode == ShellMode::Editor; }));
   EXPECT_FALSE(g().demo.recording);
@@ -158,14 +158,14 @@ TEST_F(EditorGlue, TheMouseActsOnlyInTheEditor) {
   OpenEditor(f.s);
   Paint(9, 10, 10);
   EXPECT_EQ(Cell(10, 10), Wall);
-  EXPECT_TRUE(f.s.cavesModified);
+  EXPECT_TRUE(f.s.document.Modified());
   MouseDown(f.s, MiddleButton, 65, 45);  // the diamond at (3, 2)
   EXPECT_EQ(f.window.Count("state popup"), 1);
   EditorPopupChosen(f.s, PopupItem::Falling);
   EXPECT_EQ(Cell(3, 2), DiamondFalling);
   MouseMove(f.s, 0, 65, 45);
   EXPECT_NE(f.window.hover.find("3, 2"), std::string::npos);
-  UndoClick(f.s);
+  RunEditorCommand(f.s, EditorCommand::Undo);
   EXPECT_EQ(Cell(3, 2), DiamondStationary);
 }
 
@@ -186,8 +186,8 @@ TEST_F(EditorGlue, ASavedSetReadsBackByteForByte) {
   EditorFieldStep(f.s, FieldCaveTime, +1);
   const std::string mine = f.dir / "Levels/Mine.gvc";
   port.saveFile = mine;
-  SaveCavesAsClick(f.s);
-  EXPECT_EQ(f.s.caveSetFileName, mine);
+  RunEditorCommand(f.s, EditorCommand::SaveAs);
+  EXPECT_EQ(f.s.document.fileName, mine);
   EXPECT_EQ(port.caption, "Gravlin - Mine.gvc");
   const std::vector<uint8_t> first = FileBytes(mine);
   EXPECT_TRUE(std::equal(first.begin(), first.end(), g().caveSet.begin(), g().caveSet.end()));
@@ -195,7 +195,7 @@ TEST_F(EditorGlue, ASavedSetReadsBackByteForByte) {
   ExitCommand(f.s);
   ASSERT_TRUE(LoadGameFile(f.s, mine));
   OpenEditor(f.s);
-  SaveCavesClick(f.s);
+  RunEditorCommand(f.s, EditorCommand::Save);
   EXPECT_EQ(FileBytes(mine), first);
 }
 
