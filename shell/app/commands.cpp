@@ -127,8 +127,9 @@ bool LoadGameFile(Session& s, const std::string& path) {
 }
 
 void LoadGameClick(Session& s) {
-  // In the editor the same item loads through the editor, with its question.
-  if (s.game.mode == ShellMode::Editor) {
+  // In the editor the same item loads through the editor, with its question
+  // (and during a test play it loads nothing).
+  if (s.game.testMode) {
     RunEditorCommand(s, EditorCommand::Load);
     return;
   }

@@ -8,6 +8,7 @@
 
 #include "caves/editor/editor_fields.h"
 #include "shell/app/editor_glue.h"
+#include "shell/app/menu_table.h"
 #include "shell/app/mouse.h"
 #include "shell/app/tests/app_fixture.h"
 
@@ -25,6 +26,11 @@ struct ScriptedPort : EditorPort {
     return answer;
   }
   std::optional<std::string> ChooseSaveFile(const std::string&) override { return saveFile; }
+  int opens = 0;
+  std::optional<std::string> ChooseOpenFile(const std::string&) override {
+    ++opens;
+    return std::nullopt;
+  }
   void CaptionChanged(const std::string& c) override { caption = c; }
 };
 
@@ -147,6 +153,56 @@ TEST_F(EditorGlue, TestCaveStartsEvenWithTheIntroMarkedAndARecordedDemoMarksTheS
   EXPECT_TRUE(DemoStored(g().caveSet, 0));
   // The demo waits for the next Save: the file is as it was.
   EXPECT_EQ(FileBytes(setPath), before);
+}
+
+// Paint, record a demo (the test play runs out of time), one Undo: the
+// demo goes, the paint stays; Redo brings the demo back.
+TEST_F(EditorGlue, ADemoRecordedAfterAnEditIsAnUndoStepOfItsOwn) {
+  OpenEditor(f.s);
+  Paint(9, 10, 10);
+  const size_t painted = CellIndex(10, 0, 0, 10);
+  ASSERT_EQ(g().caveSet[painted], Wall);
+  f.Key('D', true);
+  ASSERT_TRUE(g().demo.recording);
+  ASSERT_TRUE(f.RunUntil([&] { return g().mode == ShellMode::Editor; }));
+  ASSERT_TRUE(DemoStored(g().caveSet, 0));
+  RunEditorCommand(f.s, EditorCommand::Undo);
+  EXPECT_FALSE(DemoStored(g().caveSet, 0));
+  EXPECT_EQ(g().caveSet[painted], Wall);
+  EXPECT_TRUE(f.s.document.Modified());
+  RunEditorCommand(f.s, EditorCommand::Redo);
+  EXPECT_TRUE(DemoStored(g().caveSet, 0));
+  EXPECT_EQ(g().caveSet[painted], Wall);
+}
+
+// Exit Editor during a test play ends the test and leaves the editor as
+// from the editor screen: with the question, and Cancel stays in the editor.
+TEST_F(EditorGlue, ExitEditorDuringATestPlayEndsItAndAsks) {
+  OpenEditor(f.s);
+  Paint(9, 10, 10);
+  TestCaveClick(f.s);
+  ASSERT_EQ(g().mode, ShellMode::Playing);
+  port.answer = SaveAnswer::Cancel;
+  ExitCommand(f.s);
+  EXPECT_EQ(port.questions, 1);
+  EXPECT_EQ(g().mode, ShellMode::Editor);
+  EXPECT_TRUE(g().testMode);
+  EXPECT_EQ(Cell(10, 10), Wall);
+
+  TestCaveClick(f.s);
+  ASSERT_EQ(g().mode, ShellMode::Playing);
+  f.Key('L');  // loading another set is not reachable from a test play
+  for (const MenuRow& row : MenuTable())
+    if (row.command && (row.id == MenuId::LoadGame || row.id == MenuId::LoadCaves)) row.command(f.s);
+  EXPECT_EQ(f.window.Count("open dialog") + port.opens, 0);
+  EXPECT_EQ(g().mode, ShellMode::Playing);
+  port.answer = SaveAnswer::No;
+  ExitCommand(f.s);
+  EXPECT_EQ(port.questions, 2);
+  EXPECT_EQ(g().mode, ShellMode::Title);
+  EXPECT_FALSE(g().testMode);
+  EXPECT_EQ(f.window.Count("close"), 0);
+  EXPECT_FALSE(f.s.document.Modified());
 }
 
 TEST_F(EditorGlue, TheMouseActsOnlyInTheEditor) {
