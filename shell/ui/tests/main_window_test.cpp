@@ -277,6 +277,7 @@ TEST(MainWindowTest, TheEditorLayoutPutsAPanelBelowTheSurface) {
   TGravlinForm& w = *f.form;
   EXPECT_FALSE(w.EditorPanel->isVisible());
   f.s().game.mode = ShellMode::Editor;  // as the editor enters its mode
+  f.s().game.testMode = true;
   ASSERT_TRUE(f.WaitFor([&] { return w.EditorPanel->isVisible(); }, 3000));
   EXPECT_EQ(w.DXDraw->geometry(), QRect(0, 0, 800, 472));
   EXPECT_EQ(w.EditorPanel->geometry(), QRect(0, 472, 800, 60));
@@ -286,6 +287,7 @@ TEST(MainWindowTest, TheEditorLayoutPutsAPanelBelowTheSurface) {
   EXPECT_EQ(w.Action(MenuId::Exit)->text(), "Exit Editor");
   ASSERT_TRUE(f.WaitFor([&] { return w.DXDraw->Frame().size() == QSize(800, 472); }, 3000));
   f.s().game.mode = ShellMode::Title;
+  f.s().game.testMode = false;
   ASSERT_TRUE(f.WaitFor([&] { return !w.EditorPanel->isVisible(); }, 3000));
   EXPECT_EQ(w.DXDraw->geometry(), QRect(0, 0, 640, 408));
   EXPECT_EQ(w.size(), QSize(640, 408 + w.menuBar()->height()));
