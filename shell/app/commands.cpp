@@ -7,6 +7,7 @@
 #include "caves/cave_set_file.h"
 #include "engine/engine.h"
 #include "shell/app/command_helpers.h"
+#include "shell/app/pack_error.h"
 #include "shell/app/editor_glue.h"
 #include "base/ignore_case.h"
 #include "caves/cave_set_file.h"
@@ -46,9 +47,12 @@ void StopCommand(Session& s) {
 }
 
 void ZoomCommand(Session& s) {
+  const int before = s.screen.zoom;
   s.screen.zoom = s.screen.zoom == 2 ? 1 : 2;
   s.game.view.counterX = s.game.view.counterY = 0;
-  if (!LoadTileGraphics(s)) throw std::runtime_error("No tile pack can be loaded for this zoom.");
+  if (LoadTileGraphics(s)) return;
+  s.screen.zoom = before;  // the pack in use stays, and so does its zoom
+  throw PackError(s.packFailure);
 }
 
 void MuteCommand(Session& s) {

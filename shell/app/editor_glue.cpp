@@ -11,6 +11,7 @@
 #include "caves/editor/editor_files.h"
 #include "engine/engine.h"
 #include "shell/app/commands.h"
+#include "shell/app/pack_error.h"
 #include "shell/app/session_host.h"
 
 namespace gravlin {
@@ -95,15 +96,19 @@ void ShowEditorScreen(Session& s) {
   host.StopMusic();
   // What a test play wrote (a recorded demo) is one step of its own.
   s.document.EndStep();
+  // The editor always draws from the 40 x 40 pack. From the title screen a
+  // pack that fails keeps the program there; after a test play the editor
+  // comes back with the pack in use.
+  const bool packLoaded = LoadTilePack(s, 2);
+  if (!packLoaded && g.mode == ShellMode::Title) throw PackError(s.packFailure);
   EnterEditor(s.editor, s.document, EditorPortOf(s), g.rng, g.variant);
   // The engine's flag is the one the program reads; the editor's follows it.
   g.testMode = s.editor.testMode;
   g.demo.recording = g.demo.playing = false;
   g.mode = ShellMode::Editor;
-  // The editor always draws from the 40 x 40 pack.
-  if (!LoadTilePack(s, 2)) throw std::runtime_error("The 40 x 40 graphics pack cannot be loaded.");
   if (s.window) s.window->LayoutChanged();
   Refresh(s);
+  if (!packLoaded) throw PackError(s.packFailure);
 }
 
 void PrepareEditorTestPlay(Session& s) {
@@ -115,7 +120,7 @@ void PrepareEditorTestPlay(Session& s) {
     s.window->ShowEditorHover("");
     s.window->MenusChanged();
   }
-  if (!LoadTileGraphics(s)) throw std::runtime_error("No tile pack can be loaded for this zoom.");
+  if (!LoadTileGraphics(s)) throw PackError(s.packFailure);
 }
 
 void LeaveEditor(Session& s) {
@@ -132,7 +137,7 @@ void LeaveEditor(Session& s) {
   if (s.window) s.window->ShowEditorHover("");
   PrepareNewGame(g);
   g.mode = ShellMode::Title;
-  if (!LoadTileGraphics(s)) throw std::runtime_error("No tile pack can be loaded for this zoom.");
+  if (!LoadTileGraphics(s)) throw PackError(s.packFailure);
   if (s.window) s.window->MenusChanged();
   SessionHost(s).StartTitleMusic();
 }

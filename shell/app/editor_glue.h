@@ -26,7 +26,8 @@ void OpenEditor(Session& s);
 // The editor screen after entering and after every test play: the 40 x 40
 // pack, the editor layout, menus and caption. What the test play wrote
 // into the set (a recorded demo) becomes one undo step of its own. Throws
-// when neither the configured 40 x 40 pack nor its fixed fallback loads.
+// PackError when neither the configured 40 x 40 pack nor its fixed fallback
+// loads (from the title screen before anything changes).
 void ShowEditorScreen(Session& s);
 // A test play (or a demo) from the editor is set up: the fields are stored,
 // a step opens for what the play writes, and the pack of the zoom replaces

@@ -47,6 +47,7 @@ struct Session {
   uint8_t titleCountdown = 0;
   uint8_t titleDemoDelay = 0;
   bool fullScreen = false;
+  std::string packFailure;  // which pack files failed to load last, and why
 
   AudioPort* audio = nullptr;
   WindowPort* window = nullptr;

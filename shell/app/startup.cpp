@@ -31,11 +31,16 @@ void NoteFallback(const char* what, const std::string& path) {
 
 // Loads a list from the configured path, else from the fixed one (which then
 // becomes the configured path).
+// On failure packFailure names both files.
 template <typename List, typename Loader>
-bool LoadWithFallback(const Session& s, std::string& path, const std::string& fixed, List& out, Loader load) {
+bool LoadWithFallback(Session& s, std::string& path, const std::string& fixed, List& out, Loader load) {
   if (!path.empty() && load(Resolve(s, path), out)) return true;
   out = List{};
-  if (!load(LocateFile(fixed), out)) return false;
+  if (!load(LocateFile(fixed), out)) {
+    s.packFailure = "The pack " + (path.empty() ? std::string() : Resolve(s, path) + " and the pack ") +
+                    LocateFile(fixed) + " cannot be loaded: missing, unreadable or not a pack.";
+    return false;
+  }
   if (!path.empty() && Resolve(s, path) != LocateFile(fixed)) NoteFallback("pack", Resolve(s, path));
   path = fixed;
   return true;
