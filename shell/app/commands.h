@@ -33,9 +33,11 @@ bool LoadSoundEffectPack(Session& s);
 // (10..120), or the music unavailable and 10 steps when it cannot be opened.
 void OpenMusic(Session& s);
 // The close attempt: with the editor open, settles unsaved changes (false
-// on Cancel), then writes the configuration. Throws when it cannot be
-// written. Returns whether the window may close.
+// on Cancel), then writes the configuration and drops the recovery copy.
+// Throws when it cannot be written. Returns whether the window may close.
 bool TheEnd(Session& s);
+// Writes the settings file; throws when it cannot be written.
+void WriteSettings(const Session& s);
 // The configuration as it stands now (speed, muting, zoom, paths, set).
 Config CurrentConfig(const Session& s);
 

@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "shell/app/commands.h"
 #include "shell/app/pack_error.h"
+#include "shell/app/recovery.h"
 #include "shell/app/session_host.h"
 
 namespace gravlin {
@@ -80,6 +81,8 @@ void RunEditorCommand(Session& s, EditorCommand command) {
   if (!InEditor(s)) return;
   for (const EditorCommandRow& row : Commands)
     if (row.command == command) row.run(s, s.document, EditorPortOf(s));
+  // A save drops the recovery copy at once.
+  KeepRecovery(s, RecoveryClockMs());
   Refresh(s);
 }
 
@@ -134,6 +137,7 @@ void LeaveEditor(Session& s) {
     return;
   }
   g.testMode = s.editor.testMode;
+  DropRecovery(s);
   if (s.window) s.window->ShowEditorHover("");
   PrepareNewGame(g);
   g.mode = ShellMode::Title;

@@ -48,6 +48,8 @@ struct Session {
   uint8_t titleDemoDelay = 0;
   bool fullScreen = false;
   std::string packFailure;  // which pack files failed to load last, and why
+  bool recoveryWritten = false;    // the recovery copy of unsaved editor work is on disk
+  int64_t recoveryWrittenAt = 0;   // when it was last written (steady ms)
 
   AudioPort* audio = nullptr;
   WindowPort* window = nullptr;

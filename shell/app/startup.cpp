@@ -14,6 +14,7 @@
 #include "shell/app/command_helpers.h"
 #include "shell/app/commands.h"
 #include "shell/app/editor_glue.h"
+#include "shell/app/recovery.h"
 #include "base/ignore_case.h"
 #include "caves/cave_set_file.h"
 #include "shell/app/window_layout.h"
@@ -180,9 +181,14 @@ Config CurrentConfig(const Session& s) {
 
 bool TheEnd(Session& s) {
   if (!SettleEditorOnClose(s)) return false;
+  WriteSettings(s);
+  DropRecovery(s);
+  return true;
+}
+
+void WriteSettings(const Session& s) {
   const std::string path = s.folders.ConfigFile();
   if (!SaveConfig(path, CurrentConfig(s))) throw std::runtime_error("Cannot write the settings file " + path + ".");
-  return true;
 }
 
 }  // namespace gravlin

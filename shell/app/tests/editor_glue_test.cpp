@@ -10,6 +10,7 @@
 #include "shell/app/editor_glue.h"
 #include "shell/app/menu_table.h"
 #include "shell/app/mouse.h"
+#include "shell/app/recovery.h"
 #include "shell/app/tests/app_fixture.h"
 
 namespace gravlin::test {
@@ -203,6 +204,43 @@ TEST_F(EditorGlue, ExitEditorDuringATestPlayEndsItAndAsks) {
   EXPECT_FALSE(g().testMode);
   EXPECT_EQ(f.window.Count("close"), 0);
   EXPECT_FALSE(f.s.document.Modified());
+}
+
+// Unsaved editor work keeps a recovery copy, written at most every few
+// seconds; a save, leaving the editor or a normal end removes it, and the
+// next start can take it back as an unsaved set.
+TEST_F(EditorGlue, UnsavedWorkKeepsARecoveryCopyUntilItIsSafe) {
+  const std::string copy = RecoveryFile(f.s);
+  OpenEditor(f.s);
+  KeepRecovery(f.s, 1000);
+  EXPECT_FALSE(RecoveryWaiting(f.s)) << "nothing unsaved";
+  Paint(9, 10, 10);
+  KeepRecovery(f.s, 2000);
+  ASSERT_TRUE(RecoveryWaiting(f.s));
+  EXPECT_EQ(FileBytes(copy)[CellIndex(10, 0, 0, 10)], Wall);
+  Paint(9, 11, 10);
+  KeepRecovery(f.s, 2000 + RecoveryIntervalMs - 1);
+  EXPECT_EQ(FileBytes(copy)[CellIndex(11, 0, 0, 10)], Dirt) << "not yet rewritten";
+  KeepRecovery(f.s, 2000 + RecoveryIntervalMs);
+  EXPECT_EQ(FileBytes(copy)[CellIndex(11, 0, 0, 10)], Wall);
+
+  // The next start after an abnormal end: the copy is an unsaved set.
+  AppFixture next;
+  next.s.folders = f.s.folders;
+  ASSERT_TRUE(RecoveryWaiting(next.s));
+  ASSERT_TRUE(RestoreRecovery(next.s));
+  EXPECT_EQ(next.s.game.caveSet[CellIndex(11, 0, 0, 10)], Wall);
+  EXPECT_TRUE(next.s.document.Modified());
+  EXPECT_TRUE(next.s.document.fileName.empty());
+
+  RunEditorCommand(f.s, EditorCommand::Save);
+  EXPECT_FALSE(RecoveryWaiting(f.s)) << "a save removes it";
+  Paint(9, 12, 10);
+  KeepRecovery(f.s, 100000, true);
+  ASSERT_TRUE(RecoveryWaiting(f.s));
+  port.answer = SaveAnswer::No;
+  ASSERT_TRUE(TheEnd(f.s));
+  EXPECT_FALSE(RecoveryWaiting(f.s)) << "a normal end removes it";
 }
 
 TEST_F(EditorGlue, TheMouseActsOnlyInTheEditor) {
