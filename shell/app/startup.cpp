@@ -38,8 +38,10 @@ bool LoadWithFallback(Session& s, std::string& path, const std::string& fixed, L
   if (!path.empty() && load(Resolve(s, path), out)) return true;
   out = List{};
   if (!load(LocateFile(fixed), out)) {
-    s.packFailure = "The pack " + (path.empty() ? std::string() : Resolve(s, path) + " and the pack ") +
-                    LocateFile(fixed) + " cannot be loaded: missing, unreadable or not a pack.";
+    const std::string tried = LocateFile(fixed);
+    const std::string configured = path.empty() ? tried : Resolve(s, path);
+    s.packFailure = "The pack " + (configured == tried ? tried : configured + " and the pack " + tried) +
+                    " cannot be loaded: missing, unreadable or not a pack.";
     return false;
   }
   if (!path.empty() && Resolve(s, path) != LocateFile(fixed)) NoteFallback("pack", Resolve(s, path));
