@@ -66,6 +66,7 @@ constexpr std::array<LanguageText, kLanguageTextCount> kTexts = {{
     {"Editor", "Undo", "Undo"},
     {"Editor", "Redo", "Redo"},
     {"Editor", "SaveFailed", "The caves could not be saved:"},
+    {"Editor", "RestoreQuestion", "The editor was not closed last time. Restore the unsaved caves?"},
     // [Speed]
     {"Speed", "GameSpeed", "Game speed"},
     {"Speed", "Fast", "Fast"},

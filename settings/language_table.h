@@ -9,7 +9,7 @@
 
 namespace gravlin {
 
-inline constexpr std::size_t kLanguageTextCount = 158;
+inline constexpr std::size_t kLanguageTextCount = 159;
 
 struct LanguageText {
   std::string_view section;

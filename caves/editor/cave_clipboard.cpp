@@ -17,7 +17,7 @@ constexpr Run kRuns[] = {{22, 0, 22}, {22, PGraphicsSet, GraphicsSetCount}, {23,
 int Width(int cave) { return IsIntermissionCave(cave) ? 20 : 40; }
 int Height(int cave) { return IsIntermissionCave(cave) ? 12 : 22; }
 
-void DropDemo(CaveSetDocument& doc) { DemoSlot{&doc.set, doc.cave}.Flag() = 0; }
+void DropDemo(CaveSet& set, int cave) { DemoSlot{&set, cave}.Flag() = 0; }
 
 }  // namespace
 
@@ -39,20 +39,20 @@ bool PasteCave(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
   if (!ed.clipboard.full) return false;
   const bool yes = port.AskYesNo("PasteQuestion");
   if (yes) {
-    doc.modified = true;
-    ChangeWithUndo(ed.history, doc.set, [&] {
+    doc.MarkModified();
+    doc.Change([&](CaveSet& set) {
       const CaveClipboard& clip = ed.clipboard;
       size_t i = 0;
       for (const Run& r : kRuns)
         for (int x = r.first; x < r.first + r.count; ++x, ++i) {
           // An intermission keeps its own big-intermission flag.
           if (r.row == 23 && x == PBigIntermission && IsIntermissionCave(doc.cave)) continue;
-          Param(doc.set, doc.cave, doc.level, x, r.row) = clip.params[i];
+          Param(set, doc.cave, doc.level, x, r.row) = clip.params[i];
         }
       for (int y = 0; y < Height(doc.cave); ++y)
         for (int x = 0; x < Width(doc.cave); ++x)
-          doc.set[CellIndex(x, doc.cave, doc.level, y)] = clip.grid[static_cast<size_t>(40 * y + x)];
-      DropDemo(doc);
+          set[CellIndex(x, doc.cave, doc.level, y)] = clip.grid[static_cast<size_t>(40 * y + x)];
+      DropDemo(set, doc.cave);
     });
     ShowEditorFields(ed, doc);
   }
@@ -63,18 +63,18 @@ bool PasteCave(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
 bool ClearCave(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
   const bool yes = port.AskYesNo("ClearQuestion");
   if (yes) {
-    doc.modified = true;
-    ChangeWithUndo(ed.history, doc.set, [&] {
+    doc.MarkModified();
+    doc.Change([&](CaveSet& set) {
       const int c = doc.cave, l = doc.level;
-      for (int x = 0; x < PGeneratorSeed + 10; ++x) Param(doc.set, c, l, x, 22) = DefaultParam(x, 22);
+      for (int x = 0; x < PGeneratorSeed + 10; ++x) Param(set, c, l, x, 22) = DefaultParam(x, 22);
       for (int k = 0; k < GraphicsSetCount; ++k)
-        if (k != DirtSet) Param(doc.set, c, l, PGraphicsSet + k, 22) = k == BoulderSet ? 4 : 0;
-      for (int x = PAcidSpeed; x <= PSlimePenetrated; ++x) Param(doc.set, c, l, x, 23) = DefaultParam(x, 23);
+        if (k != DirtSet) Param(set, c, l, PGraphicsSet + k, 22) = k == BoulderSet ? 4 : 0;
+      for (int x = PAcidSpeed; x <= PSlimePenetrated; ++x) Param(set, c, l, x, 23) = DefaultParam(x, 23);
       const int w = Width(c), h = Height(c);
       for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-          doc.set[CellIndex(x, c, l, y)] = (x == 0 || y == 0 || x == w - 1 || y == h - 1) ? SteelWall : Dirt;
-      DropDemo(doc);
+          set[CellIndex(x, c, l, y)] = (x == 0 || y == 0 || x == w - 1 || y == h - 1) ? SteelWall : Dirt;
+      DropDemo(set, c);
     });
     ShowEditorFields(ed, doc);
   }

@@ -3,13 +3,11 @@
 namespace gravlin {
 
 bool StoreAsOneStep(const EditorDialogContext& ctx, const std::function<void(CaveSet&)>& store) {
-  CaveSet changed = *ctx.set;
+  CaveSet changed = ctx.Set();
   store(changed);
-  if (changed == *ctx.set) return false;
-  ctx.RecordUndo();
-  *ctx.set = changed;
-  ctx.MarkModified();
-  return true;
+  // The document makes the step and counts the set as modified only when
+  // a byte differs.
+  return ctx.document->Store(changed);
 }
 
 }  // namespace gravlin

@@ -1,30 +1,23 @@
-// What the editor hands to its two dialogs: the set, the shown cave and
-// level, and the hooks for the "modified" flag and the undo history, which
-// the editor owns.
+// What the editor hands to its two dialogs: the document and the shown cave
+// and level. The dialogs change the set only through the document.
 #pragma once
 
 #include <functional>
 
-#include "engine/cave_set.h"
+#include "caves/editor/cave_set_document.h"
 
 namespace gravlin {
 
 struct EditorDialogContext {
-  CaveSet* set = nullptr;
+  CaveSetDocument* document = nullptr;
   int cave = 0;
   int level = 0;
-  // Sets CavesModified.
-  std::function<void()> markModified;
-  // Called just before each undoable change the dialog makes to the set (a
-  // Generate, or a Close whose stored bytes differ), while the set still
-  // holds the state to return to.
-  std::function<void()> recordUndo;
 
+  // The set as it stands.
+  const CaveSet& Set() const { return document->set; }
+  // Sets CavesModified.
   void MarkModified() const {
-    if (markModified) markModified();
-  }
-  void RecordUndo() const {
-    if (recordUndo) recordUndo();
+    if (document) document->MarkModified();
   }
 };
 

@@ -29,9 +29,7 @@ template <class Step>
 bool Travel(EditorState& ed, CaveSetDocument& doc, Step step) {
   StoreEditorFields(ed, doc);
   const auto before = std::make_unique<CaveSet>(doc.set);
-  if (!step(doc.set)) return false;
-  doc.modified = true;
-  LoadHighScores(doc.set, doc.highScores);
+  if (!step()) return false;
   if (!SlotDiffers(*before, doc.set, doc.cave, doc.level)) {
     for (int cave = 0; cave < CaveCount; ++cave)
       for (int level = 0; level < LevelCount; ++level)
@@ -70,14 +68,14 @@ void PreviousPaletteSlot(EditorState& ed) {
 
 void RandomFill(EditorState& ed, CaveSetDocument& doc, Random& rng) {
   if (ed.selection < 0 || ed.selection >= PaletteSlots) return;
-  doc.modified = true;
+  doc.MarkModified();
   const uint8_t code = PaletteElement(ed.selection);
   const bool small = IsIntermissionCave(doc.cave);
-  ChangeWithUndo(ed.history, doc.set, [&] {
+  doc.Change([&](CaveSet& set) {
     for (int i = 0; i < 10; ++i) {
       const int x = 1 + static_cast<int>(rng.Draw(small ? 18 : 38));
       const int y = 1 + static_cast<int>(rng.Draw(small ? 10 : 20));
-      doc.set[CellIndex(x, doc.cave, doc.level, y)] = code;
+      set[CellIndex(x, doc.cave, doc.level, y)] = code;
     }
   });
 }
@@ -88,17 +86,17 @@ void StepGraphicsSet(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
   if (choice < 0) return;
   uint8_t& value = ed.graphics[static_cast<size_t>(choice)];
   value = value >= GraphicsChoiceMax[static_cast<size_t>(choice)] ? 0 : static_cast<uint8_t>(value + 1);
-  doc.modified = true;
+  doc.MarkModified();
   // Written at once, so that the change is one step of history of its own.
-  ChangeWithUndo(ed.history, doc.set, [&] { Param(doc.set, doc.cave, doc.level, PGraphicsSet + choice, 22) = value; });
+  doc.Change([&](CaveSet& set) { Param(set, doc.cave, doc.level, PGraphicsSet + choice, 22) = value; });
 }
 
 bool UndoEdit(EditorState& ed, CaveSetDocument& doc) {
-  return Travel(ed, doc, [&](CaveSet& set) { return ed.history.Undo(set); });
+  return Travel(ed, doc, [&] { return doc.Undo(); });
 }
 
 bool RedoEdit(EditorState& ed, CaveSetDocument& doc) {
-  return Travel(ed, doc, [&](CaveSet& set) { return ed.history.Redo(set); });
+  return Travel(ed, doc, [&] { return doc.Redo(); });
 }
 
 }  // namespace gravlin

@@ -15,9 +15,7 @@ void EnterEditor(EditorState& ed, CaveSetDocument& doc, EditorPort& port, Random
     port.CaptionChanged(EditorCaption(doc));
   } else {
     doc.present = true;
-    NewCaveSet(doc.set);
-    LoadHighScores(doc.set, doc.highScores);
-    ed.history.Clear();
+    doc.Replace([](CaveSet& set) { NewCaveSet(set); });
     port.CaptionChanged("Gravlin");
   }
   port.StopLoopingSounds();
@@ -30,20 +28,20 @@ void EnterEditor(EditorState& ed, CaveSetDocument& doc, EditorPort& port, Random
 
 bool LeaveEditor(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
   StoreEditorFields(ed, doc);
-  if (doc.modified) {
+  if (doc.Modified()) {
     switch (port.AskSaveChanges()) {
       case SaveAnswer::Yes:
         if (!SaveCaves(ed, doc, port)) return false;
         break;
       case SaveAnswer::No:
-        doc.modified = false;
         if (!doc.fileName.empty()) {
-          // Dropping the changes: a file that cannot be read back leaves the set as it is.
-          auto image = std::make_unique<CaveSet>(doc.set);
-          if (LoadCaveSet(doc.fileName, *image) == LoadResult::Loaded) {
-            doc.set = *image;
-            LoadHighScores(doc.set, doc.highScores);
-          }
+          // Dropping the changes: a file that cannot be read back is no longer
+          // the set's, so that the dropped edits are never written into it.
+          auto image = std::make_unique<CaveSet>();
+          if (LoadCaveSet(doc.fileName, *image) == LoadResult::Loaded)
+            doc.Replace([&](CaveSet& set) { set = *image; });
+          else
+            doc.fileName.clear();
         }
         break;
       case SaveAnswer::Cancel: return false;
@@ -52,7 +50,8 @@ bool LeaveEditor(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
   if (doc.fileName.empty()) doc.present = false;
   port.StopLoopingSounds();
   ed.testMode = false;
-  ed.history.Clear();
+  // What was not saved is dropped here; the history ends with the editor.
+  doc.Replace([](CaveSet&) {});
   port.CaptionChanged("Gravlin");
   return true;
 }

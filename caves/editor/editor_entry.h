@@ -23,7 +23,8 @@ void EnterEditor(EditorState& ed, CaveSetDocument& doc, EditorPort& port, Random
 
 // Exit Editor: stores the fields and settles unsaved changes (Yes saves; No
 // reloads the set's file, if it has one, to drop the changes). A set
-// without a file is no longer present afterwards. Stops the looping sounds,
+// without a file, or whose file cannot be read back, is no longer present
+// afterwards. Stops the looping sounds,
 // clears TestMode and the history and sets the caption "Gravlin". False
 // when the editor stays open (Cancel, or a save that did not succeed);
 // on true the caller also ends any demo and returns to the title screen.

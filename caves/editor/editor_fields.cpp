@@ -17,7 +17,7 @@ constexpr std::array<EditorFieldInfo, EditorFieldCount> kFields = {{
     {PAmoebaTime, 1, 255, "AmoebaTime", 3},
 }};
 
-uint8_t& SlotByte(CaveSetDocument& doc, int column) { return Param(doc.set, doc.cave, doc.level, column, 22); }
+uint8_t SlotByte(const CaveSetDocument& doc, int column) { return Param(doc.set, doc.cave, doc.level, column, 22); }
 
 }  // namespace
 
@@ -40,14 +40,32 @@ std::optional<int> ParseWholeNumber(std::string_view text) {
   return static_cast<int>(value);
 }
 
+bool FieldTextAcceptable(EditorField field, std::string_view text) {
+  if (field < 0 || field >= EditorFieldCount) return false;
+  const EditorFieldInfo& info = kFields[static_cast<size_t>(field)];
+  if (text.size() > static_cast<size_t>(info.length)) return false;
+  if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+  return text.empty() || *ParseWholeNumber(text) <= info.high;
+}
+
+void ClampEditorField(EditorState& ed, EditorField field) {
+  if (field < 0 || field >= EditorFieldCount) return;
+  std::string& text = ed.fields[static_cast<size_t>(field)];
+  text = std::to_string(UpDownPosition(ed, field));
+}
+
 void StoreEditorFields(EditorState& ed, CaveSetDocument& doc) {
-  ChangeWithUndo(ed.history, doc.set, [&] {
-    for (int i = 0; i < GraphicsSetCount; ++i) SlotByte(doc, PGraphicsSet + i) = ed.graphics[static_cast<size_t>(i)];
-    for (int f = 0; f < EditorFieldCount; ++f) {
-      const auto value = ParseWholeNumber(ed.fields[static_cast<size_t>(f)]);
-      if (!value) break;
-      SlotByte(doc, kFields[static_cast<size_t>(f)].column) = static_cast<uint8_t>(*value & 0xFF);
-    }
+  // An emptied field shows its low end; a number shown is stored as it is
+  // (typing keeps it within the range's top, and a byte of a damaged set
+  // that nobody touched goes back unchanged).
+  for (int f = 0; f < EditorFieldCount; ++f)
+    if (!ParseWholeNumber(ed.fields[static_cast<size_t>(f)])) ClampEditorField(ed, static_cast<EditorField>(f));
+  doc.Change([&](CaveSet& set) {
+    auto byte = [&](int column) -> uint8_t& { return Param(set, doc.cave, doc.level, column, 22); };
+    for (int i = 0; i < GraphicsSetCount; ++i) byte(PGraphicsSet + i) = ed.graphics[static_cast<size_t>(i)];
+    for (int f = 0; f < EditorFieldCount; ++f)
+      byte(kFields[static_cast<size_t>(f)].column) =
+          static_cast<uint8_t>(*ParseWholeNumber(ed.fields[static_cast<size_t>(f)]) & 0xFF);
   });
 }
 
@@ -59,12 +77,13 @@ void ShowEditorFields(EditorState& ed, const CaveSetDocument& doc) {
         std::to_string(Param(doc.set, doc.cave, doc.level, kFields[static_cast<size_t>(f)].column, 22));
 }
 
-void SetFieldText(EditorState& ed, CaveSetDocument& doc, EditorField field, const std::string& text) {
-  if (field < 0 || field >= EditorFieldCount) return;
+bool SetFieldText(EditorState& ed, CaveSetDocument& doc, EditorField field, const std::string& text) {
+  if (!FieldTextAcceptable(field, text)) return false;
   ed.fields[static_cast<size_t>(field)] = text;
   const auto value = ParseWholeNumber(text);
   if (value && static_cast<uint8_t>(*value & 0xFF) != SlotByte(doc, kFields[static_cast<size_t>(field)].column))
-    doc.modified = true;
+    doc.MarkModified();
+  return true;
 }
 
 int UpDownPosition(const EditorState& ed, EditorField field) {
@@ -78,7 +97,7 @@ void UpDownStep(EditorState& ed, CaveSetDocument& doc, EditorField field, int de
   const EditorFieldInfo& info = kFields[static_cast<size_t>(field)];
   const int position = std::clamp(UpDownPosition(ed, field) + delta, info.low, info.high);
   ed.fields[static_cast<size_t>(field)] = std::to_string(position);
-  doc.modified = true;
+  doc.MarkModified();
 }
 
 CaveLabel ShowCaveLabel(const CaveSetDocument& doc) {

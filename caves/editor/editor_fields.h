@@ -25,18 +25,27 @@ const std::array<EditorFieldInfo, EditorFieldCount>& EditorFields();
 // A whole decimal number (blanks before it and a sign allowed), or nothing.
 std::optional<int> ParseWholeNumber(std::string_view text);
 
-// Copies the graphics-set choices into the shown slot, then converts the
-// fields in order, storing each as its low eight bits; the first field that
-// is not a whole number ends the conversion. A change of the set becomes
-// one undo step.
+// Whether text may stand in field while the user types: digits only, at
+// most the field's length, never above the field's range (an empty field
+// or one below the range is allowed until the field is left).
+bool FieldTextAcceptable(EditorField field, std::string_view text);
+
+// The field's text brought into its up-down range (empty counts as the low
+// end), so that the field shows what will be stored.
+void ClampEditorField(EditorState& ed, EditorField field);
+
+// Copies the graphics-set choices into the shown slot and stores every
+// field as it shows (an empty one shows its low end first). A change of the
+// set becomes one undo step.
 void StoreEditorFields(EditorState& ed, CaveSetDocument& doc);
 
 // Loads the graphics-set choices and the six field texts from the shown slot.
 void ShowEditorFields(EditorState& ed, const CaveSetDocument& doc);
 
-// The user typed text into a field: any text is kept; a number that differs
-// from the stored byte marks the set modified.
-void SetFieldText(EditorState& ed, CaveSetDocument& doc, EditorField field, const std::string& text);
+// The user typed text into a field: acceptable text is kept, and a number
+// that differs from the stored byte marks the set modified. False (and
+// nothing kept) for text the field does not accept.
+bool SetFieldText(EditorState& ed, CaveSetDocument& doc, EditorField field, const std::string& text);
 
 // The position an up-down control shows: the field's number brought into
 // the control's range (its low end when the text is no number).

@@ -1,6 +1,7 @@
 #include "caves/editor/editor_files.h"
 
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 
 #include "caves/cave_set_file.h"
@@ -25,10 +26,10 @@ std::string EditorCaption(const CaveSetDocument& doc) {
 }
 
 bool SettleUnsavedChanges(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
-  if (!doc.modified) return true;
+  if (!doc.Modified()) return true;
   switch (port.AskSaveChanges()) {
     case SaveAnswer::Yes: return SaveCaves(ed, doc, port);
-    case SaveAnswer::No: doc.modified = false; return true;
+    case SaveAnswer::No: return true;
     case SaveAnswer::Cancel: break;
   }
   return false;
@@ -38,7 +39,7 @@ bool SaveCaves(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
   StoreEditorFields(ed, doc);
   if (doc.fileName.empty()) return SaveCavesAs(ed, doc, port);
   if (!Write(doc, port, doc.fileName)) return false;
-  doc.modified = false;
+  doc.MarkSaved();
   return true;
 }
 
@@ -48,7 +49,7 @@ bool SaveCavesAs(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
   const auto path = port.ChooseSaveFile(doc.levelsFolder);
   if (!path || path->empty()) return false;
   if (!Write(doc, port, *path)) return false;
-  doc.modified = false;
+  doc.MarkSaved();
   doc.fileName = *path;
   doc.title = CaveSetTitleOf(*path);
   if (!doc.title.empty()) port.CaptionChanged(EditorCaption(doc));
@@ -60,11 +61,9 @@ bool NewCaves(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
   doc.fileName.clear();
   doc.title.clear();
   port.CaptionChanged("Gravlin");
-  NewCaveSet(doc.set);
-  LoadHighScores(doc.set, doc.highScores);
+  doc.Replace([](CaveSet& set) { NewCaveSet(set); });
   doc.present = true;
   doc.cave = doc.level = 0;
-  ed.history.Clear();
   port.FocusTestCave();
   ShowEditorFields(ed, doc);
   return true;
@@ -78,17 +77,18 @@ LoadOutcome LoadCaves(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
   ed.selection = -1;
   if (!path || path->empty()) return LoadOutcome::NotChosen;
   if (!CaveSetSizeCheck(*path)) return LoadOutcome::Rejected;
-  switch (LoadCaveSet(*path, doc.set)) {
+  // Read aside first, so that a file that fails leaves the set and its edits alone.
+  auto image = std::make_unique<CaveSet>();
+  switch (LoadCaveSet(*path, *image)) {
     case LoadResult::Loaded: break;
     case LoadResult::Rejected: return LoadOutcome::Rejected;
     case LoadResult::ReadError: throw std::runtime_error("Cannot read the cave set " + *path + ".");
   }
+  doc.Replace([&](CaveSet& set) { set = *image; });
   doc.fileName = *path;
-  LoadHighScores(doc.set, doc.highScores);
   doc.present = true;
   doc.cave = doc.level = 0;
   doc.title = CaveSetTitleOf(*path);
-  ed.history.Clear();
   ShowEditorFields(ed, doc);
   port.CaptionChanged(EditorCaption(doc));
   return LoadOutcome::Loaded;

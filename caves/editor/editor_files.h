@@ -16,9 +16,9 @@ namespace gravlin {
 std::string EditorCaption(const CaveSetDocument& doc);
 
 // When the set is modified, asks whether to save it. Yes saves (as Save
-// does) and No drops the changes' mark; both clear CavesModified. Returns
-// false when the command should stop: Cancel, or a save that did not
-// succeed (so that unsaved work is never thrown away).
+// does); No lets the command go on, which drops the changes only when it
+// replaces the set. Returns false when the command should stop: Cancel, or
+// a save that did not succeed (so that unsaved work is never thrown away).
 bool SettleUnsavedChanges(EditorState& ed, CaveSetDocument& doc, EditorPort& port);
 
 // Save: stores the fields and writes the set to its file, or does Save as
@@ -30,8 +30,8 @@ bool SaveCaves(EditorState& ed, CaveSetDocument& doc, EditorPort& port);
 // writes there; the name and title change only when the write succeeds.
 bool SaveCavesAs(EditorState& ed, CaveSetDocument& doc, EditorPort& port);
 
-// New: after the question, a fresh set without a file at cave A level 1;
-// the history is cleared. False when the user cancelled.
+// New: after the question, a fresh set without a file at cave A level 1,
+// unchanged and without history. False when the user cancelled.
 bool NewCaves(EditorState& ed, CaveSetDocument& doc, EditorPort& port);
 
 enum class LoadOutcome { Cancelled, NotChosen, Rejected, Loaded };
@@ -39,7 +39,8 @@ enum class LoadOutcome { Cancelled, NotChosen, Rejected, Loaded };
 // Load in the editor: stores the fields, asks about unsaved changes, lets
 // the user choose a file, clears the selection and loads the file when it
 // passes the size check: cave A level 1, fields and caption shown, history
-// cleared. On Loaded the caller also ends any demo, sets the score to 0
+// cleared. Until a file is loaded the set, its edits and its modified
+// state stay as they were. On Loaded the caller also ends any demo, sets the score to 0
 // and enables the demo commands. A read error after a passed size check
 // throws std::runtime_error, for the program's error event.
 LoadOutcome LoadCaves(EditorState& ed, CaveSetDocument& doc, EditorPort& port);

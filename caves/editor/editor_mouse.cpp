@@ -22,20 +22,21 @@ Cell CellAt(int x, int y) {
 
 bool OnCave(int x, int y) { return x >= 0 && x < 40 * EditorCell && y >= 0 && y < CaveBottom; }
 
-uint8_t& CellByte(CaveSetDocument& doc, Cell c) { return doc.set[CellIndex(c.x, doc.cave, doc.level, c.y)]; }
+uint8_t CellByte(const CaveSetDocument& doc, Cell c) { return doc.set[CellIndex(c.x, doc.cave, doc.level, c.y)]; }
 
-// A left click or a drag over a cell: one undo step per stroke, taken at
-// the stroke's first real change.
+// A left click or a drag over a cell, inside the stroke's one step.
 void Paint(EditorState& ed, CaveSetDocument& doc, Cell c) {
   if (ed.selection < 0 || ed.selection >= PaletteSlots || !CellEditable(doc.cave, c.x, c.y)) return;
   const uint8_t code = PaletteElement(ed.selection);
-  doc.modified = true;
-  if (CellByte(doc, c) == code) return;
-  if (!ed.strokeRecorded) {
-    ed.history.Record(doc.set);
-    ed.strokeRecorded = true;
-  }
-  CellByte(doc, c) = code;
+  doc.MarkModified();
+  doc.Change([&](CaveSet& set) { set[CellIndex(c.x, doc.cave, doc.level, c.y)] = code; });
+}
+
+// The painting stroke of the held left button ends: its changes are one step.
+void EndStroke(EditorState& ed, CaveSetDocument& doc) {
+  if (!ed.strokeOpen) return;
+  ed.strokeOpen = false;
+  doc.EndStep();
 }
 
 }  // namespace
@@ -50,7 +51,9 @@ PopupRequest MouseDown(EditorState& ed, CaveSetDocument& doc, EditorButton butto
     const Cell c = CellAt(x, y);
     switch (button) {
       case EditorButton::Left:
-        ed.strokeRecorded = false;
+        EndStroke(ed, doc);
+        ed.strokeOpen = true;
+        doc.BeginStep();
         Paint(ed, doc, c);
         break;
       case EditorButton::Right:
@@ -87,17 +90,17 @@ void MouseMove(EditorState& ed, CaveSetDocument& doc, int x, int y, bool leftHel
 }
 
 void MouseUp(EditorState& ed, CaveSetDocument& doc, EditorButton button, int x, int y) {
-  if (button == EditorButton::Left) ed.strokeRecorded = false;
+  if (button == EditorButton::Left) EndStroke(ed, doc);
   if (button != EditorButton::Right || y > 439 || ed.selection < 0 || ed.selection >= PaletteSlots) return;
   const Cell end = CellAt(x, y);
   ed.cornerX = ed.cornerY = 0;
   if (ed.startX >= end.x || ed.startY >= end.y) return;
   const uint8_t code = PaletteElement(ed.selection);
-  doc.modified = true;
-  ChangeWithUndo(ed.history, doc.set, [&] {
+  doc.MarkModified();
+  doc.Change([&](CaveSet& set) {
     for (int cy = std::max(ed.startY, 0); cy <= end.y; ++cy)
       for (int cx = std::max(ed.startX, 0); cx <= end.x; ++cx)
-        if (CellEditable(doc.cave, cx, cy)) CellByte(doc, {cx, cy}) = code;
+        if (CellEditable(doc.cave, cx, cy)) set[CellIndex(cx, doc.cave, doc.level, cy)] = code;
   });
 }
 

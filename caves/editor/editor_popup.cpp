@@ -68,10 +68,10 @@ std::optional<uint8_t> PopupResult(uint8_t code, PopupItem item) {
 }
 
 void ChoosePopupItem(EditorState& ed, CaveSetDocument& doc, PopupItem item) {
-  doc.modified = true;
+  doc.MarkModified();
   const auto code = PopupResult(ed.popupCode, item);
   if (!code) return;
-  ChangeWithUndo(ed.history, doc.set, [&] { doc.set[CellIndex(ed.popupX, doc.cave, doc.level, ed.popupY)] = *code; });
+  doc.Change([&](CaveSet& set) { set[CellIndex(ed.popupX, doc.cave, doc.level, ed.popupY)] = *code; });
 }
 
 }  // namespace gravlin

@@ -1,6 +1,6 @@
 // The cave editor's own state: test mode, palette selection, the rectangle
 // being dragged, the working copy of the graphics-set choices, the texts of
-// the six parameter fields, the cave clipboard and the undo history. Plain
+// the six parameter fields and the cave clipboard. Plain
 // data, held by the shell and passed explicitly.
 #pragma once
 
@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string>
 
-#include "caves/editor/undo_history.h"
 #include "engine/cave_set.h"
 
 namespace gravlin {
@@ -47,10 +46,9 @@ struct EditorState {
   // The cell and code remembered by the last middle click, for its popup.
   int popupX = 0, popupY = 0;
   uint8_t popupCode = 0;
-  // Whether the painting stroke of the held left button has its undo step.
-  bool strokeRecorded = false;
+  // Whether a painting stroke of the left button is open as one step.
+  bool strokeOpen = false;
   CaveClipboard clipboard;
-  UndoHistory history;
 };
 
 }  // namespace gravlin

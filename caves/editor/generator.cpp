@@ -107,8 +107,7 @@ void GenerateCave(CaveSet& set, int cave, int level, const GeneratorSettings& g)
 }
 
 void GenerateFromDialog(const EditorDialogContext& ctx, const GeneratorSettings& g) {
-  ctx.RecordUndo();
-  GenerateCave(*ctx.set, ctx.cave, ctx.level, g);
+  ctx.document->Change([&](CaveSet& set) { GenerateCave(set, ctx.cave, ctx.level, g); });
   ctx.MarkModified();
 }
 

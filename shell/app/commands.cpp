@@ -1,12 +1,14 @@
 // The menu and key commands of the main window.
 #include "shell/app/commands.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include "caves/cave_set_file.h"
 #include "engine/engine.h"
 #include "shell/app/command_helpers.h"
-#include "shell/app/editor_commands.h"
+#include "shell/app/pack_error.h"
+#include "shell/app/editor_glue.h"
 #include "base/ignore_case.h"
 #include "caves/cave_set_file.h"
 #include "shell/app/session_host.h"
@@ -45,9 +47,12 @@ void StopCommand(Session& s) {
 }
 
 void ZoomCommand(Session& s) {
+  const int before = s.screen.zoom;
   s.screen.zoom = s.screen.zoom == 2 ? 1 : 2;
   s.game.view.counterX = s.game.view.counterY = 0;
-  if (!LoadTileGraphics(s)) throw std::runtime_error("No tile pack can be loaded for this zoom.");
+  if (LoadTileGraphics(s)) return;
+  s.screen.zoom = before;  // the pack in use stays, and so does its zoom
+  throw PackError(s.packFailure);
 }
 
 void MuteCommand(Session& s) {
@@ -77,7 +82,8 @@ void AboutCommand(Session& s) { s.window->ShowAbout(); }
 void FullScreenCommand(Session& s) { s.window->ToggleFullScreen(); }
 
 void ExitCommand(Session& s) {
-  if (s.game.mode == ShellMode::Editor) {
+  // From the editor, test plays included, Exit leaves the editor.
+  if (s.game.testMode) {
     LeaveEditor(s);
     return;
   }
@@ -106,10 +112,11 @@ void RecordDemoClick(Session& s) {
 bool LoadGameFile(Session& s, const std::string& path) {
   if (!CaveSetSizeCheck(path)) return false;
   Game& g = s.game;
-  if (LoadCaveSet(path, g.caveSet) != LoadResult::Loaded)
+  auto loaded = std::make_unique<CaveSet>();
+  if (LoadCaveSet(path, *loaded) != LoadResult::Loaded)
     throw std::runtime_error("Cannot read the cave set " + path + ".");
-  s.caveSetFileName = path;
-  LoadHighScores(g.caveSet, g.highScores);
+  s.document.Replace([&](CaveSet& set) { set = *loaded; });
+  s.document.fileName = path;
   g.caveSetPresent = true;
   g.demo.recording = g.demo.playing = false;
   g.currentCave = g.currentLevel = 0;
@@ -124,9 +131,10 @@ bool LoadGameFile(Session& s, const std::string& path) {
 }
 
 void LoadGameClick(Session& s) {
-  // In the editor the same item loads through the editor, with its question.
-  if (s.game.mode == ShellMode::Editor) {
-    LoadCavesClick(s);
+  // In the editor the same item loads through the editor, with its question
+  // (and during a test play it loads nothing).
+  if (s.game.testMode) {
+    RunEditorCommand(s, EditorCommand::Load);
     return;
   }
   SessionHost host(s);

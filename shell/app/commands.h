@@ -14,15 +14,16 @@ namespace gravlin {
 // --- start-up and closing
 // The start-up sequence of the main window. args are the command-line
 // arguments after the program name. False when the font, sound or tile pack
-// cannot be loaded from its configured or its fixed path: the program then
-// ends without a message.
+// cannot be loaded from its configured or its fixed path (packFailure then
+// says which): the program then ends.
 bool Creation(Session& s, const std::vector<std::string>& args);
 // Loads the tile pack for the current zoom (with the fixed fallback) and
 // sizes the screen by it. False when no pack could be loaded.
 bool LoadTileGraphics(Session& s);
 // The packs in use loaded from their configured paths, each falling back to
 // its fixed path under the data folder (which then becomes the configured
-// one). False when neither loads; the list in use is then left as it was.
+// one). False when neither loads; the list in use is then left as it was
+// and packFailure names both files.
 // LoadTilePack fills the tile list with the pack of the given zoom (1 or 2)
 // without sizing the screen.
 bool LoadTilePack(Session& s, int zoom);
@@ -33,9 +34,11 @@ bool LoadSoundEffectPack(Session& s);
 // (error, if given, then says why).
 void OpenMusic(Session& s, std::string* error = nullptr);
 // The close attempt: with the editor open, settles unsaved changes (false
-// on Cancel), then writes the configuration. Throws when it cannot be
-// written. Returns whether the window may close.
+// on Cancel), then writes the configuration and drops the recovery copy.
+// Throws when it cannot be written. Returns whether the window may close.
 bool TheEnd(Session& s);
+// Writes the settings file; throws when it cannot be written.
+void WriteSettings(const Session& s);
 // The configuration as it stands now (speed, muting, zoom, paths, set).
 Config CurrentConfig(const Session& s);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "packs/image_pack.h"
+#include "shell/app/pack_error.h"
 #include "packs/pack_tool.h"
 #include "packs/sound_pack.h"
 #include "shell/app/command_helpers.h"
@@ -64,8 +65,8 @@ bool UseWithFallback(std::string& configured, const std::string& resolved, const
     return true;
   }
   configured = previous;
-  if (!reload()) throw std::runtime_error("Neither " + chosen + " nor " + previous + " nor the " + what +
-                                          " pack of the game can be loaded.");
+  if (!reload()) throw PackError("Neither " + chosen + " nor " + previous + " nor the " + what +
+                                 " pack of the game can be loaded: missing, unreadable or not a pack.");
   return false;
 }
 
@@ -135,7 +136,7 @@ bool UsePack(Session& s, PackSlot slot, const std::string& path, std::string* er
       // The editor draws from the 40 x 40 pack whatever the zoom; the window
       // keeps its editor layout.
       const bool loaded = s.game.mode == ShellMode::Editor ? LoadTilePack(s, 2) : LoadTileGraphics(s);
-      if (!loaded) throw std::runtime_error("No tile pack can be loaded for this zoom.");
+      if (!loaded) throw PackError(s.packFailure);
       return usable;
     }
     case PackSlot::Fonts:

@@ -4,7 +4,7 @@
 #include "engine/engine.h"
 #include "shell/app/command_helpers.h"
 #include "shell/app/commands.h"
-#include "shell/app/editor_commands.h"
+#include "shell/app/editor_glue.h"
 #include "shell/app/session_host.h"
 #include "shell/app/virtual_keys.h"
 
@@ -77,12 +77,12 @@ constexpr KeyRow PlayingKeys[] = {
 };
 
 constexpr KeyRow EditorKeys[] = {
-    {vk::Minus, 0, Always, [](Session& s, const KeyPress&) { EditorCaveStep(s, -1); }},
-    {vk::Equals, 0, Always, [](Session& s, const KeyPress&) { EditorCaveStep(s, +1); }},
-    {vk::LeftBracket, 0, Always, [](Session& s, const KeyPress&) { EditorLevelStep(s, -1); }},
-    {vk::RightBracket, 0, Always, [](Session& s, const KeyPress&) { EditorLevelStep(s, +1); }},
-    {vk::Period, 0, Always, [](Session& s, const KeyPress&) { EditorToolStep(s, +1); }},
-    {vk::Comma, 0, Always, [](Session& s, const KeyPress&) { EditorToolStep(s, -1); }},
+    {vk::Minus, 0, Always, [](Session& s, const KeyPress&) { RunEditorCommand(s, EditorCommand::PreviousCave); }},
+    {vk::Equals, 0, Always, [](Session& s, const KeyPress&) { RunEditorCommand(s, EditorCommand::NextCave); }},
+    {vk::LeftBracket, 0, Always, [](Session& s, const KeyPress&) { RunEditorCommand(s, EditorCommand::PreviousLevel); }},
+    {vk::RightBracket, 0, Always, [](Session& s, const KeyPress&) { RunEditorCommand(s, EditorCommand::NextLevel); }},
+    {vk::Period, 0, Always, [](Session& s, const KeyPress&) { RunEditorCommand(s, EditorCommand::NextTool); }},
+    {vk::Comma, 0, Always, [](Session& s, const KeyPress&) { RunEditorCommand(s, EditorCommand::PreviousTool); }},
     {'T', 0, RetestAllowed, Retest},
 };
 

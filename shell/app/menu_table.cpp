@@ -4,7 +4,7 @@
 
 #include "shell/app/commands.h"
 #include "shell/app/custom_game.h"
-#include "shell/app/editor_commands.h"
+#include "shell/app/editor_glue.h"
 
 namespace gravlin {
 
@@ -12,7 +12,14 @@ namespace {
 
 bool Always(const Session&) { return true; }
 bool InEditor(const Session& s) { return s.game.mode == ShellMode::Editor; }
-bool OutsideEditor(const Session& s) { return s.game.mode != ShellMode::Editor; }
+// From entering the editor until leaving it, test plays included, the menus
+// are the editor's.
+bool EditorOpen(const Session& s) { return s.game.testMode; }
+bool OutsideEditor(const Session& s) { return !s.game.testMode; }
+// Zoom is also there for a test play.
+bool OffEditorScreen(const Session& s) { return s.game.mode != ShellMode::Editor; }
+bool CanUndo(const Session& s) { return InEditor(s) && s.document.CanUndo(); }
+bool CanRedo(const Session& s) { return InEditor(s) && s.document.CanRedo(); }
 bool SetPresent(const Session& s) { return s.game.caveSetPresent; }
 bool InTitle(const Session& s) { return s.game.mode == ShellMode::Title; }
 
@@ -27,25 +34,25 @@ constexpr MenuRow Rows[] = {
     {I::Stop, K::Item, "GameMenu_Stop", "Menu", "Stop", nullptr, StopCommand, OutsideEditor, SetPresent, nullptr},
     {I::CavesEditor, K::Item, "GameMenu_CavesEditor", "Menu", "CavesEditor", nullptr, OpenEditor, OutsideEditor, InTitle,
      nullptr},
-    {I::New, K::Item, "GameMenu_New", "Menu", "New", nullptr, NewCavesClick, InEditor, Always, nullptr},
-    {I::LoadCaves, K::Item, "GameMenu_LoadCaves", "Menu", "Load", nullptr, LoadGameClick, InEditor, Always, nullptr},
-    {I::SaveCaves, K::Item, "GameMenu_SaveCaves", "Menu", "Save", nullptr, SaveCavesClick, InEditor, Always, nullptr},
-    {I::SaveCavesAs, K::Item, "GameMenu_SaveCavesAs", "Menu", "SaveAs", nullptr, SaveCavesAsClick, InEditor, Always,
+    {I::New, K::Item, "GameMenu_New", "Menu", "New", nullptr, EditorCommandOf<EditorCommand::New>, EditorOpen, InEditor, nullptr},
+    {I::LoadCaves, K::Item, "GameMenu_LoadCaves", "Menu", "Load", nullptr, EditorCommandOf<EditorCommand::Load>, EditorOpen, InEditor, nullptr},
+    {I::SaveCaves, K::Item, "GameMenu_SaveCaves", "Menu", "Save", nullptr, EditorCommandOf<EditorCommand::Save>, EditorOpen, InEditor, nullptr},
+    {I::SaveCavesAs, K::Item, "GameMenu_SaveCavesAs", "Menu", "SaveAs", nullptr, EditorCommandOf<EditorCommand::SaveAs>, EditorOpen, InEditor,
      nullptr},
     {I::PlayDemo, K::Item, "PlayDemo1", "Menu", "PlayDemo", nullptr, PlayDemoClick, Always, SetPresent, nullptr},
     {I::RecordDemo, K::Item, "RecordDemo1", "Menu", "RecordDemo", nullptr, RecordDemoClick, Always, SetPresent,
      nullptr},
     {I::Exit, K::Item, "GameMenu_Exit", "Menu", "Exit", "ExitEditor", ExitCommand, Always, Always, nullptr},
 
-    {I::EditMenu, K::Menu, "EditMenu", "Menu", "Edit", nullptr, nullptr, InEditor, Always, nullptr},
-    {I::Copy, K::Item, "Edit_Copy", "Editor", "Copy", nullptr, CopyCaveClick, InEditor, Always, nullptr},
-    {I::Paste, K::Item, "Edit_Paste", "Editor", "Paste", nullptr, PasteCaveClick, InEditor, Always, nullptr},
-    {I::Clear, K::Item, "Edit_Clear", "Editor", "ClearCave", nullptr, ClearCaveClick, InEditor, Always, nullptr},
-    {I::Undo, K::Item, "Edit_Undo", "Editor", "Undo", nullptr, UndoClick, InEditor, Always, nullptr},
-    {I::Redo, K::Item, "Edit_Redo", "Editor", "Redo", nullptr, RedoClick, InEditor, Always, nullptr},
+    {I::EditMenu, K::Menu, "EditMenu", "Menu", "Edit", nullptr, nullptr, EditorOpen, Always, nullptr},
+    {I::Copy, K::Item, "Edit_Copy", "Editor", "Copy", nullptr, EditorCommandOf<EditorCommand::Copy>, EditorOpen, InEditor, nullptr},
+    {I::Paste, K::Item, "Edit_Paste", "Editor", "Paste", nullptr, EditorCommandOf<EditorCommand::Paste>, EditorOpen, InEditor, nullptr},
+    {I::Clear, K::Item, "Edit_Clear", "Editor", "ClearCave", nullptr, EditorCommandOf<EditorCommand::Clear>, EditorOpen, InEditor, nullptr},
+    {I::Undo, K::Item, "Edit_Undo", "Editor", "Undo", nullptr, EditorCommandOf<EditorCommand::Undo>, EditorOpen, CanUndo, nullptr},
+    {I::Redo, K::Item, "Edit_Redo", "Editor", "Redo", nullptr, EditorCommandOf<EditorCommand::Redo>, EditorOpen, CanRedo, nullptr},
 
     {I::OptionsMenu, K::Menu, "OptionsMenu", "Menu", "Options", nullptr, GamePauseWhenMenu, Always, Always, nullptr},
-    {I::Zoom, K::Item, "Menu_Zoom", "Menu", "Zoom", nullptr, ZoomCommand, OutsideEditor, Always,
+    {I::Zoom, K::Item, "Menu_Zoom", "Menu", "Zoom", nullptr, ZoomCommand, OffEditorScreen, Always,
      [](const Session& s) { return s.screen.zoom == 2; }},
     {I::FullScreen, K::Item, "FullScreen", "Menu", "FullScreen", nullptr, FullScreenCommand, OutsideEditor, Always,
      nullptr},
@@ -86,7 +93,7 @@ const MenuRow& MenuRowOf(MenuId id) {
 MenuItemState ItemState(const Session& s, MenuId id) {
   const MenuRow& r = MenuRowOf(id);
   MenuItemState m;
-  const char* key = r.editorKey && InEditor(s) ? r.editorKey : r.key;
+  const char* key = r.editorKey && EditorOpen(s) ? r.editorKey : r.key;
   m.caption = s.language.Text(r.section, key);
   if (const char* hint = ShortcutHint(id)) m.shortcut = hint;
   m.visible = r.visible(s);

@@ -1,7 +1,7 @@
 #include "shell/app/mouse.h"
 
 #include "caves/editor/editor_mouse.h"
-#include "shell/app/editor_commands.h"
+#include "shell/app/editor_glue.h"
 
 namespace gravlin {
 
@@ -21,22 +21,24 @@ EditorButton EditorButtonOf(MouseButton b) {
 // Outside the editor the mouse does nothing.
 void MouseDown(Session& s, MouseButton button, int x, int y) {
   if (s.game.mode != ShellMode::Editor) return;
-  CaveSetDocument doc = EditorDocument(s);
+  CaveSetDocument& doc = EditorDocument(s);
   const PopupRequest popup = MouseDown(s.editor, doc, EditorButtonOf(button), x, y);
   if (popup.kind != PopupKind::None && s.window) s.window->ShowEditorPopup(popup);
 }
 
 void MouseMove(Session& s, unsigned held, int x, int y) {
   if (s.game.mode != ShellMode::Editor) return;
-  CaveSetDocument doc = EditorDocument(s);
+  CaveSetDocument& doc = EditorDocument(s);
   MouseMove(s.editor, doc, x, y, (held & LeftButton) != 0, (held & RightButton) != 0);
   if (s.window) s.window->ShowEditorHover(HoverText(doc, s.language, x, y));
 }
 
 void MouseUp(Session& s, MouseButton button, int x, int y) {
   if (s.game.mode != ShellMode::Editor) return;
-  CaveSetDocument doc = EditorDocument(s);
+  CaveSetDocument& doc = EditorDocument(s);
   MouseUp(s.editor, doc, EditorButtonOf(button), x, y);
+  // Undo and Redo follow the step the stroke or rectangle made.
+  if (s.window) s.window->MenusChanged();
 }
 
 }  // namespace gravlin

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "caves/editor/cave_set_document.h"
 #include "caves/editor/editor_port.h"
 #include "caves/editor/editor_state.h"
 #include "settings/folders.h"
@@ -26,7 +27,11 @@ inline constexpr int TitleDemoDelaySteps = 5;
 struct Session {
   Game game;
   ScreenState screen;
-  EditorState editor;  // the cave editor: palette, rectangle, fields, clipboard, undo history
+  EditorState editor;  // the cave editor: palette, rectangle, fields, clipboard
+  // The cave set's file, title, modified state and undo history; the editor
+  // changes the set only through it.
+  CaveSetDocument document{game.caveSet, game.highScores, game.caveSetPresent, game.currentCave, game.currentLevel,
+                           screen.caveSetTitle};
   Config config;
   Language language;
   Graphics graphics;
@@ -34,9 +39,7 @@ struct Session {
   HeldKeys keys;
   Folders folders;  // where the settings, data and cave sets are
   std::string soundFont;  // the MIDI sound font in use (empty for none), named by the About box
-  std::string caveSetFileName;  // the file of the cave set; empty for none
   int32_t lastScore = 0;        // the ended game's score awaiting its name; 0 for none
-  bool cavesModified = false;   // CavesModified: the set differs from its file
 
   bool muted = false;
   bool musicAvailable = true;
@@ -44,6 +47,9 @@ struct Session {
   uint8_t titleCountdown = 0;
   uint8_t titleDemoDelay = 0;
   bool fullScreen = false;
+  std::string packFailure;  // which pack files failed to load last, and why
+  bool recoveryWritten = false;    // the recovery copy of unsaved editor work is on disk
+  int64_t recoveryWrittenAt = 0;   // when it was last written (steady ms)
 
   AudioPort* audio = nullptr;
   WindowPort* window = nullptr;

@@ -2,7 +2,7 @@
 
 #include "caves/cave_set_file.h"
 #include "engine/engine.h"
-#include "shell/app/editor_commands.h"
+#include "shell/app/editor_glue.h"
 #include "shell/play_frame.h"
 #include "shell/scroll_view.h"
 
@@ -41,18 +41,18 @@ void SessionHost::PrepareTestPlay() { PrepareEditorTestPlay(s_); }
 
 void SessionHost::ReturnToEditor() { ShowEditorScreen(s_); }
 
-void SessionHost::MarkCavesModified() { s_.cavesModified = true; }
+void SessionHost::MarkCavesModified() { s_.document.MarkModified(); }
 
 void SessionHost::AskHighScoreName(int32_t score) {
   s_.lastScore = score;
   s_.window->AskHighScoreName();
 }
 
-bool SessionHost::CaveSetHasFile() { return !s_.caveSetFileName.empty(); }
+bool SessionHost::CaveSetHasFile() { return !s_.document.fileName.empty(); }
 
 bool SessionHost::WriteCaveSetFile() {
-  if (s_.caveSetFileName.empty()) return false;
-  return gravlin::WriteCaveSetFile(s_.caveSetFileName, s_.game.caveSet);
+  if (s_.document.fileName.empty()) return false;
+  return gravlin::WriteCaveSetFile(s_.document.fileName, s_.game.caveSet);
 }
 
 void SessionHost::ScrollView() { gravlin::ScrollView(s_.game.view, s_.screen.zoom, s_.game.delvinX, s_.game.delvinY); }

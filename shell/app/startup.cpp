@@ -13,7 +13,8 @@
 #include "packs/midi_length.h"
 #include "shell/app/command_helpers.h"
 #include "shell/app/commands.h"
-#include "shell/app/editor_commands.h"
+#include "shell/app/editor_glue.h"
+#include "shell/app/recovery.h"
 #include "base/ignore_case.h"
 #include "caves/cave_set_file.h"
 #include "shell/app/window_layout.h"
@@ -31,11 +32,18 @@ void NoteFallback(const char* what, const std::string& path) {
 
 // Loads a list from the configured path, else from the fixed one (which then
 // becomes the configured path).
+// On failure packFailure names both files.
 template <typename List, typename Loader>
-bool LoadWithFallback(const Session& s, std::string& path, const std::string& fixed, List& out, Loader load) {
+bool LoadWithFallback(Session& s, std::string& path, const std::string& fixed, List& out, Loader load) {
   if (!path.empty() && load(Resolve(s, path), out)) return true;
   out = List{};
-  if (!load(LocateFile(fixed), out)) return false;
+  if (!load(LocateFile(fixed), out)) {
+    const std::string tried = LocateFile(fixed);
+    const std::string configured = path.empty() ? tried : Resolve(s, path);
+    s.packFailure = "The pack " + (configured == tried ? tried : configured + " and the pack " + tried) +
+                    " cannot be loaded: missing, unreadable or not a pack.";
+    return false;
+  }
   if (!path.empty() && Resolve(s, path) != LocateFile(fixed)) NoteFallback("pack", Resolve(s, path));
   path = fixed;
   return true;
@@ -56,9 +64,8 @@ bool LoadStartupCaveSet(Session& s, const std::string& file) {
   Game& g = s.game;
   CaveSet loaded = g.caveSet;
   if (LoadCaveSet(file, loaded) != LoadResult::Loaded) return false;
-  g.caveSet = loaded;
-  LoadHighScores(g.caveSet, g.highScores);
-  s.caveSetFileName = file;
+  s.document.Replace([&](CaveSet& set) { set = loaded; });
+  s.document.fileName = file;
   PrepareNewGame(g);
   s.screen.caveSetTitle = CaveSetTitleOf(file);
   g.caveSetPresent = true;
@@ -166,7 +173,7 @@ bool Creation(Session& s, const std::vector<std::string>& args) {
 
 Config CurrentConfig(const Session& s) {
   Config c = s.config;
-  c.open = s.caveSetFileName;
+  c.open = s.document.fileName;
   if (c.language == c.localeLanguage) c.language.clear();
   for (std::string* path : {&c.open, &c.language, &c.graph32, &c.graph40, &c.fonts, &c.sounds, &c.music})
     *path = StoredPath(s.folders, *path);
@@ -177,9 +184,14 @@ Config CurrentConfig(const Session& s) {
 
 bool TheEnd(Session& s) {
   if (!SettleEditorOnClose(s)) return false;
+  WriteSettings(s);
+  DropRecovery(s);
+  return true;
+}
+
+void WriteSettings(const Session& s) {
   const std::string path = s.folders.ConfigFile();
   if (!SaveConfig(path, CurrentConfig(s))) throw std::runtime_error("Cannot write the settings file " + path + ".");
-  return true;
 }
 
 }  // namespace gravlin

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/frame_clock.h"
 #include "shell/app/commands.h"
+#include "shell/app/recovery.h"
 #include "shell/app/session_host.h"
 #include "shell/editor_frame.h"
 #include "shell/play_frame.h"
@@ -46,6 +47,7 @@ void GameClock(Session& s) {
     }
   }
   ClockTick(g, host);
+  KeepRecovery(s, RecoveryClockMs());
 }
 
 void Deactivation(Session& s) {

@@ -116,7 +116,7 @@ void TAdvancedOptionsForm::ActivateOptions(const Language& language) {
   for (size_t i = 0; i < AdvancedListCount; ++i) ListLabel[i]->setText(text("Advanced", AdvancedLists[i].key));
   BAdvancedClose->setText(text("Menu", "Close"));
 
-  options_ = LoadAdvancedOptions(*ctx_.set, ctx_.cave, ctx_.level);
+  options_ = LoadAdvancedOptions(ctx_.Set(), ctx_.cave, ctx_.level);
   ShowOptions();
   CheckBox_Intermission->setEnabled(BigIntermissionEnabled(ctx_.cave));
   BAdvancedClose->setFocus();

@@ -1,5 +1,7 @@
 #include "shell/ui/editor_panel.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QEvent>
 #include <QKeyEvent>
@@ -9,9 +11,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QValidator>
 
 #include "caves/editor/editor_fields.h"
-#include "shell/app/editor_commands.h"
+#include "shell/app/editor_glue.h"
 #include "shell/app/window_layout.h"
 #include "shell/screen_state.h"
 #include "shell/ui/error_event.h"
@@ -19,6 +22,41 @@
 #include "shell/ui/up_down.h"
 
 namespace gravlin {
+
+namespace {
+
+// A parameter field takes only what it can store: digits within its range.
+class FieldValidator : public QValidator {
+ public:
+  FieldValidator(EditorField field, QObject* parent) : QValidator(parent), field_(field) {}
+  State validate(QString& text, int&) const override {
+    return FieldTextAcceptable(field_, text.toStdString()) ? Acceptable : Invalid;
+  }
+
+ private:
+  EditorField field_;
+};
+
+// The keys a field uses for typing and moving inside its text; every other
+// key is a command and never reaches the field.
+bool FieldTypingKey(const QKeyEvent* k) {
+  if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const int key = k->key();
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) return true;
+  switch (key) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
 
 namespace {
 
@@ -69,6 +107,7 @@ TEditorPanel::TEditorPanel(Session& s, QWidget* surfaceParent, QWidget* parent) 
     edit->setObjectName(Qs("Editor_Edit_" + part));
     edit->setGeometry(p.column == 0 ? 88 : 242, row - 2, 30, 17);
     edit->setMaxLength(info.length);
+    edit->setValidator(new FieldValidator(static_cast<EditorField>(f), edit));
     edit->installEventFilter(this);
     connect(edit, &QLineEdit::textEdited, this, [this, f](const QString& text) {
       Guarded([&] { EditorFieldTyped(s_, static_cast<EditorField>(f), text.toStdString()); });
@@ -115,13 +154,13 @@ TEditorPanel::TEditorPanel(Session& s, QWidget* surfaceParent, QWidget* parent) 
   // It only displays: entering it hands the focus on to Test Cave.
   DRadio->installEventFilter(this);
 
-  connect(Editor_Button_IncCave, &QPushButton::clicked, this, [this] { Act([this] { EditorCaveStep(s_, +1); }); });
-  connect(Editor_Button_DecCave, &QPushButton::clicked, this, [this] { Act([this] { EditorCaveStep(s_, -1); }); });
-  connect(Editor_Button_IncLevel, &QPushButton::clicked, this, [this] { Act([this] { EditorLevelStep(s_, +1); }); });
-  connect(Editor_Button_DecLevel, &QPushButton::clicked, this, [this] { Act([this] { EditorLevelStep(s_, -1); }); });
+  connect(Editor_Button_IncCave, &QPushButton::clicked, this, [this] { Act([this] { RunEditorCommand(s_, EditorCommand::NextCave); }); });
+  connect(Editor_Button_DecCave, &QPushButton::clicked, this, [this] { Act([this] { RunEditorCommand(s_, EditorCommand::PreviousCave); }); });
+  connect(Editor_Button_IncLevel, &QPushButton::clicked, this, [this] { Act([this] { RunEditorCommand(s_, EditorCommand::NextLevel); }); });
+  connect(Editor_Button_DecLevel, &QPushButton::clicked, this, [this] { Act([this] { RunEditorCommand(s_, EditorCommand::PreviousLevel); }); });
   connect(Editor_Button_TestCave, &QPushButton::clicked, this, [this] { Guarded([this] { TestCaveClick(s_); }); });
-  connect(Editor_Button_Random, &QPushButton::clicked, this, [this] { Act([this] { RandomClick(s_); }); });
-  connect(Editor_Button_GrpSet, &QPushButton::clicked, this, [this] { Act([this] { GraphicsSetClick(s_); }); });
+  connect(Editor_Button_Random, &QPushButton::clicked, this, [this] { Act([this] { RunEditorCommand(s_, EditorCommand::Random); }); });
+  connect(Editor_Button_GrpSet, &QPushButton::clicked, this, [this] { Act([this] { RunEditorCommand(s_, EditorCommand::GraphicsSet); }); });
   connect(Editor_Button_Advanced, &QPushButton::clicked, this, [this] {
     Act([this] {
       if (onAdvanced) onAdvanced();
@@ -224,8 +263,28 @@ bool TEditorPanel::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::FocusIn) FocusTestCave();
     return false;
   }
+  const auto field = std::find(Edit.begin(), Edit.end(), watched);
+  const bool inField = field != Edit.end();
+  if (inField && e->type() == QEvent::FocusOut) {
+    // Leaving a field brings its value into range where it can be seen.
+    const auto f = static_cast<EditorField>(field - Edit.begin());
+    Guarded([&] { EditorFieldLeft(s_, f); });
+    return false;
+  }
   const bool press = e->type() == QEvent::KeyPress, release = e->type() == QEvent::KeyRelease;
   if (!press && !release) return false;
+  const auto* key = static_cast<QKeyEvent*>(e);
+  if (inField) {
+    // A key is either the field's (typing) or a command, never both.
+    if (FieldTypingKey(key)) {
+      watched->event(e);
+    } else {
+      const auto& hand = press ? onKeyPress : onKeyRelease;
+      if (hand) hand(static_cast<QKeyEvent*>(e));
+    }
+    e->accept();
+    return true;
+  }
   // Cave generator and Graphics set keep their keys to themselves.
   const bool handsKeys = watched != Editor_Button_GenerateCave && watched != Editor_Button_GrpSet;
   const auto& hand = press ? onKeyPress : onKeyRelease;

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <cstdlib>
+#include <iostream>
 
 namespace gravlin {
 
@@ -14,10 +15,15 @@ std::function<void()>& EndProgramHook() {
 
 void SetEndProgramHook(std::function<void()> hook) { EndProgramHook() = std::move(hook); }
 
-void ErrorEvent(const QString& message) {
+void ShowError(const QString& message) {
+  std::cerr << "gravlin: " << message.toLocal8Bit().toStdString() << '\n';
   QMessageBox box(QMessageBox::Critical, "Gravlin", message, QMessageBox::Ok, QApplication::activeWindow());
   box.setObjectName("ErrorBox");
   box.exec();
+}
+
+void ErrorEvent(const QString& message) {
+  ShowError(message);
   EndProgramHook()();
 }
 

@@ -79,7 +79,7 @@ void TGeneratorForm::Show(const Language& language) {
   }
   GenButton_Generate->setText(Qs(language.Text("Generator", "Generate")));
   BGeneratorClose->setText(Qs(language.Text("Menu", "Close")));
-  settings_ = LoadGeneratorSettings(*ctx_.set, ctx_.cave, ctx_.level);
+  settings_ = LoadGeneratorSettings(ctx_.Set(), ctx_.cave, ctx_.level);
   ShowSettings();
   BGeneratorClose->setFocus();
 }

@@ -6,7 +6,7 @@
 
 #include "caves/editor/editor_fields.h"
 #include "engine/engine.h"
-#include "shell/app/editor_commands.h"
+#include "shell/app/editor_glue.h"
 #include "shell/app/session_host.h"
 #include "shell/ui/advanced_options_form.h"
 #include "shell/ui/draw_surface.h"
@@ -97,6 +97,8 @@ void TGravlinForm::EditorDialog(bool generator) {
   activateWindow();
   // The generator may have changed the shown slot's values and its demo.
   ShowEditorFields(s_.editor, EditorDocument(s_));
+  EditorChanged();
+  MenusChanged();
 }
 
 }  // namespace gravlin

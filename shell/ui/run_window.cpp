@@ -1,13 +1,19 @@
 #include "shell/ui/run_window.h"
 
 #include <QMessageBox>
+#include <QSessionManager>
+#include <csignal>
 #include <iostream>
 
 #include "base/program_options.h"
 #include "settings/folders.h"
 #include "shell/app/startup_argument.h"
 #include "shell/ui/advanced_options_form.h"
+#include "shell/app/commands.h"
+#include "shell/app/editor_glue.h"
+#include "shell/app/recovery.h"
 #include "shell/ui/custom_game_form.h"
+#include "shell/ui/end_signals.h"
 #include "shell/ui/error_event.h"
 #include "shell/ui/game_speed_form.h"
 #include "shell/ui/generator_form.h"
@@ -63,6 +69,31 @@ int RunWindow(int argc, char** argv, std::vector<std::string> args) {
     QString text;
     for (const std::string& p : problems) text += Qs(p) + "\n";
     QMessageBox::warning(form, "Gravlin", text.trimmed());
+  }
+  // Killed or logged out: the unsaved editor work and the settings are
+  // written first. A signal then ends the program, keeping the recovery
+  // copy for the next start.
+  const auto keepWork = [&s] {
+    Guarded([&] {
+      KeepRecovery(s, RecoveryClockMs(), true);
+      WriteSettings(s);
+    });
+  };
+  WatchEndSignals(&app, [keepWork](int signal) {
+    keepWork();
+    QCoreApplication::exit(128 + signal);
+  });
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [keepWork](QSessionManager&) { keepWork(); });
+  // A copy left by a run that did not end normally is offered.
+  if (RecoveryWaiting(s)) {
+    const QString question = QString::fromStdString(s.language.Text("Editor", "RestoreQuestion"));
+    Guarded([&] {
+      if (QMessageBox::question(form, "Gravlin", question) == QMessageBox::Yes) {
+        if (RestoreRecovery(s)) OpenEditor(s);
+      } else {
+        DropRecovery(s);
+      }
+    });
   }
   return app.exec();
 }

@@ -54,10 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (*set)[at] = in.Next();
   }
   HighScoreTable scores{};
-  std::string fileName, title;
-  bool present = true, modified = false;
+  std::string title;
+  bool present = true;
   int cave = in.Small(CaveCount), level = in.Small(LevelCount);
-  CaveSetDocument doc{*set, scores, fileName, title, present, modified, cave, level, "."};
+  CaveSetDocument doc{*set, scores, present, cave, level, title};
   EditorState ed;
   Port port;
   Random rng;

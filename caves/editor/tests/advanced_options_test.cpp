@@ -1,5 +1,5 @@
 // The advanced options: which slot byte each control stands for, how the
-// numbers are shown and stored.
+// numbers are shown and stored, and the store of the dialog's Close.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +7,7 @@
 
 #include "caves/cave_set_file.h"
 #include "caves/editor/advanced_options.h"
+#include "caves/editor/dialog_context.h"
 #include "caves/editor/item_names.h"
 
 namespace gravlin {
@@ -81,6 +82,34 @@ TEST(AdvancedOptionsTest, BigIntermissionOnlyForTheFortyWideCaves) {
   EXPECT_TRUE(BigIntermissionEnabled(15));
   EXPECT_FALSE(BigIntermissionEnabled(16));
   EXPECT_FALSE(BigIntermissionEnabled(19));
+}
+
+TEST(AdvancedOptionsTest, CloseStoresIntoTheShownCaveAndLevelOnlyAsOneStep) {
+  CaveSet set{};
+  NewCaveSet(set);
+  HighScoreTable scores{};
+  bool present = true;
+  int cave = 0, level = 0;
+  std::string title;
+  CaveSetDocument doc{set, scores, present, cave, level, title};
+  const EditorDialogContext ctx{&doc, 0, 0};
+  const CaveSet original = set;
+
+  AdvancedOptions o = LoadAdvancedOptions(set, 0, 0);
+  EXPECT_FALSE(StoreAsOneStep(ctx, [&](CaveSet& s) { StoreAdvancedOptions(s, 0, 0, o); }));
+  EXPECT_FALSE(doc.Modified());
+  EXPECT_FALSE(doc.CanUndo());
+
+  o.values[0] = 17;  // AmoebaMax of cave A level 1
+  EXPECT_TRUE(StoreAsOneStep(ctx, [&](CaveSet& s) { StoreAdvancedOptions(s, 0, 0, o); }));
+  EXPECT_TRUE(doc.Modified());
+  EXPECT_EQ(set[CellIndex(6, 0, 0, 22)], 17);
+  CaveSet expected = original;
+  expected[CellIndex(6, 0, 0, 22)] = 17;
+  EXPECT_EQ(set, expected);
+  ASSERT_TRUE(doc.Undo());
+  EXPECT_EQ(set, original);
+  EXPECT_FALSE(doc.CanUndo());
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST_F(Clipboard, PasteWithAnEmptyClipboardAsksNothingAndChangesNothing) {
   EXPECT_FALSE(PasteCave(ed, doc, port));
   EXPECT_EQ(port.yesNoQuestions, 0);
   EXPECT_TRUE(doc.set == before);
-  EXPECT_FALSE(modified);
+  EXPECT_FALSE(doc.Modified());
 }
 
 TEST_F(Clipboard, ACaveTravelsWithItsParametersButNotItsDemoOrScores) {
@@ -38,14 +38,14 @@ TEST_F(Clipboard, ACaveTravelsWithItsParametersButNotItsDemoOrScores) {
   ed.fields[FieldBonus] = "42";  // copied as the field shows it
   CopyCave(ed, doc, port);
   EXPECT_TRUE(ed.clipboard.full);
-  EXPECT_FALSE(modified) << "Copy does not change the set";
+  EXPECT_EQ(Byte(PBonus, 22), 42) << "Copy stores the fields first";
 
   Show(5, 3);
-  DemoSlot{&doc.set, 5}.Flag() = 255;
-  DemoSlot{&doc.set, 6}.Flag() = 255;
+  DemoSlot{setStore.get(), 5}.Flag() = 255;
+  DemoSlot{setStore.get(), 6}.Flag() = 255;
   port.yes = true;
   EXPECT_TRUE(PasteCave(ed, doc, port));
-  EXPECT_TRUE(modified);
+  EXPECT_TRUE(doc.Modified());
   for (int y = 0; y < 22; ++y)
     for (int x = 0; x < 40; ++x) ASSERT_EQ(Cell(x, y), x + y) << x << "," << y;
   EXPECT_EQ(Byte(PBonus, 22), 42);
@@ -77,7 +77,7 @@ TEST_F(Clipboard, ACavePastedIntoAnIntermissionKeepsItsDemoAndScoreBytes) {
   CopyCave(ed, doc, port);
   Show(18, 2);
   Byte(PBigIntermission, 23) = 7;
-  DemoSlot{&doc.set, 12}.Flag() = 255;  // cave M's demo lives in this block
+  DemoSlot{setStore.get(), 12}.Flag() = 255;  // cave M's demo lives in this block
   CaveSet before = doc.set;
   port.yes = true;
   PasteCave(ed, doc, port);
@@ -93,7 +93,7 @@ TEST_F(Clipboard, ACavePastedIntoAnIntermissionKeepsItsDemoAndScoreBytes) {
 TEST_F(Clipboard, PastingOnAnotherLevelDropsTheCavesSharedDemo) {
   Show(4, 0);
   CopyCave(ed, doc, port);
-  DemoSlot{&doc.set, 4}.Flag() = 255;
+  DemoSlot{setStore.get(), 4}.Flag() = 255;
   IncLevel(ed, doc);
   port.yes = true;
   PasteCave(ed, doc, port);
@@ -105,15 +105,15 @@ TEST_F(Clipboard, AnsweringNoChangesNothing) {
   CopyCave(ed, doc, port);
   Show(6, 0);
   Cell(3, 3) = Bomb;
-  DemoSlot{&doc.set, 6}.Flag() = 255;
+  DemoSlot{setStore.get(), 6}.Flag() = 255;
   const CaveSet before = doc.set;
   port.yes = false;
   EXPECT_FALSE(PasteCave(ed, doc, port));
   EXPECT_FALSE(ClearCave(ed, doc, port));
   EXPECT_EQ(port.yesNoQuestions, 2);
   EXPECT_TRUE(doc.set == before);
-  EXPECT_FALSE(modified);
-  EXPECT_FALSE(ed.history.CanUndo());
+  EXPECT_FALSE(doc.Modified());
+  EXPECT_FALSE(doc.CanUndo());
 }
 
 TEST_F(Clipboard, ClearMakesADirtFieldWithDefaultsButKeepsTheDirtChoice) {
@@ -121,11 +121,11 @@ TEST_F(Clipboard, ClearMakesADirtFieldWithDefaultsButKeepsTheDirtChoice) {
     SetUp();
     Mark(c, 2);
     Byte(GraphicsColumn(DirtSet), 22) = 5;
-    DemoSlot{&doc.set, c}.Flag() = 255;
+    DemoSlot{setStore.get(), c}.Flag() = 255;
     const CaveSet before = doc.set;
     port.yes = true;
     EXPECT_TRUE(ClearCave(ed, doc, port));
-    EXPECT_TRUE(modified);
+    EXPECT_TRUE(doc.Modified());
     const int w = IsIntermissionCave(c) ? 20 : 40, h = IsIntermissionCave(c) ? 12 : 22;
     for (int y = 0; y < 22; ++y)
       for (int x = 0; x < 40; ++x) {

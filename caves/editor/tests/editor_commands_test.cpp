@@ -24,7 +24,7 @@ TEST_F(Commands, CaveAndLevelStepsStoreTheFieldsAndStopAtTheEnds) {
   for (const Case& c : cases) {
     SetUp();
     Show(c.cave, c.level);
-    Param(doc.set, c.toCave, c.toLevel, PDiamonds) = 77;
+    Param(*setStore, c.toCave, c.toLevel, PDiamonds) = 77;
     ed.selection = 5;
     ed.fields[FieldCaveTime] = "99";
     c.step(ed, doc);
@@ -33,7 +33,7 @@ TEST_F(Commands, CaveAndLevelStepsStoreTheFieldsAndStopAtTheEnds) {
     const bool moved = c.toCave != c.cave || c.toLevel != c.level;
     EXPECT_EQ(ed.selection, moved ? -1 : 5) << c.name;
     if (moved) {
-      EXPECT_EQ(Param(doc.set, c.cave, c.level, PCaveTime), 99) << c.name;
+      EXPECT_EQ(Param(*setStore, c.cave, c.level, PCaveTime), 99) << c.name;
       EXPECT_EQ(ed.fields[FieldDiamonds], "77") << c.name;
       EXPECT_EQ(ed.fields[FieldCaveTime], "120") << c.name;
     } else {
@@ -65,7 +65,7 @@ TEST_F(Commands, RandomPutsTenElementsInsideTheBorder) {
     rng.Seed(1234);
     Random replay = rng;
     RandomFill(ed, doc, rng);
-    EXPECT_TRUE(modified);
+    EXPECT_TRUE(doc.Modified());
     // The same draws, column before row, name the painted cells.
     for (int i = 0; i < 10; ++i) {
       const int x = 1 + static_cast<int>(replay.Draw(static_cast<uint32_t>(c.width - 2)));
@@ -86,7 +86,7 @@ TEST_F(Commands, RandomPutsTenElementsInsideTheBorder) {
   RandomFill(ed, doc, rng);
   EXPECT_EQ(rng.state, Random{}.state);
   EXPECT_TRUE(doc.set == before);
-  EXPECT_FALSE(modified);
+  EXPECT_FALSE(doc.Modified());
 }
 
 TEST_F(Commands, GraphicsSetStepsTheSelectedSlotsChoiceAndWraps) {
@@ -100,7 +100,7 @@ TEST_F(Commands, GraphicsSetStepsTheSelectedSlotsChoiceAndWraps) {
   }
   EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 0, 1}));
   EXPECT_EQ(Byte(GraphicsColumn(DirtSet), 22), 1);
-  EXPECT_TRUE(modified);
+  EXPECT_TRUE(doc.Modified());
 
   struct Case { int slot; int choice; uint8_t from, to; };
   const Case cases[] = {{0, SteelSet, 3, 0},     {3, BoulderSet, 3, 4},    {3, BoulderSet, 4, 0},
@@ -116,12 +116,12 @@ TEST_F(Commands, GraphicsSetStepsTheSelectedSlotsChoiceAndWraps) {
   // Slots without a choice change nothing and leave the modified mark alone.
   for (bool wasModified : {false, true}) {
     for (int slot : {-1, 2, 5, 15, 21}) {
-      modified = wasModified;
+      if (wasModified) doc.MarkModified(); else doc.MarkSaved();
       ed.selection = slot;
       const auto graphics = ed.graphics;
       StepGraphicsSet(ed, doc, port);
       EXPECT_EQ(ed.graphics, graphics) << slot;
-      EXPECT_EQ(modified, wasModified) << slot;
+      EXPECT_EQ(doc.Modified(), wasModified) << slot;
     }
   }
 }

@@ -19,31 +19,33 @@ std::array<uint8_t, EditorFieldCount> StoredFields(test::EditorFixture& f) {
   return b;
 }
 
-TEST_F(Fields, StoringConvertsInOrderAndStopsAtTheFirstNonNumber) {
-  // The fresh slot holds 120, 10, 5, 10, 20, 50.
+TEST_F(Fields, StoringWritesEveryFieldAsItShows) {
+  // Ranges 1..255, 1..255, 0..99, 0..99, 1..255, 1..255; a field that holds
+  // no number shows (and stores) its low end.
   struct Case {
     std::array<const char*, EditorFieldCount> texts;
     std::array<uint8_t, EditorFieldCount> stored;
   };
   const Case cases[] = {
-      {{"300", "11", "6", "7", "21", "51"}, {44, 11, 6, 7, 21, 51}},
-      {{"99", "12a", "1", "2", "3", "4"}, {99, 10, 5, 10, 20, 50}},
-      {{"-1", " 7", "+3", "", "9", "9"}, {255, 7, 3, 10, 20, 50}},
-      {{"", "1", "1", "1", "1", "1"}, {120, 10, 5, 10, 20, 50}},
-      {{"4294967296", "1", "1", "1", "1", "1"}, {120, 10, 5, 10, 20, 50}},
-      {{"1 ", "1", "1", "1", "1", "1"}, {120, 10, 5, 10, 20, 50}},
+      {{"255", "11", "6", "7", "21", "51"}, {255, 11, 6, 7, 21, 51}},
+      {{"99", "12a", "1", "2", "3", "4"}, {99, 1, 1, 2, 3, 4}},
+      {{"", "1", "", "0", "x", "9"}, {1, 1, 0, 0, 1, 9}},
+      {{"4294967296", "1 ", "1", "1", "1", "1"}, {1, 1, 1, 1, 1, 1}},
   };
   for (const Case& c : cases) {
     SetUp();
     for (int i = 0; i < EditorFieldCount; ++i) ed.fields[static_cast<size_t>(i)] = c.texts[static_cast<size_t>(i)];
     StoreEditorFields(ed, doc);
     EXPECT_EQ(StoredFields(*this), c.stored) << c.texts[0] << " " << c.texts[1];
+    for (int i = 0; i < EditorFieldCount; ++i)
+      EXPECT_EQ(ed.fields[static_cast<size_t>(i)], std::to_string(StoredFields(*this)[static_cast<size_t>(i)]))
+          << "field " << i << " shows what was stored";
   }
 }
 
 TEST_F(Fields, GraphicsChoicesTravelWithTheFields) {
   ed.graphics = {1, 2, 3, 1, 2, 3, 0, 1, 2};
-  ed.fields[FieldCaveTime] = "x";  // a bad field does not hold the choices back
+  ed.fields[FieldCaveTime] = "x";  // a field without a number shows its low end
   StoreEditorFields(ed, doc);
   for (int i = 0; i < GraphicsSetCount; ++i) EXPECT_EQ(Byte(PGraphicsSet + i, 22), ed.graphics[static_cast<size_t>(i)]);
 
@@ -52,7 +54,7 @@ TEST_F(Fields, GraphicsChoicesTravelWithTheFields) {
   ShowEditorFields(ed, doc);
   EXPECT_EQ(ed.graphics[DirtSet], 7);
   EXPECT_EQ(ed.fields[FieldDiamonds], "33");
-  EXPECT_EQ(ed.fields[FieldCaveTime], "120");
+  EXPECT_EQ(ed.fields[FieldCaveTime], "1");
 }
 
 TEST_F(Fields, OutOfRangeBytesAreShownClampedAndKeptUntilChanged) {
@@ -66,12 +68,12 @@ TEST_F(Fields, OutOfRangeBytesAreShownClampedAndKeptUntilChanged) {
   StoreEditorFields(ed, doc);
   EXPECT_EQ(Byte(PCaveTime, 22), 0);
   EXPECT_EQ(Byte(PValue, 22), 200);
-  EXPECT_FALSE(modified);
-  EXPECT_FALSE(ed.history.CanUndo());
+  EXPECT_FALSE(doc.Modified());
+  EXPECT_FALSE(doc.CanUndo());
 
   UpDownStep(ed, doc, FieldValue, +1);
   EXPECT_EQ(ed.fields[FieldValue], "99");
-  EXPECT_TRUE(modified);
+  EXPECT_TRUE(doc.Modified());
   EXPECT_EQ(Byte(PValue, 22), 200) << "written by the next store only";
   UpDownStep(ed, doc, FieldValue, -1);
   StoreEditorFields(ed, doc);
@@ -91,21 +93,49 @@ TEST_F(Fields, UpDownStepsStayInTheirRange) {
   }
 }
 
-TEST_F(Fields, TypingADifferentNumberMarksTheSetModified) {
-  // The Diamonds byte is 10.
-  struct Case { const char* text; bool modified; };
-  const Case cases[] = {{"10", false}, {"010", false}, {"266", false}, {"12a", false}, {"", false},
-                        {"11", true},  {"-246", false}, {"0", true}};
+TEST_F(Fields, AFieldTakesOnlyDigitsWithinItsRangeAndStoresWhatItShows) {
+  // Diamonds holds 10 (range 1..255), Value 0..99 with two digits.
+  struct Case {
+    EditorField field;
+    const char* text;
+    bool accepted, modified;
+    const char* shownAfterLeaving;  // and stored
+  };
+  const Case cases[] = {
+      {FieldDiamonds, "10", true, false, "10"},  {FieldDiamonds, "010", true, false, "10"},
+      {FieldDiamonds, "11", true, true, "11"},   {FieldDiamonds, "255", true, true, "255"},
+      {FieldDiamonds, "0", true, true, "1"},     {FieldDiamonds, "", true, false, "1"},
+      {FieldDiamonds, "266", false, false, "10"}, {FieldDiamonds, "300", false, false, "10"},
+      {FieldDiamonds, "12a", false, false, "10"}, {FieldDiamonds, "-5", false, false, "10"},
+      {FieldDiamonds, " 7", false, false, "10"}, {FieldValue, "100", false, false, "20"},
+      {FieldValue, "99", true, true, "99"},
+  };
   for (const Case& c : cases) {
-    modified = false;
-    SetFieldText(ed, doc, FieldDiamonds, c.text);
-    EXPECT_EQ(ed.fields[FieldDiamonds], c.text);
-    EXPECT_EQ(modified, c.modified) << c.text;
+    SetUp();
+    Byte(PDiamonds, 22) = 10;
+    Byte(PValue, 22) = 20;
+    ShowEditorFields(ed, doc);
+    EXPECT_EQ(SetFieldText(ed, doc, c.field, c.text), c.accepted) << c.text;
+    EXPECT_EQ(doc.Modified(), c.modified) << c.text;
+    ClampEditorField(ed, c.field);
+    EXPECT_EQ(ed.fields[static_cast<size_t>(c.field)], c.shownAfterLeaving) << c.text;
+    StoreEditorFields(ed, doc);
+    EXPECT_EQ(std::to_string(Byte(EditorFields()[static_cast<size_t>(c.field)].column, 22)), c.shownAfterLeaving)
+        << c.text;
   }
 }
 
+TEST_F(Fields, AnEmptiedFieldIsStoredAsItsLowEndAndShownSo) {
+  ASSERT_TRUE(SetFieldText(ed, doc, FieldCaveTime, ""));
+  ASSERT_TRUE(SetFieldText(ed, doc, FieldAmoebaTime, "7"));
+  StoreEditorFields(ed, doc);
+  EXPECT_EQ(ed.fields[FieldCaveTime], "1");
+  EXPECT_EQ(Byte(PCaveTime, 22), 1);
+  EXPECT_EQ(Byte(PAmoebaTime, 22), 7) << "a field after an empty one is stored too";
+}
+
 TEST_F(Fields, TheLabelNamesCaveAndLevelAndTheDemo) {
-  DemoSlot{&doc.set, 19}.Flag() = 255;
+  DemoSlot{setStore.get(), 19}.Flag() = 255;
   struct Case { int cave, level; const char* text; bool intermission, demo; };
   const Case cases[] = {{0, 0, "A/1", false, false}, {15, 2, "P/3", false, false}, {19, 4, "T/5", true, true},
                         {16, 0, "Q/1", true, false}};

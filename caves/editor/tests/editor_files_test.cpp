@@ -42,7 +42,7 @@ struct Files : test::EditorFixture {
     ed.selection = 20;  // bomb
     MouseDown(ed, doc, EditorButton::Left, 70, 70);  // cell (3, 3)
     MouseUp(ed, doc, EditorButton::Left, 70, 70);
-    ASSERT_TRUE(modified);
+    ASSERT_TRUE(doc.Modified());
   }
   std::unique_ptr<CaveSet> Read(const std::string& path) {
     auto set = std::make_unique<CaveSet>();
@@ -61,7 +61,7 @@ TEST_F(Files, TheQuestionAboutChangesDecidesNewLoadAndLeave) {
   };
   for (const Case& c : cases) {
     SetUp();
-    fileName = Path("work.gvc");
+    doc.fileName = Path("work.gvc");
     title = "work";
     const std::string other = SavedSet("other.gvc");
     Edit();
@@ -81,10 +81,37 @@ TEST_F(Files, TheQuestionAboutChangesDecidesNewLoadAndLeave) {
     if (c.saved) {
       EXPECT_EQ((*Read(Path("work.gvc")))[CellIndex(3, 0, 0, 3)], Bomb) << cmd;
     }
-    EXPECT_EQ(modified, !c.goesOn) << cmd;
+    EXPECT_EQ(doc.Modified(), !c.goesOn) << cmd;
     if (!c.goesOn) {
       EXPECT_EQ(Cell(3, 3), Bomb) << cmd << ": the edit stays";
     }
+  }
+}
+
+// No, then a cancelled (or failing) file dialog: the command changes nothing.
+TEST_F(Files, LoadAnsweredNoThenNotCompletedKeepsTheEditsAndTheMark) {
+  doc.fileName = SavedSet("work.gvc");
+  port.saveAnswer = SaveAnswer::No;
+  struct Case {
+    const char* name;
+    std::optional<std::string> chosen;
+    LoadOutcome outcome;
+  };
+  const Case cases[] = {{"cancelled", std::nullopt, LoadOutcome::NotChosen},
+                        {"too short", Path("short.gvc"), LoadOutcome::Rejected}};
+  std::ofstream(Path("short.gvc"), std::ios::binary) << std::string(100, '\0');
+  for (const Case& c : cases) {
+    Edit();
+    port.openFile = c.chosen;
+    EXPECT_EQ(LoadCaves(ed, doc, port), c.outcome) << c.name;
+    EXPECT_EQ(Cell(3, 3), Bomb) << c.name;
+    EXPECT_TRUE(doc.Modified()) << c.name;
+    EXPECT_TRUE(doc.CanUndo()) << c.name;
+    const int asked = port.saveQuestions;
+    port.saveAnswer = SaveAnswer::Cancel;
+    EXPECT_FALSE(LeaveEditor(ed, doc, port)) << c.name;
+    EXPECT_EQ(port.saveQuestions, asked + 1) << c.name << ": Exit Editor still asks";
+    port.saveAnswer = SaveAnswer::No;
   }
 }
 
@@ -102,24 +129,24 @@ TEST_F(Files, SaveWithoutAFileIsSaveAsAndCancellingKeepsTheMark) {
   ed.selection = 3;
   EXPECT_FALSE(SaveCaves(ed, doc, port));
   EXPECT_EQ(port.saveDialogs, 1);
-  EXPECT_TRUE(modified);
+  EXPECT_TRUE(doc.Modified());
   EXPECT_EQ(ed.selection, -1);
-  EXPECT_TRUE(fileName.empty());
+  EXPECT_TRUE(doc.fileName.empty());
 
   port.saveFile = Path("mine.gvc");
   ed.fields[FieldDiamonds] = "33";
   EXPECT_TRUE(SaveCaves(ed, doc, port));
-  EXPECT_FALSE(modified);
-  EXPECT_EQ(fileName, Path("mine.gvc"));
+  EXPECT_FALSE(doc.Modified());
+  EXPECT_EQ(doc.fileName, Path("mine.gvc"));
   EXPECT_EQ(title, "mine");
   EXPECT_EQ(port.captions.back(), "Gravlin - mine.gvc");
-  EXPECT_EQ((*Read(fileName))[CellIndex(PDiamonds, 0, 0, 22)], 33) << "the fields are stored first";
+  EXPECT_EQ((*Read(doc.fileName))[CellIndex(PDiamonds, 0, 0, 22)], 33) << "the fields are stored first";
 
   // With a file, Save writes there without a dialog.
   Edit();
   EXPECT_TRUE(SaveCaves(ed, doc, port));
   EXPECT_EQ(port.saveDialogs, 2);
-  EXPECT_FALSE(modified);
+  EXPECT_FALSE(doc.Modified());
 }
 
 TEST_F(Files, AFailedSaveIsReportedAndKeepsTheSetModified) {
@@ -127,28 +154,28 @@ TEST_F(Files, AFailedSaveIsReportedAndKeepsTheSetModified) {
   const CaveSet onDisk = *Read(good);
   Edit();
   // Save as into a folder that does not exist: the old name stays.
-  fileName = good;
+  doc.fileName = good;
   title = "good";
   port.saveFile = Path("missing/bad.gvc");
   EXPECT_FALSE(SaveCavesAs(ed, doc, port));
   ASSERT_EQ(port.messages.size(), 1u);
   EXPECT_EQ(port.messages[0].rfind("SaveFailed ", 0), 0u) << port.messages[0];
   EXPECT_NE(port.messages[0].find(Path("missing/bad.gvc")), std::string::npos) << port.messages[0];
-  EXPECT_TRUE(modified);
-  EXPECT_EQ(fileName, good);
+  EXPECT_TRUE(doc.Modified());
+  EXPECT_EQ(doc.fileName, good);
   EXPECT_EQ(title, "good");
 
   // Save onto a file whose folder has gone.
-  fileName = Path("gone/x.gvc");
+  doc.fileName = Path("gone/x.gvc");
   EXPECT_FALSE(SaveCaves(ed, doc, port));
   EXPECT_EQ(port.messages.size(), 2u);
-  EXPECT_TRUE(modified);
+  EXPECT_TRUE(doc.Modified());
 
   // Yes to the question with a failing save does not leave the editor.
   port.saveAnswer = SaveAnswer::Yes;
   EXPECT_FALSE(LeaveEditor(ed, doc, port));
   EXPECT_TRUE(ed.testMode);
-  EXPECT_TRUE(modified);
+  EXPECT_TRUE(doc.Modified());
   EXPECT_TRUE(*Read(good) == onDisk) << "the old file is untouched";
 }
 
@@ -157,7 +184,7 @@ TEST_F(Files, ASetSavedByTheEditorReloadsByteIdentical) {
   Show(17, 3);
   ed.selection = 5;
   MouseDown(ed, doc, EditorButton::Left, 30, 30);
-  DemoSlot{&doc.set, 9}.Flag() = 255;
+  DemoSlot{setStore.get(), 9}.Flag() = 255;
   highScores[0].name = "x";
   ed.fields[FieldAmoebaTime] = "77";
   port.saveFile = Path("round.gvc");
@@ -168,14 +195,15 @@ TEST_F(Files, ASetSavedByTheEditorReloadsByteIdentical) {
   NewCaves(ed, doc, port);
   ASSERT_EQ(LoadCaves(ed, doc, port), LoadOutcome::Loaded);
   EXPECT_TRUE(doc.set == saved);
-  EXPECT_EQ(Param(doc.set, 17, 3, PAmoebaTime), 77);
+  EXPECT_EQ(Param(*setStore, 17, 3, PAmoebaTime), 77);
 }
 
 TEST_F(Files, LoadReplacesTheSetAndStartsAtCaveAOnlyForAFileThatPasses) {
   Show(5, 2);
   Cell(4, 4) = Bomb;
   ed.selection = 7;
-  ed.history.Record(doc.set);
+  doc.Change([](CaveSet& set) { ++set[CellIndex(30, 0, 0, 10)]; });  // something to undo
+  port.saveAnswer = SaveAnswer::No;
   CopyCave(ed, doc, port);
   {
     std::ofstream(Path("short.gvc"), std::ios::binary) << std::string(95999, '\0');
@@ -185,7 +213,7 @@ TEST_F(Files, LoadReplacesTheSetAndStartsAtCaveAOnlyForAFileThatPasses) {
   EXPECT_EQ(Cell(4, 4), Bomb);
   EXPECT_EQ(ed.selection, -1) << "the selection is cleared all the same";
   EXPECT_EQ(cave, 5);
-  EXPECT_TRUE(ed.history.CanUndo());
+  EXPECT_TRUE(doc.CanUndo());
 
   port.openFile.reset();
   ed.selection = 7;
@@ -198,39 +226,40 @@ TEST_F(Files, LoadReplacesTheSetAndStartsAtCaveAOnlyForAFileThatPasses) {
   EXPECT_EQ(cave, 0);
   EXPECT_EQ(level, 0);
   EXPECT_TRUE(present);
-  EXPECT_EQ(fileName, Path("set.gvc"));
+  EXPECT_EQ(doc.fileName, Path("set.gvc"));
   EXPECT_EQ(title, "set");
   EXPECT_EQ(port.captions.back(), "Gravlin - set.gvc");
   EXPECT_EQ(Cell(2, 2), Bomb);
-  EXPECT_FALSE(ed.history.CanUndo()) << "Load clears the history";
+  EXPECT_FALSE(doc.CanUndo()) << "Load clears the history";
   EXPECT_TRUE(ed.clipboard.full) << "the clipboard survives Load";
   EXPECT_EQ(ed.fields[FieldCaveTime], "120");
 }
 
 TEST_F(Files, NewGivesAFreshSetWithoutAFile) {
-  fileName = Path("old.gvc");
+  doc.fileName = Path("old.gvc");
   title = "old";
   Show(9, 4);
   Cell(1, 1) = Bomb;
-  ed.history.Record(doc.set);
+  doc.Change([](CaveSet& set) { ++set[CellIndex(30, 0, 0, 10)]; });  // something to undo
+  port.saveAnswer = SaveAnswer::No;
   CopyCave(ed, doc, port);
   EXPECT_TRUE(NewCaves(ed, doc, port));
-  EXPECT_TRUE(fileName.empty());
+  EXPECT_TRUE(doc.fileName.empty());
   EXPECT_TRUE(title.empty());
   EXPECT_EQ(port.captions.back(), "Gravlin");
   EXPECT_EQ(cave, 0);
   EXPECT_EQ(level, 0);
   EXPECT_EQ(doc.set[CellIndex(1, 9, 4, 1)], Dirt);
-  EXPECT_FALSE(ed.history.CanUndo());
+  EXPECT_FALSE(doc.CanUndo());
   EXPECT_TRUE(ed.clipboard.full);
 }
 
 TEST_F(Files, LeavingWithNoDropsTheChangesOrTheSetWithoutAFile) {
   const std::string file = SavedSet("kept.gvc");
-  fileName = file;
+  doc.fileName = file;
   title = "kept";
   Cell(2, 2) = Space;
-  modified = true;
+  doc.MarkModified();
   port.saveAnswer = SaveAnswer::No;
   EXPECT_TRUE(LeaveEditor(ed, doc, port));
   EXPECT_EQ(Cell(2, 2), Bomb) << "reloaded from the file";
@@ -238,14 +267,18 @@ TEST_F(Files, LeavingWithNoDropsTheChangesOrTheSetWithoutAFile) {
   EXPECT_FALSE(ed.testMode);
   EXPECT_EQ(port.captions.back(), "Gravlin");
 
-  // A file that has gone since: the reload fails silently and the editor is left.
-  fileName = Path("vanished.gvc");
+  // A file that has gone since: the editor is left, and the set is no
+  // longer that file's, so the dropped edits can never be written into it.
+  doc.fileName = Path("vanished.gvc");
   Cell(2, 2) = Space;
-  modified = true;
+  doc.MarkModified();
   EXPECT_TRUE(LeaveEditor(ed, doc, port));
-  EXPECT_EQ(Cell(2, 2), Space);
+  EXPECT_TRUE(doc.fileName.empty());
+  EXPECT_FALSE(present);
+  EXPECT_FALSE(doc.Modified());
 
-  fileName.clear();
+  present = true;
+  doc.MarkModified();
   EXPECT_TRUE(LeaveEditor(ed, doc, port));
   EXPECT_FALSE(present) << "a set without a file is not kept";
 }

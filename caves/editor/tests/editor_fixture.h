@@ -51,20 +51,20 @@ struct FakePort : EditorPort {
 struct EditorFixture : ::testing::Test {
   std::unique_ptr<CaveSet> setStore = std::make_unique<CaveSet>();
   HighScoreTable highScores{};
-  std::string fileName, title;
-  bool present = true, modified = false;
+  std::string title;
+  bool present = true;
   int cave = 0, level = 0;
-  CaveSetDocument doc{*setStore, highScores, fileName, title, present, modified, cave, level, "Levels"};
+  CaveSetDocument doc{*setStore, highScores, present, cave, level, title};
   EditorState ed;
   FakePort port;
 
   // Also run again by table tests, for a fresh start per case.
   void SetUp() override {
-    NewCaveSet(doc.set);
-    fileName.clear();
+    doc.Replace([](CaveSet& set) { NewCaveSet(set); });
+    doc.fileName.clear();
+    doc.levelsFolder = "Levels";
     title.clear();
     present = true;
-    modified = false;
     cave = level = 0;
     ed = EditorState{};
     ed.testMode = true;
@@ -76,8 +76,10 @@ struct EditorFixture : ::testing::Test {
     level = l;
     ShowEditorFields(ed, doc);
   }
-  uint8_t& Cell(int x, int y) { return doc.set[CellIndex(x, cave, level, y)]; }
-  uint8_t& Byte(int column, int row) { return Param(doc.set, cave, level, column, row); }
+  // The set's bytes for a test to arrange and inspect; changes made here
+  // bypass the document, as a damaged file would.
+  uint8_t& Cell(int x, int y) { return (*setStore)[CellIndex(x, cave, level, y)]; }
+  uint8_t& Byte(int column, int row) { return Param(*setStore, cave, level, column, row); }
 };
 
 }  // namespace gravlin::test

@@ -32,7 +32,7 @@ struct Mouse : test::EditorFixture {
 TEST_F(Mouse, LeftButtonPaintsWithTheSelectedElementAndDragsPaintAStroke) {
   Click(EditorButton::Left, 5, 5);
   EXPECT_EQ(Cell(5, 5), Dirt) << "no selection paints nothing";
-  EXPECT_FALSE(modified);
+  EXPECT_FALSE(doc.Modified());
 
   ed.selection = 3;  // boulder
   MouseDown(ed, doc, EditorButton::Left, Px(5), Px(5));
@@ -41,7 +41,7 @@ TEST_F(Mouse, LeftButtonPaintsWithTheSelectedElementAndDragsPaintAStroke) {
   MouseUp(ed, doc, EditorButton::Left, Px(10), Px(5));
   for (int x = 5; x <= 9; ++x) EXPECT_EQ(Cell(x, 5), BoulderStationary) << x;
   EXPECT_EQ(Cell(10, 5), Dirt);
-  EXPECT_TRUE(modified);
+  EXPECT_TRUE(doc.Modified());
   EXPECT_EQ(CountInSlot(BoulderStationary), 5);
 }
 
@@ -54,7 +54,7 @@ TEST_F(Mouse, RectanglesFillOnlyWhenDraggedDownAndRight) {
     ed.selection = 4;
     Rectangle(c.x1, c.y1, c.x2, c.y2);
     EXPECT_EQ(CountInSlot(DiamondStationary), c.filled) << c.x1 << "," << c.y1 << "-" << c.x2 << "," << c.y2;
-    EXPECT_EQ(modified, c.filled > 0);
+    EXPECT_EQ(doc.Modified(), c.filled > 0);
     EXPECT_EQ(ed.cornerX, 0);
     EXPECT_EQ(ed.cornerY, 0);
   }
@@ -74,12 +74,12 @@ TEST_F(Mouse, TheDraggedCornerFollowsTheMouseAndResetsBelowTheCave) {
   // Released below the cave: nothing is filled.
   MouseUp(ed, doc, EditorButton::Right, Px(8), 445);
   EXPECT_EQ(CountInSlot(SteelWall), 120);
-  EXPECT_FALSE(modified);
+  EXPECT_FALSE(doc.Modified());
 }
 
 TEST_F(Mouse, AnIntermissionKeepsEverythingOutsideItsArea) {
   Show(17, 2);
-  DemoSlot{&doc.set, 12}.Flag() = 255;  // the demo flag of cave M lies in this block
+  DemoSlot{setStore.get(), 12}.Flag() = 255;  // the demo flag of cave M lies in this block
   const CaveSet before = doc.set;
   ed.selection = 1;
   Click(EditorButton::Left, 20, 3);
@@ -148,12 +148,12 @@ TEST_F(Mouse, ChoosingAPopupItemRewritesTheRememberedCell) {
   };
   for (const Case& c : cases) {
     Cell(7, 8) = c.code;
-    modified = false;
+    doc.MarkSaved();
     MouseDown(ed, doc, EditorButton::Middle, Px(7), Px(8));
     Cell(7, 8) = Space;  // the remembered code decides, not what the cell holds now
     ChoosePopupItem(ed, doc, c.item);
     EXPECT_EQ(Cell(7, 8), c.result == c.code ? uint8_t{Space} : c.result) << int(c.code);
-    EXPECT_TRUE(modified);
+    EXPECT_TRUE(doc.Modified());
   }
 }
 

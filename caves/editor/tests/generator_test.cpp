@@ -200,16 +200,34 @@ TEST_F(GeneratorFixture, GeneratingDropsTheCaveDemoAndStoresTheSettingsOnly) {
   EXPECT_NE(LoadGeneratorSettings(set, 6, 2), g);
 }
 
-TEST_F(GeneratorFixture, GenerateFromTheDialogIsOneUndoStepAndMarksTheSetModified) {
-  int modified = 0;
-  std::vector<CaveSet> undo;
-  const EditorDialogContext ctx{&set, 1, 4, [&] { ++modified; }, [&] { undo.push_back(set); }};
+TEST_F(GeneratorFixture, DialogActionsAreOneUndoStepEachAndMarkTheSetModified) {
+  HighScoreTable scores{};
+  bool present = true;
+  int cave = 1, level = 4;
+  std::string title;
+  CaveSetDocument doc{set, scores, present, cave, level, title};
+  const EditorDialogContext ctx{&doc, 1, 4};
   const CaveSet original = set;
-  GenerateFromDialog(ctx, LoadGeneratorSettings(set, 1, 4));
-  ASSERT_EQ(undo.size(), 1u);
-  EXPECT_EQ(undo[0], original);
-  EXPECT_EQ(modified, 1);
+
+  GeneratorSettings g = LoadGeneratorSettings(set, 1, 4);
+  EXPECT_FALSE(StoreAsOneStep(ctx, [&](CaveSet& s) { StoreGeneratorSettings(s, 1, 4, g); }));
+  EXPECT_FALSE(doc.Modified());
+  EXPECT_FALSE(doc.CanUndo());
+
+  GenerateFromDialog(ctx, g);
+  EXPECT_TRUE(doc.Modified());
   EXPECT_NE(set, original);
+
+  g.probability[2] = 99;
+  const CaveSet generated = set;
+  EXPECT_TRUE(StoreAsOneStep(ctx, [&](CaveSet& s) { StoreGeneratorSettings(s, 1, 4, g); }));
+  EXPECT_EQ(set[CellIndex(15, 1, 4, 22)], 99);
+  // Each dialog action is one step of its own.
+  ASSERT_TRUE(doc.Undo());
+  EXPECT_EQ(set, generated);
+  ASSERT_TRUE(doc.Undo());
+  EXPECT_EQ(set, original);
+  EXPECT_FALSE(doc.CanUndo());
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
-#include "caves/editor/undo_history.h"
+#include "caves/editor/cave_set_document.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "caves/editor/advanced_options.h"
 #include "caves/editor/cave_clipboard.h"
 #include "caves/editor/editor_commands.h"
 #include "caves/editor/editor_files.h"
 #include "caves/editor/editor_mouse.h"
+#include "caves/editor/generator.h"
 #include "caves/editor/tests/editor_fixture.h"
 #include "engine/elements.h"
 
@@ -67,10 +69,28 @@ TEST_F(Undo, EveryKindOfChangeIsOneStepBackAndForth) {
          f.port.yes = true;
          ClearCave(f.ed, f.doc, f.port);
        }},
-      {"recorded from outside",
+      {"generator",
        [](test::EditorFixture& f) {
-         f.ed.history.Record(f.doc.set);
+         GenerateFromDialog({&f.doc, 2, 1}, LoadGeneratorSettings(f.doc.set, 2, 1));
+       }},
+      {"advanced options",
+       [](test::EditorFixture& f) {
+         AdvancedOptions o = LoadAdvancedOptions(f.doc.set, 2, 1);
+         o.values[0] = 33;
+         StoreAsOneStep({&f.doc, 2, 1}, [&](CaveSet& s) { StoreAdvancedOptions(s, 2, 1, o); });
+       }},
+      {"test play recording a demo",
+       [](test::EditorFixture& f) {
+         f.doc.BeginStep();
          f.Cell(8, 8) = Acid;
+         DemoSlot{f.setStore.get(), 2}.Flag() = 255;
+         f.doc.EndStep();
+       }},
+      {"one store of dialog bytes",
+       [](test::EditorFixture& f) {
+         auto bytes = std::make_unique<CaveSet>(f.doc.set);
+         (*bytes)[CellIndex(10, 2, 1, 10)] = Wall;
+         f.doc.Store(*bytes);
        }},
   };
   for (const Case& c : cases) {
@@ -78,8 +98,8 @@ TEST_F(Undo, EveryKindOfChangeIsOneStepBackAndForth) {
     Show(2, 1);
     Cell(5, 5) = Wall;  // the paste source differs from the target
     Cell(4, 4) = BoulderStationary;  // for the popup
-    Param(doc.set, 6, 0, PValue) = 9;
-    ed.history.Clear();
+    Param(*setStore, 6, 0, PValue) = 9;
+    doc.Replace([](CaveSet&) {});  // the arranged set counts as saved
     const CaveSet before = doc.set;
     c.change(*this);
     StoreEditorFields(ed, doc);
@@ -89,8 +109,8 @@ TEST_F(Undo, EveryKindOfChangeIsOneStepBackAndForth) {
 
     ASSERT_TRUE(UndoEdit(ed, doc)) << c.name;
     EXPECT_TRUE(doc.set == before) << c.name;
-    EXPECT_FALSE(ed.history.CanUndo()) << c.name << ": one step";
-    EXPECT_TRUE(modified) << c.name;
+    EXPECT_FALSE(doc.CanUndo()) << c.name << ": one step";
+    EXPECT_FALSE(doc.Modified()) << c.name << ": back at the saved state";
     EXPECT_EQ(cave, 2) << c.name;
     EXPECT_EQ(level, 1) << c.name;
     EXPECT_EQ(ed.fields[FieldValue], std::to_string(Byte(PValue, 22))) << c.name;
@@ -99,6 +119,8 @@ TEST_F(Undo, EveryKindOfChangeIsOneStepBackAndForth) {
     ASSERT_TRUE(RedoEdit(ed, doc)) << c.name;
     EXPECT_TRUE(doc.set == after) << c.name;
     EXPECT_EQ(ed.fields[FieldValue], valueText) << c.name;
+    EXPECT_TRUE(doc.Modified()) << c.name;
+    EXPECT_FALSE(doc.CanRedo()) << c.name;
     EXPECT_FALSE(RedoEdit(ed, doc)) << c.name;
   }
 }
@@ -119,24 +141,21 @@ TEST_F(Undo, UndoShowsTheSlotThatChangedWhenTheShownOneDidNot) {
 }
 
 TEST_F(Undo, TheHistoryKeepsAHundredStepsAndANewChangeEndsRedo) {
-  for (int i = 0; i < 105; ++i) {
-    ed.history.Record(doc.set);
-    doc.set[0] = static_cast<uint8_t>(i + 1);
-  }
+  for (int i = 0; i < 105; ++i) doc.Change([i](CaveSet& set) { set[0] = static_cast<uint8_t>(i + 1); });
   int steps = 0;
-  while (ed.history.Undo(doc.set)) ++steps;
+  while (doc.Undo()) ++steps;
   EXPECT_EQ(steps, 100);
   EXPECT_EQ(doc.set[0], 5);
-  EXPECT_TRUE(ed.history.Redo(doc.set));
+  EXPECT_TRUE(doc.Modified()) << "the saved state fell out of the history";
+  EXPECT_TRUE(doc.Redo());
   EXPECT_EQ(doc.set[0], 6);
 
-  ed.history.Record(doc.set);
-  EXPECT_FALSE(ed.history.CanRedo());
-  EXPECT_FALSE(UndoHistory{}.CanUndo());
-  CaveSet untouched = doc.set;
-  UndoHistory empty;
-  EXPECT_FALSE(empty.Undo(doc.set));
-  EXPECT_FALSE(empty.Redo(doc.set));
+  doc.Change([](CaveSet& set) { set[1] = 1; });
+  EXPECT_FALSE(doc.CanRedo());
+  const CaveSet untouched = doc.set;
+  doc.Replace([](CaveSet&) {});
+  EXPECT_FALSE(doc.Undo());
+  EXPECT_FALSE(doc.Redo());
   EXPECT_TRUE(doc.set == untouched);
 }
 
@@ -147,7 +166,7 @@ TEST_F(Undo, ChangesThatChangeNothingLeaveNoStep) {
   StoreEditorFields(ed, doc);
   MouseDown(ed, doc, EditorButton::Right, 25, 25);
   MouseUp(ed, doc, EditorButton::Right, 70, 70);  // dirt over dirt
-  EXPECT_FALSE(ed.history.CanUndo());
+  EXPECT_FALSE(doc.CanUndo());
   EXPECT_FALSE(UndoEdit(ed, doc));
 }
 
@@ -158,6 +177,62 @@ TEST_F(Undo, UndoneTypingRestoresTheField) {
   EXPECT_EQ(ed.fields[FieldCaveTime], "120");
   ASSERT_TRUE(RedoEdit(ed, doc));
   EXPECT_EQ(ed.fields[FieldCaveTime], "200");
+}
+
+// The modified state follows the set: undo back to what was saved is
+// unchanged, any other state is modified, whichever way it was reached.
+TEST_F(Undo, ModifiedIsClearedOnlyWhereTheSetMatchesItsFile) {
+  const auto paint = [this](int x) { doc.Change([x](CaveSet& set) { set[CellIndex(x, 0, 0, 5)] = Wall; }); };
+  struct Case {
+    const char* name;
+    std::function<void()> moves;
+    bool modified;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, false},
+      {"one change", [&] { paint(3); }, true},
+      {"change and undo", [&] { paint(3); doc.Undo(); }, false},
+      {"saved, then changed and undone", [&] { paint(3); doc.MarkSaved(); paint(4); doc.Undo(); }, false},
+      {"saved, then undone past it", [&] { paint(3); doc.MarkSaved(); doc.Undo(); }, true},
+      {"undone past the save and redone", [&] { paint(3); doc.MarkSaved(); doc.Undo(); doc.Redo(); }, false},
+      {"undo, then a new change in its place", [&] { paint(3); doc.Undo(); paint(4); }, true},
+      {"saved, undone, a different change", [&] { paint(3); doc.MarkSaved(); doc.Undo(); paint(3); }, true},
+      {"a command that counts without a byte", [&] { doc.MarkModified(); }, true},
+      {"such a command, then undo of a change", [&] { paint(3); doc.MarkModified(); doc.Undo(); }, false},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    c.moves();
+    EXPECT_EQ(doc.Modified(), c.modified) << c.name;
+  }
+}
+
+// A demo recorded in a test play is a step of its own: one Undo takes the
+// demo back and keeps the edit before it, never both.
+TEST_F(Undo, ADemoRecordedInATestPlayIsAStepOfItsOwn) {
+  const auto painted = [this] { return doc.set[CellIndex(2, 0, 0, 2)]; };  // cave A/1, whichever is shown
+  ed.selection = 20;
+  MouseDown(ed, doc, EditorButton::Left, 50, 50);
+  MouseUp(ed, doc, EditorButton::Left, 50, 50);
+  ASSERT_EQ(painted(), Bomb);
+  doc.BeginStep();  // the test play begins
+  DemoSlot{setStore.get(), 0}.Flag() = 255;
+  DemoSlot{setStore.get(), 0}.Input(0) = 0x12;
+  doc.EndStep();  // back in the editor
+
+  ASSERT_TRUE(UndoEdit(ed, doc));
+  EXPECT_FALSE(DemoStored(doc.set, 0));
+  EXPECT_EQ(painted(), Bomb) << "the paint stays";
+  ASSERT_TRUE(UndoEdit(ed, doc));
+  EXPECT_EQ(painted(), Dirt);
+  ASSERT_TRUE(RedoEdit(ed, doc));
+  ASSERT_TRUE(RedoEdit(ed, doc));
+  EXPECT_TRUE(DemoStored(doc.set, 0));
+  EXPECT_EQ(painted(), Bomb);
+  // A test play that writes nothing leaves no step.
+  doc.BeginStep();
+  EXPECT_FALSE(doc.EndStep());
+  EXPECT_FALSE(doc.CanRedo());
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include <iterator>
 
 #include "caves/editor/editor_fields.h"
-#include "shell/app/editor_commands.h"
+#include "shell/app/editor_glue.h"
+#include "shell/app/menu_table.h"
 #include "shell/app/mouse.h"
+#include "shell/app/recovery.h"
 #include "shell/app/tests/app_fixture.h"
 
 namespace gravlin::test {
@@ -25,6 +27,11 @@ struct ScriptedPort : EditorPort {
     return answer;
   }
   std::optional<std::string> ChooseSaveFile(const std::string&) override { return saveFile; }
+  int opens = 0;
+  std::optional<std::string> ChooseOpenFile(const std::string&) override {
+    ++opens;
+    return std::nullopt;
+  }
   void CaptionChanged(const std::string& c) override { caption = c; }
 };
 
@@ -135,11 +142,11 @@ TEST_F(EditorGlue, TestCaveStartsEvenWithTheIntroMarkedAndARecordedDemoMarksTheS
   f.Key(vk::Escape);
   ASSERT_EQ(g().mode, ShellMode::Editor);
 
-  ASSERT_FALSE(f.s.cavesModified);
+  ASSERT_FALSE(f.s.document.Modified());
   const std::vector<uint8_t> before = FileBytes(setPath);
   f.Key('D', true);  // Shift+D: record a demo of the shown cave
   EXPECT_TRUE(g().demo.recording);
-  EXPECT_TRUE(f.s.cavesModified);
+  EXPECT_TRUE(f.s.document.Modified());
   EXPECT_EQ(g().mode, ShellMode::Playing);
   ASSERT_TRUE(f.RunUntil([&] { return g().mode == ShellMode::Editor; }));
   EXPECT_FALSE(g().demo.recording);
@@ -147,6 +154,93 @@ TEST_F(EditorGlue, TestCaveStartsEvenWithTheIntroMarkedAndARecordedDemoMarksTheS
   EXPECT_TRUE(DemoStored(g().caveSet, 0));
   // The demo waits for the next Save: the file is as it was.
   EXPECT_EQ(FileBytes(setPath), before);
+}
+
+// Paint, record a demo (the test play runs out of time), one Undo: the
+// demo goes, the paint stays; Redo brings the demo back.
+TEST_F(EditorGlue, ADemoRecordedAfterAnEditIsAnUndoStepOfItsOwn) {
+  OpenEditor(f.s);
+  Paint(9, 10, 10);
+  const size_t painted = CellIndex(10, 0, 0, 10);
+  ASSERT_EQ(g().caveSet[painted], Wall);
+  f.Key('D', true);
+  ASSERT_TRUE(g().demo.recording);
+  ASSERT_TRUE(f.RunUntil([&] { return g().mode == ShellMode::Editor; }));
+  ASSERT_TRUE(DemoStored(g().caveSet, 0));
+  RunEditorCommand(f.s, EditorCommand::Undo);
+  EXPECT_FALSE(DemoStored(g().caveSet, 0));
+  EXPECT_EQ(g().caveSet[painted], Wall);
+  EXPECT_TRUE(f.s.document.Modified());
+  RunEditorCommand(f.s, EditorCommand::Redo);
+  EXPECT_TRUE(DemoStored(g().caveSet, 0));
+  EXPECT_EQ(g().caveSet[painted], Wall);
+}
+
+// Exit Editor during a test play ends the test and leaves the editor as
+// from the editor screen: with the question, and Cancel stays in the editor.
+TEST_F(EditorGlue, ExitEditorDuringATestPlayEndsItAndAsks) {
+  OpenEditor(f.s);
+  Paint(9, 10, 10);
+  TestCaveClick(f.s);
+  ASSERT_EQ(g().mode, ShellMode::Playing);
+  port.answer = SaveAnswer::Cancel;
+  ExitCommand(f.s);
+  EXPECT_EQ(port.questions, 1);
+  EXPECT_EQ(g().mode, ShellMode::Editor);
+  EXPECT_TRUE(g().testMode);
+  EXPECT_EQ(Cell(10, 10), Wall);
+
+  TestCaveClick(f.s);
+  ASSERT_EQ(g().mode, ShellMode::Playing);
+  f.Key('L');  // loading another set is not reachable from a test play
+  for (const MenuRow& row : MenuTable())
+    if (row.command && (row.id == MenuId::LoadGame || row.id == MenuId::LoadCaves)) row.command(f.s);
+  EXPECT_EQ(f.window.Count("open dialog") + port.opens, 0);
+  EXPECT_EQ(g().mode, ShellMode::Playing);
+  port.answer = SaveAnswer::No;
+  ExitCommand(f.s);
+  EXPECT_EQ(port.questions, 2);
+  EXPECT_EQ(g().mode, ShellMode::Title);
+  EXPECT_FALSE(g().testMode);
+  EXPECT_EQ(f.window.Count("close"), 0);
+  EXPECT_FALSE(f.s.document.Modified());
+}
+
+// Unsaved editor work keeps a recovery copy, written at most every few
+// seconds; a save, leaving the editor or a normal end removes it, and the
+// next start can take it back as an unsaved set.
+TEST_F(EditorGlue, UnsavedWorkKeepsARecoveryCopyUntilItIsSafe) {
+  const std::string copy = RecoveryFile(f.s);
+  OpenEditor(f.s);
+  KeepRecovery(f.s, 1000);
+  EXPECT_FALSE(RecoveryWaiting(f.s)) << "nothing unsaved";
+  Paint(9, 10, 10);
+  KeepRecovery(f.s, 2000);
+  ASSERT_TRUE(RecoveryWaiting(f.s));
+  EXPECT_EQ(FileBytes(copy)[CellIndex(10, 0, 0, 10)], Wall);
+  Paint(9, 11, 10);
+  KeepRecovery(f.s, 2000 + RecoveryIntervalMs - 1);
+  EXPECT_EQ(FileBytes(copy)[CellIndex(11, 0, 0, 10)], Dirt) << "not yet rewritten";
+  KeepRecovery(f.s, 2000 + RecoveryIntervalMs);
+  EXPECT_EQ(FileBytes(copy)[CellIndex(11, 0, 0, 10)], Wall);
+
+  // The next start after an abnormal end: the copy is an unsaved set.
+  AppFixture next;
+  next.s.folders = f.s.folders;
+  ASSERT_TRUE(RecoveryWaiting(next.s));
+  ASSERT_TRUE(RestoreRecovery(next.s));
+  EXPECT_EQ(next.s.game.caveSet[CellIndex(11, 0, 0, 10)], Wall);
+  EXPECT_TRUE(next.s.document.Modified());
+  EXPECT_TRUE(next.s.document.fileName.empty());
+
+  RunEditorCommand(f.s, EditorCommand::Save);
+  EXPECT_FALSE(RecoveryWaiting(f.s)) << "a save removes it";
+  Paint(9, 12, 10);
+  KeepRecovery(f.s, 100000, true);
+  ASSERT_TRUE(RecoveryWaiting(f.s));
+  port.answer = SaveAnswer::No;
+  ASSERT_TRUE(TheEnd(f.s));
+  EXPECT_FALSE(RecoveryWaiting(f.s)) << "a normal end removes it";
 }
 
 TEST_F(EditorGlue, TheMouseActsOnlyInTheEditor) {
@@ -158,14 +252,14 @@ TEST_F(EditorGlue, TheMouseActsOnlyInTheEditor) {
   OpenEditor(f.s);
   Paint(9, 10, 10);
   EXPECT_EQ(Cell(10, 10), Wall);
-  EXPECT_TRUE(f.s.cavesModified);
+  EXPECT_TRUE(f.s.document.Modified());
   MouseDown(f.s, MiddleButton, 65, 45);  // the diamond at (3, 2)
   EXPECT_EQ(f.window.Count("state popup"), 1);
   EditorPopupChosen(f.s, PopupItem::Falling);
   EXPECT_EQ(Cell(3, 2), DiamondFalling);
   MouseMove(f.s, 0, 65, 45);
   EXPECT_NE(f.window.hover.find("3, 2"), std::string::npos);
-  UndoClick(f.s);
+  RunEditorCommand(f.s, EditorCommand::Undo);
   EXPECT_EQ(Cell(3, 2), DiamondStationary);
 }
 
@@ -186,8 +280,8 @@ TEST_F(EditorGlue, ASavedSetReadsBackByteForByte) {
   EditorFieldStep(f.s, FieldCaveTime, +1);
   const std::string mine = f.dir / "Levels/Mine.gvc";
   port.saveFile = mine;
-  SaveCavesAsClick(f.s);
-  EXPECT_EQ(f.s.caveSetFileName, mine);
+  RunEditorCommand(f.s, EditorCommand::SaveAs);
+  EXPECT_EQ(f.s.document.fileName, mine);
   EXPECT_EQ(port.caption, "Gravlin - Mine.gvc");
   const std::vector<uint8_t> first = FileBytes(mine);
   EXPECT_TRUE(std::equal(first.begin(), first.end(), g().caveSet.begin(), g().caveSet.end()));
@@ -195,7 +289,7 @@ TEST_F(EditorGlue, ASavedSetReadsBackByteForByte) {
   ExitCommand(f.s);
   ASSERT_TRUE(LoadGameFile(f.s, mine));
   OpenEditor(f.s);
-  SaveCavesClick(f.s);
+  RunEditorCommand(f.s, EditorCommand::Save);
   EXPECT_EQ(FileBytes(mine), first);
 }
 

@@ -80,7 +80,7 @@ TEST(CourseTest, CaveWonThenLifeLostThenGameOverWithNameEntryStoredInTheFile) {
   EXPECT_EQ(f.s.lastScore, 0);
   // The game-over step wrote the set with the new table.
   CaveSet onDisk{};
-  ASSERT_EQ(LoadCaveSet(f.s.caveSetFileName, onDisk), LoadResult::Loaded);
+  ASSERT_EQ(LoadCaveSet(f.s.document.fileName, onDisk), LoadResult::Loaded);
   HighScoreTable table;
   LoadHighScores(onDisk, table);
   EXPECT_EQ(table[0].name, "Tester");
@@ -121,7 +121,7 @@ TEST(CourseTest, RecordedDemoPlaysBackTheSameCourse) {
   ASSERT_TRUE(f.RunUntil([&] { return g.mode == ShellMode::Title; }));
   // The recording was written with the set.
   CaveSet onDisk{};
-  ASSERT_EQ(LoadCaveSet(f.s.caveSetFileName, onDisk), LoadResult::Loaded);
+  ASSERT_EQ(LoadCaveSet(f.s.document.fileName, onDisk), LoadResult::Loaded);
   EXPECT_TRUE(DemoStored(onDisk, 0));
 
   g.currentCave = 0;

@@ -169,7 +169,7 @@ TEST(KeyTableTest, LoadGameByKeyIgnoresFilesOfTheWrongSize) {
   f.Key('L');
   EXPECT_EQ(f.s.game.caveSet[CellIndex(10, 0, 0, 10)], Wall);
   EXPECT_EQ(f.s.screen.caveSetTitle, "Other");
-  EXPECT_EQ(f.s.caveSetFileName, *f.window.fileToChoose);
+  EXPECT_EQ(f.s.document.fileName, *f.window.fileToChoose);
   EXPECT_EQ(f.s.game.currentCave, 0);
   EXPECT_EQ(f.s.game.mode, ShellMode::Title);
   ASSERT_TRUE(TheEnd(f.s));

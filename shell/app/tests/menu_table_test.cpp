@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "shell/app/editor_glue.h"
 #include "shell/app/menu_table.h"
 #include "shell/app/tests/app_fixture.h"
 
@@ -24,39 +25,71 @@ TEST(MenuTableTest, EveryIdHasOneRowWithItsOwnName) {
   EXPECT_EQ(MenuTable().back().id, MenuId::Info);
 }
 
-TEST(MenuTableTest, TheEditorSwitchesCaptionsAndShowsItsOwnItems) {
+// Three places: the title screen, the editor screen and a test play from
+// the editor, whose menus stay the editor's (with Zoom back for the play).
+enum Place { Title, EditorScreen, TestPlay };
+
+void GoTo(AppFixture& f, Place p) {
+  f.s.game.mode = p == Title ? ShellMode::Title : p == EditorScreen ? ShellMode::Editor : ShellMode::Playing;
+  f.s.game.testMode = p != Title;
+}
+
+TEST(MenuTableTest, TheEditorsMenusStayThroughATestPlay) {
   AppFixture f;
   f.StartWithSet();
   struct Case {
     MenuId id;
-    const char* caption;  // outside the editor / in it
+    const char* caption;  // on the title screen / in the editor and its test plays
     const char* editorCaption;
-    bool visible, editorVisible;
+    bool visible[3];
+    bool enabled[3];
   } const cases[] = {
-      {MenuId::GameMenu, "Game", "Editor", true, true},
-      {MenuId::Exit, "Exit", "Exit Editor", true, true},
-      {MenuId::LoadGame, "Load Game..       L", "Load Game..       L", true, false},
-      {MenuId::Start, "Start", "Start", true, false},
-      {MenuId::Stop, "Stop                    Q", "Stop                    Q", true, false},
-      {MenuId::CavesEditor, "Editor", "Editor", true, false},
-      {MenuId::New, "New", "New", false, true},
-      {MenuId::LoadCaves, "Load", "Load", false, true},
-      {MenuId::SaveCaves, "Save", "Save", false, true},
-      {MenuId::SaveCavesAs, "Save as..", "Save as..", false, true},
-      {MenuId::EditMenu, "Edit", "Edit", false, true},
-      {MenuId::Clear, "Clear cave", "Clear cave", false, true},
-      {MenuId::Zoom, "Zoom", "Zoom", true, false},
-      {MenuId::FullScreen, "Full screen       ALT+ENTER", "Full screen       ALT+ENTER", true, false},
-      {MenuId::Mute, "Mute                M", "Mute                M", true, true},
+      {MenuId::GameMenu, "Game", "Editor", {true, true, true}, {true, true, true}},
+      {MenuId::Exit, "Exit", "Exit Editor", {true, true, true}, {true, true, true}},
+      {MenuId::LoadGame, "Load Game..       L", "Load Game..       L", {true, false, false}, {true, true, true}},
+      {MenuId::Start, "Start", "Start", {true, false, false}, {true, true, true}},
+      {MenuId::Stop, "Stop                    Q", "Stop                    Q", {true, false, false}, {true, true, true}},
+      {MenuId::CavesEditor, "Editor", "Editor", {true, false, false}, {true, false, false}},
+      {MenuId::New, "New", "New", {false, true, true}, {false, true, false}},
+      {MenuId::LoadCaves, "Load", "Load", {false, true, true}, {false, true, false}},
+      {MenuId::SaveCaves, "Save", "Save", {false, true, true}, {false, true, false}},
+      {MenuId::SaveCavesAs, "Save as..", "Save as..", {false, true, true}, {false, true, false}},
+      {MenuId::EditMenu, "Edit", "Edit", {false, true, true}, {true, true, true}},
+      {MenuId::Clear, "Clear cave", "Clear cave", {false, true, true}, {false, true, false}},
+      {MenuId::Zoom, "Zoom", "Zoom", {true, false, true}, {true, true, true}},
+      {MenuId::FullScreen, "Full screen       ALT+ENTER", "Full screen       ALT+ENTER", {true, false, false},
+       {true, true, true}},
+      {MenuId::Mute, "Mute                M", "Mute                M", {true, true, true}, {true, true, true}},
   };
-  for (const bool editor : {false, true}) {
-    f.s.game.mode = editor ? ShellMode::Editor : ShellMode::Title;
+  for (const Place p : {Title, EditorScreen, TestPlay}) {
+    GoTo(f, p);
     for (const auto& c : cases) {
       const MenuItemState m = ItemState(f.s, c.id);
-      EXPECT_EQ(m.caption, editor ? c.editorCaption : c.caption) << MenuRowOf(c.id).name;
-      EXPECT_EQ(m.visible, editor ? c.editorVisible : c.visible) << MenuRowOf(c.id).name;
+      EXPECT_EQ(m.caption, p == Title ? c.caption : c.editorCaption) << MenuRowOf(c.id).name << " " << p;
+      EXPECT_EQ(m.visible, c.visible[p]) << MenuRowOf(c.id).name << " " << p;
+      if (c.visible[p]) {
+        EXPECT_EQ(m.enabled, c.enabled[p]) << MenuRowOf(c.id).name << " " << p;
+      }
     }
   }
+}
+
+TEST(MenuTableTest, UndoAndRedoAreEnabledOnlyWithSomethingToTakeBack) {
+  AppFixture f;
+  f.StartWithSet();
+  OpenEditor(f.s);
+  ASSERT_EQ(f.s.game.mode, ShellMode::Editor);
+  EXPECT_FALSE(ItemState(f.s, MenuId::Undo).enabled);
+  EXPECT_FALSE(ItemState(f.s, MenuId::Redo).enabled);
+  f.s.document.Change([](CaveSet& set) { ++set[CellIndex(3, 0, 0, 3)]; });
+  EXPECT_TRUE(ItemState(f.s, MenuId::Undo).enabled);
+  EXPECT_FALSE(ItemState(f.s, MenuId::Redo).enabled);
+  GoTo(f, TestPlay);
+  EXPECT_FALSE(ItemState(f.s, MenuId::Undo).enabled) << "nothing is taken back during a test play";
+  GoTo(f, EditorScreen);
+  MenuRowOf(MenuId::Undo).command(f.s);
+  EXPECT_FALSE(ItemState(f.s, MenuId::Undo).enabled);
+  EXPECT_TRUE(ItemState(f.s, MenuId::Redo).enabled);
 }
 
 TEST(MenuTableTest, ExitClosesTheWindowOutsideTheEditorOnly) {
@@ -64,9 +97,11 @@ TEST(MenuTableTest, ExitClosesTheWindowOutsideTheEditorOnly) {
   f.StartWithSet();
   MenuRowOf(MenuId::Exit).command(f.s);
   EXPECT_EQ(f.window.Count("close"), 1);
-  f.s.game.mode = ShellMode::Editor;
-  MenuRowOf(MenuId::Exit).command(f.s);  // Exit Editor leaves the editor instead
-  EXPECT_EQ(f.window.Count("close"), 1);
+  for (const Place p : {EditorScreen, TestPlay}) {
+    GoTo(f, p);
+    MenuRowOf(MenuId::Exit).command(f.s);  // Exit Editor leaves the editor instead
+    EXPECT_EQ(f.window.Count("close"), 1) << p;
+  }
 }
 
 TEST(MenuTableTest, ChecksFollowZoomAndMuting) {

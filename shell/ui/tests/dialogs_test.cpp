@@ -122,7 +122,7 @@ TEST(NameEntryTest, GameOverWithAQualifyingScoreStoresTheNameAndWritesTheSet) {
   EXPECT_EQ(g.highScores[0].name, "A name far longer th");
   EXPECT_EQ(g.highScores[0].score, 777);
   CaveSet onDisk{};
-  ASSERT_EQ(LoadCaveSet(f.s().caveSetFileName, onDisk), LoadResult::Loaded);
+  ASSERT_EQ(LoadCaveSet(f.s().document.fileName, onDisk), LoadResult::Loaded);
   HighScoreTable table;
   LoadHighScores(onDisk, table);
   EXPECT_EQ(table[0].name, "A name far longer th");

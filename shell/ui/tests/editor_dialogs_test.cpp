@@ -30,13 +30,26 @@ namespace {
 
 using test::WindowFixture;
 
-// A main window, a fresh cave set and the editor's hooks, counted.
+// A main window and a fresh cave set with its document.
 struct EditorDialogsFixture : ::testing::Test {
   QWidget main;
   CaveSet set{};
+  HighScoreTable scores{};
+  bool present = true;
+  int shownCave = 0, shownLevel = 0;
+  std::string title;
+  CaveSetDocument doc{set, scores, present, shownCave, shownLevel, title};
   Language language;
-  int modified = 0;
-  std::vector<CaveSet> undo;
+
+  // The states the document's undo steps go back to, oldest first; the
+  // set is left as it was.
+  std::vector<CaveSet> Steps() {
+    std::vector<CaveSet> back;
+    while (doc.Undo()) back.insert(back.begin(), set);
+    while (doc.Redo()) {
+    }
+    return back;
+  }
 
   void SetUp() override {
     NewCaveSet(set);
@@ -45,7 +58,7 @@ struct EditorDialogsFixture : ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
   }
   EditorDialogContext Context(int cave, int level) {
-    return {&set, cave, level, [this] { ++modified; }, [this] { undo.push_back(set); }};
+    return {&doc, cave, level};
   }
   uint8_t Byte(int cave, int level, int x, int y) const { return set[CellIndex(x, cave, level, y)]; }
   static void Click(TUpDown* upDown, int delta, int times = 1) {
@@ -125,14 +138,14 @@ TEST_F(GeneratorDialogTest, ShowsTheSlotsSettingsAndGeneratesWithTheArrowsValues
     Click(f.UpDown[0], +1, 3);
     QTest::keyClick(f.GenEdit[0], Qt::Key_Down);
     EXPECT_EQ(f.GenEdit[0]->text(), "2");
-    EXPECT_TRUE(undo.empty());
-    EXPECT_EQ(modified, 0);
+    EXPECT_TRUE(Steps().empty());
+    EXPECT_FALSE(doc.Modified());
 
     QTest::mouseClick(f.GenButton_Generate, Qt::LeftButton);
     EXPECT_TRUE(f.isVisible());
-    ASSERT_EQ(undo.size(), 1u);
-    EXPECT_EQ(undo[0], before);
-    EXPECT_EQ(modified, 1);
+    ASSERT_EQ(Steps().size(), 1u);
+    EXPECT_EQ(Steps()[0], before);
+    EXPECT_TRUE(doc.Modified());
     CloseBox(&f);
   });
   EXPECT_TRUE(changed);
@@ -142,7 +155,7 @@ TEST_F(GeneratorDialogTest, ShowsTheSlotsSettingsAndGeneratesWithTheArrowsValues
   GenerateCave(expected, 0, 0, g);
   EXPECT_EQ(set, expected);
   EXPECT_FALSE((DemoSlot{&set, 0}.HasDemo()));
-  EXPECT_EQ(undo.size(), 1u);
+  EXPECT_EQ(Steps().size(), 1u);
 }
 
 TEST_F(GeneratorDialogTest, CloseStoresChangedSettingsAsOneStepAndTheCloseBoxStoresNothing) {
@@ -158,7 +171,7 @@ TEST_F(GeneratorDialogTest, CloseStoresChangedSettingsAsOneStepAndTheCloseBoxSto
     CloseBox(&f);
   }));
   EXPECT_EQ(set, before);
-  EXPECT_EQ(modified, 0);
+  EXPECT_FALSE(doc.Modified());
 
   // Unchanged, then Close: nothing to store, no step.
   EXPECT_FALSE(RunDialog<TGeneratorForm>(form, &main, language, Context(3, 2), [&](TGeneratorForm& f) {
@@ -166,7 +179,7 @@ TEST_F(GeneratorDialogTest, CloseStoresChangedSettingsAsOneStepAndTheCloseBoxSto
     QTest::mouseClick(f.BGeneratorClose, Qt::LeftButton);
   }));
   EXPECT_EQ(set, before);
-  EXPECT_TRUE(undo.empty());
+  EXPECT_TRUE(Steps().empty());
 
   EXPECT_TRUE(RunDialog<TGeneratorForm>(form, &main, language, Context(3, 2), [&](TGeneratorForm& f) {
     // The controls are loaded again: the earlier changes are gone.
@@ -178,9 +191,9 @@ TEST_F(GeneratorDialogTest, CloseStoresChangedSettingsAsOneStepAndTheCloseBoxSto
     QTest::keyClick(f.GenComboBox[4], Qt::Key_Down);  // Wall -> Magic Wall
     QTest::mouseClick(f.BGeneratorClose, Qt::LeftButton);
   }));
-  ASSERT_EQ(undo.size(), 1u);
-  EXPECT_EQ(undo[0], before);
-  EXPECT_EQ(modified, 1);
+  ASSERT_EQ(Steps().size(), 1u);
+  EXPECT_EQ(Steps()[0], before);
+  EXPECT_TRUE(doc.Modified());
   CaveSet expected = before;
   Param(expected, 3, 2, 16, 22) = 18;
   Param(expected, 3, 2, 21, 22) = 20;
@@ -245,18 +258,18 @@ TEST_F(AdvancedDialogTest, ShowsTheSlotsValuesAndCloseStoresTheArrowsValues) {
     // Extra time down to its end, -100, past which the arrow does nothing.
     Click(f.UpDown[7], -1, 106);
     EXPECT_EQ(f.Edit[7]->text(), "-100");
-    EXPECT_EQ(modified, 0);  // only Close decides
+    EXPECT_FALSE(doc.Modified());  // only Close decides
     Click(f.UpDown[5], +1, 6);  // pushing stops at 8
     EXPECT_EQ(f.Edit[5]->text(), "8");
     QTest::keyClick(f.Edit[4], Qt::Key_Up);  // InBox by the cursor key
     f.CheckBox_Stops->click();
     QTest::keyClick(f.ComboBox[9], Qt::Key_Down);  // acid eats: Dirt -> Space
-    EXPECT_TRUE(undo.empty());
+    EXPECT_TRUE(Steps().empty());
     QTest::mouseClick(f.BAdvancedClose, Qt::LeftButton);
   }));
-  ASSERT_EQ(undo.size(), 1u);
-  EXPECT_EQ(undo[0], before);
-  EXPECT_EQ(modified, 1);
+  ASSERT_EQ(Steps().size(), 1u);
+  EXPECT_EQ(Steps()[0], before);
+  EXPECT_TRUE(doc.Modified());
   CaveSet expected = before;
   Param(expected, 0, 0, 11, 23) = 0;   // extra time -100
   Param(expected, 0, 0, 11, 22) = 8;   // pushing
@@ -274,7 +287,7 @@ TEST_F(AdvancedDialogTest, ShowsTheSlotsValuesAndCloseStoresTheArrowsValues) {
     QTest::mouseClick(f.BAdvancedClose, Qt::LeftButton);
   });
   EXPECT_EQ(Byte(0, 0, 11, 23), 200);
-  EXPECT_EQ(undo.size(), 2u);
+  EXPECT_EQ(Steps().size(), 2u);
 }
 
 TEST_F(AdvancedDialogTest, AnIntermissionShowsItsSwitchDisabledAndCloseKeepsIt) {
@@ -289,7 +302,7 @@ TEST_F(AdvancedDialogTest, AnIntermissionShowsItsSwitchDisabledAndCloseKeepsIt) 
     QTest::mouseClick(f.BAdvancedClose, Qt::LeftButton);
   }));
   EXPECT_EQ(set, before);
-  EXPECT_TRUE(undo.empty());
+  EXPECT_TRUE(Steps().empty());
   // The same dialog for a 40 x 22 cave enables it again.
   RunDialog<TAdvancedOptionsForm>(form, &main, language, Context(15, 0), [&](TAdvancedOptionsForm& f) {
     EXPECT_TRUE(f.CheckBox_Intermission->isEnabled());
@@ -316,8 +329,8 @@ TEST_F(AdvancedDialogTest, ResetFillsTheControlsOnlyAndTheCloseBoxStoresNothing)
     CloseBox(&f);
   }));
   EXPECT_EQ(set, before);
-  EXPECT_EQ(modified, 0);
-  EXPECT_TRUE(undo.empty());
+  EXPECT_FALSE(doc.Modified());
+  EXPECT_TRUE(Steps().empty());
 
   // Reset, then Close, stores the defaults.
   EXPECT_TRUE(RunDialog<TAdvancedOptionsForm>(form, &main, language, Context(2, 1), [&](TAdvancedOptionsForm& f) {
@@ -336,7 +349,7 @@ TEST_F(AdvancedDialogTest, OutOfRangeBytesShowAsTheyAreAndSurviveClose) {
   Param(set, 5, 0, 24, 23) = 4;    // slime beyond its four
   Param(set, 5, 0, 12, 23) = 7;    // a switch that is on
   const CaveSet before = set;
-  modified = 0;
+  doc.MarkSaved();
   EXPECT_FALSE(RunDialog<TAdvancedOptionsForm>(form, &main, language, Context(5, 0), [&](TAdvancedOptionsForm& f) {
     EXPECT_EQ(f.Edit[0]->text(), "0");
     EXPECT_EQ(f.Edit[4]->text(), "99");
@@ -347,7 +360,7 @@ TEST_F(AdvancedDialogTest, OutOfRangeBytesShowAsTheyAreAndSurviveClose) {
     QTest::mouseClick(f.BAdvancedClose, Qt::LeftButton);
   }));
   EXPECT_EQ(set, before);
-  EXPECT_EQ(modified, 0);
+  EXPECT_FALSE(doc.Modified());
 
   // A change to one control rewrites only its own byte; an arrow steps from
   // outside the range into it.
@@ -382,13 +395,13 @@ constexpr CloseCase kCloseCases[] = {
 template <typename Form>
 void CheckClose(EditorDialogsFixture& fx, Form& form, QPushButton* Form::*close, const CloseCase& c) {
   SCOPED_TRACE(c.what);
-  fx.modified = 0;
-  fx.undo.clear();
+  fx.doc.MarkSaved();
+  const size_t earlierSteps = fx.Steps().size();
   const CaveSet before = fx.set;
   const bool changed = RunDialog<Form>(form, &fx.main, fx.language, fx.Context(6, 2), [&](Form& f) {
     if (c.change != Change::None) EditorDialogsFixture::Click(f.UpDown[1], +1);
     if (c.change == Change::StepAndBack) EditorDialogsFixture::Click(f.UpDown[1], -1);
-    EXPECT_EQ(fx.modified, 0);
+    EXPECT_FALSE(fx.doc.Modified());
     if (c.closeButton)
       QTest::mouseClick(f.*close, Qt::LeftButton);
     else
@@ -396,11 +409,12 @@ void CheckClose(EditorDialogsFixture& fx, Form& form, QPushButton* Form::*close,
   });
   EXPECT_EQ(changed, c.stored);
   EXPECT_EQ(fx.set != before, c.stored);
-  EXPECT_EQ(fx.undo.size(), c.stored ? 1u : 0u);
+  const std::vector<CaveSet> steps = fx.Steps();
+  ASSERT_EQ(steps.size(), earlierSteps + (c.stored ? 1u : 0u));
   if (c.stored) {
-    EXPECT_EQ(fx.undo[0], before);
+    EXPECT_EQ(steps.back(), before);
   }
-  EXPECT_EQ(fx.modified, c.stored ? 1 : 0);
+  EXPECT_EQ(fx.doc.Modified(), c.stored);
 }
 
 using SlotDialogCloseTest = EditorDialogsFixture;

@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "shell/app/editor_commands.h"
+#include "shell/app/editor_glue.h"
 #include "shell/ui/tests/window_fixture.h"
 
 namespace gravlin::test {
@@ -150,10 +150,10 @@ TEST_F(EditorWindow, TheEditorsMenusShowOnlyInItAndUndoWorksFromTheMenu) {
   EXPECT_EQ(Cell(10, 10), Wall);
 
   // The up-down's right arrow steps the field up and marks the set.
-  f.s().cavesModified = false;
+  f.s().document.MarkSaved();
   w->EditorPanel->UpDownUp[FieldDiamonds]->click();
   EXPECT_EQ(w->EditorPanel->Edit[FieldDiamonds]->text(), "2");
-  EXPECT_TRUE(f.s().cavesModified);
+  EXPECT_TRUE(f.s().document.Modified());
 }
 
 TEST_F(EditorWindow, KeysOnTheControlsReachTheKeyTableOnceExceptOnGeneratorAndGraphicsSet) {

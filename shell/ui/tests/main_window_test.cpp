@@ -13,7 +13,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/ignore_case.h"
 #include "engine/engine.h"
+#include "settings/config.h"
 #include "shell/app/commands.h"
 #include "shell/input/sdl_pads.h"
 #include "shell/ui/error_event.h"
@@ -277,6 +279,7 @@ TEST(MainWindowTest, TheEditorLayoutPutsAPanelBelowTheSurface) {
   TGravlinForm& w = *f.form;
   EXPECT_FALSE(w.EditorPanel->isVisible());
   f.s().game.mode = ShellMode::Editor;  // as the editor enters its mode
+  f.s().game.testMode = true;
   ASSERT_TRUE(f.WaitFor([&] { return w.EditorPanel->isVisible(); }, 3000));
   EXPECT_EQ(w.DXDraw->geometry(), QRect(0, 0, 800, 472));
   EXPECT_EQ(w.EditorPanel->geometry(), QRect(0, 472, 800, 60));
@@ -286,6 +289,7 @@ TEST(MainWindowTest, TheEditorLayoutPutsAPanelBelowTheSurface) {
   EXPECT_EQ(w.Action(MenuId::Exit)->text(), "Exit Editor");
   ASSERT_TRUE(f.WaitFor([&] { return w.DXDraw->Frame().size() == QSize(800, 472); }, 3000));
   f.s().game.mode = ShellMode::Title;
+  f.s().game.testMode = false;
   ASSERT_TRUE(f.WaitFor([&] { return !w.EditorPanel->isVisible(); }, 3000));
   EXPECT_EQ(w.DXDraw->geometry(), QRect(0, 0, 640, 408));
   EXPECT_EQ(w.size(), QSize(640, 408 + w.menuBar()->height()));
@@ -390,6 +394,32 @@ TEST(MainWindowTest, MissingPacksEndTheStartWithoutAMessage) {
   WindowFixture f;
   std::filesystem::remove(f.dir / "data/Gravlin/Fonts.gvg");
   EXPECT_FALSE(f.Start());
+}
+
+// A pack that fails while the program runs: the packs in use stay, the
+// player learns which file failed, and the program goes on.
+TEST(ErrorEventTest, APackThatFailsAtRunTimeIsShownAndTheProgramGoesOn) {
+  WindowFixture f;
+  ASSERT_TRUE(f.Start());
+  int ended = 0;
+  SetEndProgramHook([&] { ++ended; });
+  QString shown;
+  WindowFixture::WhenModal([&](QWidget* w) {
+    if (auto* box = qobject_cast<QMessageBox*>(w)) {
+      shown = box->text();
+      box->accept();
+    }
+  });
+  f.s().config.graph40 = "Broken40.gvp";
+  std::filesystem::remove(LocateFile(DefaultGraph40Path(f.s().folders.data)));
+  const size_t tiles = f.s().graphics.images.size();
+  f.Key(Qt::Key_E);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, 5000));
+  EXPECT_TRUE(shown.contains("Broken40.gvp")) << shown.toStdString();
+  EXPECT_EQ(ended, 0);
+  EXPECT_EQ(f.s().game.mode, ShellMode::Title);
+  EXPECT_EQ(f.s().graphics.images.size(), tiles);
+  SetEndProgramHook([] { std::exit(1); });
 }
 
 TEST(ErrorEventTest, AnUnhandledErrorShowsItsMessageAndEndsTheProgram) {

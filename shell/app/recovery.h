@@ -1,0 +1,35 @@
+// The recovery copy of unsaved editor work: while the editor holds changes
+// that are not in a file, a copy of the set lives in the user's data
+// folder, so that a program that is killed or logged out loses nothing.
+// A normal exit, a save or leaving the editor removes it; the next start
+// after an abnormal end finds it and offers it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "shell/app/session.h"
+
+namespace gravlin {
+
+inline constexpr int64_t RecoveryIntervalMs = 5000;
+
+// Where the copy lives.
+std::string RecoveryFile(const Session& s);
+// Keeps the copy in step with the editor: written (through the atomic
+// writer) when the editor holds unsaved changes and the last write is at
+// least RecoveryIntervalMs old, or at once with now; removed when there is
+// nothing unsaved. nowMs is a steady clock in milliseconds.
+void KeepRecovery(Session& s, int64_t nowMs, bool now = false);
+// The copy goes (a normal exit, or the offer declined).
+void DropRecovery(Session& s);
+// A copy from an earlier run waits.
+bool RecoveryWaiting(const Session& s);
+// Takes the waiting copy as the set: unsaved, without a file, and removes
+// the copy only once it is in the editor's hands. False when it cannot be
+// read (it is then left for the user).
+bool RestoreRecovery(Session& s);
+// Steady milliseconds for KeepRecovery.
+int64_t RecoveryClockMs();
+
+}  // namespace gravlin
