@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "caves/editor/draw_tools.h"
 #include "engine/elements.h"
 #include "shell/play_frame.h"
 #include "shell/tile_pictures.h"
@@ -75,7 +76,7 @@ CellLook ToolLook(const TilePictures& tp, int i) {
     case 2: return {};  // empty space
     case 3: return {img::Boulder + 4 * (tp.d.boulder == 4 ? 0 : tp.d.boulder)};
     case 4: return {tp.Diamond()};
-    case 5: return {img::DelvinTapBlink + tp.anim};
+    case 5: return {tp.Exit()};  // Delvin is added in its corner
     case 6: return {tp.Exit()};
     case 7: return {tp.Firefly()};
     case 8: return {tp.Butterfly()};
@@ -98,6 +99,23 @@ CellLook ToolLook(const TilePictures& tp, int i) {
   }
 }
 
+constexpr uint32_t AreaEdge = 0xFFD800;
+constexpr uint32_t SelectionEdge = 0x00E0FF;
+
+// A cell of the view: its picture, and its marker small in the top-right
+// corner so the object under it stays recognisable.
+void DrawCell(Surface& s, const Graphics& gr, const CellLook& look, int x, int y) {
+  const int c = EditorCell;
+  if (look.picture >= 0) StretchBlit(s, gr.images, look.picture, c * x, c * y, c, c);
+  if (look.marker >= 0) StretchBlit(s, gr.fonts, look.marker, c * x + c / 2, c * y, c / 2, c / 2);
+}
+
+void FillRect(Surface& s, int x, int y, int w, int h, uint32_t color) {
+  for (int py = std::max(y, 0); py < std::min(y + h, s.height); ++py)
+    for (int px = std::max(x, 0); px < std::min(x + w, s.width); ++px)
+      s.pixels[static_cast<size_t>(py * s.width + px)] = color;
+}
+
 }  // namespace
 
 void DrawEditorFrame(Surface& s, Game& g, const EditorState& ev, const Graphics& gr) {
@@ -117,9 +135,13 @@ void DrawEditorFrame(Surface& s, Game& g, const EditorState& ev, const Graphics&
       // Outside an intermission's 20 x 12 the bytes hold demos and high scores.
       if (intermission && (x > 19 || y > 11)) look = {tp.Steel()};
       else look = EditorCellLook(tp, g.caveSet[CellIndex(x, cave, level, y)], g.variant[static_cast<size_t>(x + 40 * y)]);
-      if (look.picture >= 0) StretchBlit(s, gr.images, look.picture, c * x, c * y, c, c);
-      if (look.marker >= 0) StretchBlit(s, gr.fonts, look.marker, c * x, c * y, c, c);
+      DrawCell(s, gr, look, x, y);
     }
+  // An intermission's editable area ends at a bright line.
+  if (intermission) {
+    FillRect(s, 20 * c, 0, 2, 12 * c + 2, AreaEdge);
+    FillRect(s, 0, 12 * c, 20 * c + 2, 2, AreaEdge);
+  }
 
   const int sel = ev.selection >= 0 && ev.selection < PaletteSlots ? ev.selection : -1;
   if (sel >= 0) Blit(s, gr.fonts, fnt::PaletteFrame, 26 * sel + 4, 442);
@@ -128,18 +150,38 @@ void DrawEditorFrame(Surface& s, Game& g, const EditorState& ev, const Graphics&
     const CellLook look = ToolLook(tp, i);
     if (look.picture >= 0) StretchBlit(s, gr.images, look.picture, 26 * i + 8, 446, 20, 20);
     if (look.marker >= 0) StretchBlit(s, gr.fonts, look.marker, 26 * i + 8, 446, 20, 20);
+    // The InBox: a door with Delvin small in its corner, unlike the Dummy's plain Delvin.
+    if (PaletteElement(i) == InBox) StretchBlit(s, gr.images, img::DelvinTapBlink + tp.anim, 26 * i + 18, 456, 10, 10);
   }
 
-  // The rectangle being dragged out, filled with the selected tool.
-  if (sel >= 0 && ev.startX < ev.cornerX && ev.startY < ev.cornerY) {
-    const int tool = ToolLook(tp, sel).picture;
+  // The rectangle being dragged out with the right button, filled with the brush.
+  const auto brush = BrushCode(ev);
+  if (brush && ev.startX < ev.cornerX && ev.startY < ev.cornerY) {
+    const CellLook look = EditorCellLook(tp, *brush, 0);
     const int x1 = std::max(ev.startX, 0), y1 = std::max(ev.startY, 0);
     const int x2 = std::min(ev.cornerX, 39), y2 = std::min(ev.cornerY, 21);
     for (int y = y1; y <= y2; ++y)
       for (int x = x1; x <= x2; ++x) {
-        if (tool >= 0) StretchBlit(s, gr.images, tool, c * x, c * y, c, c);
+        if (look.picture >= 0) DrawCell(s, gr, look, x, y);
         else Blit(s, gr.fonts, fnt::MarkEmptyFill, c * x, c * y);
       }
+  }
+
+  // The line or rectangle being dragged with the left button, or a waiting paste.
+  for (const CellWrite& w : ToolPreview(ev, cave)) {
+    const CellLook look = EditorCellLook(tp, w.code, 0);
+    if (look.picture >= 0) DrawCell(s, gr, look, w.x, w.y);
+    else FillRect(s, c * w.x, c * w.y, c, c, Black);
+    Blit(s, gr.fonts, fnt::MarkEmptyFill, c * w.x, c * w.y);
+  }
+  // The selection: a thin frame around its cells.
+  if (const auto r = SelectionRect(ev)) {
+    const int left = c * r->from.x, top = c * r->from.y;
+    const int w = c * (r->to.x - r->from.x + 1), h = c * (r->to.y - r->from.y + 1);
+    FillRect(s, left, top, w, 1, SelectionEdge);
+    FillRect(s, left, top + h - 1, w, 1, SelectionEdge);
+    FillRect(s, left, top, 1, h, SelectionEdge);
+    FillRect(s, left + w - 1, top, 1, h, SelectionEdge);
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "caves/editor/draw_tools.h"
+#include "caves/editor/item_names.h"
 #include "caves/editor/palette.h"
 
 namespace gravlin {
@@ -10,9 +12,7 @@ namespace {
 
 constexpr int CaveBottom = 440;  // pixel rows above this show cells
 
-struct Cell {
-  int x, y;
-};
+using Cell = CellPos;
 
 // The cell under a pixel, kept inside the 40 x 22 grid (a drag may leave the surface).
 Cell CellAt(int x, int y) {
@@ -26,8 +26,9 @@ uint8_t CellByte(const CaveSetDocument& doc, Cell c) { return doc.set[CellIndex(
 
 // A left click or a drag over a cell, inside the stroke's one step.
 void Paint(EditorState& ed, CaveSetDocument& doc, Cell c) {
-  if (ed.selection < 0 || ed.selection >= PaletteSlots || !CellEditable(doc.cave, c.x, c.y)) return;
-  const uint8_t code = PaletteElement(ed.selection);
+  const auto brush = BrushCode(ed);
+  if (!brush || !CellEditable(doc.cave, c.x, c.y)) return;
+  const uint8_t code = *brush;
   doc.MarkModified();
   doc.Change([&](CaveSet& set) { set[CellIndex(c.x, doc.cave, doc.level, c.y)] = code; });
 }
@@ -52,12 +53,19 @@ PopupRequest MouseDown(EditorState& ed, CaveSetDocument& doc, EditorButton butto
     switch (button) {
       case EditorButton::Left:
         EndStroke(ed, doc);
+        // Whatever the tool writes until the button comes up is one step.
         ed.strokeOpen = true;
         doc.BeginStep();
+        if (ed.tools.tool != DrawTool::Pencil || ed.tools.pasting) {
+          ToolPress(ed, doc, c);
+          break;
+        }
         Paint(ed, doc, c);
+        ed.tools.stroking = true;
+        ed.tools.last = c;
         break;
       case EditorButton::Right:
-        if (ed.selection >= 0) {
+        if (BrushCode(ed)) {
           ed.startX = c.x;
           ed.startY = c.y;
         }
@@ -75,12 +83,20 @@ PopupRequest MouseDown(EditorState& ed, CaveSetDocument& doc, EditorButton butto
     }
   } else if (y >= 442 && y <= 469 && x > 4 && x < 625) {
     ed.selection = (x - 4) / 26;
+    ed.tools.brush = -1;  // the slot's element replaces a brush taken from the cave
   }
   return {};
 }
 
 void MouseMove(EditorState& ed, CaveSetDocument& doc, int x, int y, bool leftHeld, bool rightHeld) {
-  if (leftHeld && x > 0 && OnCave(x, y)) Paint(ed, doc, CellAt(x, y));
+  if (OnCave(x, y)) ToolMove(ed, doc, CellAt(x, y), leftHeld);
+  if (leftHeld && x > 0 && OnCave(x, y) && ed.tools.tool == DrawTool::Pencil && !ed.tools.pasting) {
+    // The cells between two mouse positions belong to the stroke too.
+    const Cell c = CellAt(x, y);
+    for (const Cell p : LineCells(ed.tools.stroking ? ed.tools.last : c, c)) Paint(ed, doc, p);
+    ed.tools.stroking = true;
+    ed.tools.last = c;
+  }
   if (rightHeld) {
     const Cell c = CellAt(x, y);
     ed.cornerX = c.x;
@@ -90,12 +106,17 @@ void MouseMove(EditorState& ed, CaveSetDocument& doc, int x, int y, bool leftHel
 }
 
 void MouseUp(EditorState& ed, CaveSetDocument& doc, EditorButton button, int x, int y) {
-  if (button == EditorButton::Left) EndStroke(ed, doc);
-  if (button != EditorButton::Right || y > 439 || ed.selection < 0 || ed.selection >= PaletteSlots) return;
+  if (button == EditorButton::Left) {
+    ed.tools.stroking = false;
+    ToolRelease(ed, doc, CellAt(x, y));
+    EndStroke(ed, doc);
+  }
+  const auto brush = BrushCode(ed);
+  if (button != EditorButton::Right || y > 439 || !brush) return;
   const Cell end = CellAt(x, y);
   ed.cornerX = ed.cornerY = 0;
   if (ed.startX >= end.x || ed.startY >= end.y) return;
-  const uint8_t code = PaletteElement(ed.selection);
+  const uint8_t code = *brush;
   doc.MarkModified();
   doc.Change([&](CaveSet& set) {
     for (int cy = std::max(ed.startY, 0); cy <= end.y; ++cy)
@@ -105,19 +126,17 @@ void MouseUp(EditorState& ed, CaveSetDocument& doc, EditorButton button, int x, 
 }
 
 std::string HoverText(const CaveSetDocument& doc, const Language& language, int x, int y) {
-  if (!OnCave(x, y)) return {};
+  if (!OnCave(x, y)) {
+    // The palette strip: the name of the slot's element.
+    if (y < 446 || y >= 466 || x < 8) return {};
+    const int slot = (x - 8) / 26;
+    if (slot >= PaletteSlots || (x - 8) % 26 >= 20) return {};
+    return ElementName(language, PaletteElement(slot));
+  }
   const Cell c = CellAt(x, y);
   if (!CellEditable(doc.cave, c.x, c.y)) return {};
   const uint8_t code = doc.set[CellIndex(c.x, doc.cave, doc.level, c.y)];
-  std::string name = std::to_string(code);
-  // The Items texts follow the element choices; the list's last entry has no text.
-  const int first = FindLanguageTextIndex("Items", "SteelWall");
-  for (int i = 0; i + 1 < ElementChoiceCount; ++i)
-    if (ElementChoices[static_cast<size_t>(i)] == code) {
-      name = language.Text("Items", LanguageTexts()[static_cast<size_t>(first + i)].key);
-      break;
-    }
-  return std::to_string(c.x) + ", " + std::to_string(c.y) + "  " + name;
+  return std::to_string(c.x) + ", " + std::to_string(c.y) + "  " + ElementName(language, code);
 }
 
 }  // namespace gravlin

@@ -31,7 +31,7 @@ void MouseUp(EditorState& ed, CaveSetDocument& doc, EditorButton button, int x, 
 
 // For a status line or tooltip: the column, row and element name of the cell
 // under (x, y), such as "12, 5  Boulder stationary"; empty when the pixel is
-// not on a cell of the shown cave.
+// not on a cell of the shown cave. Over the palette: the slot's element name.
 std::string HoverText(const CaveSetDocument& doc, const Language& language, int x, int y);
 
 }  // namespace gravlin

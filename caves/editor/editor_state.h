@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "caves/editor/draw_tool_state.h"
 #include "engine/cave_set.h"
 
 namespace gravlin {
@@ -49,6 +50,7 @@ struct EditorState {
   // Whether a painting stroke of the left button is open as one step.
   bool strokeOpen = false;
   CaveClipboard clipboard;
+  DrawToolState tools;
 };
 
 }  // namespace gravlin

@@ -24,6 +24,12 @@ uint8_t PaletteElement(int slot) {
   return slot >= 0 && slot < PaletteSlots ? kElements[static_cast<size_t>(slot)] : uint8_t{Space};
 }
 
+int PaletteSlotOf(uint8_t code) {
+  for (int i = 0; i < PaletteSlots; ++i)
+    if (kElements[static_cast<size_t>(i)] == code) return i;
+  return -1;
+}
+
 int GraphicsChoiceOfSlot(int slot) {
   return slot >= 0 && slot < PaletteSlots ? kChoice[static_cast<size_t>(slot)] : -1;
 }

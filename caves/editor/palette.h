@@ -15,6 +15,9 @@ inline constexpr int EditorCell = 20;  // pixels per cell in the editor's view
 // The element code of palette slot 0..23.
 uint8_t PaletteElement(int slot);
 
+// The palette slot that holds code, or -1 when none does.
+int PaletteSlotOf(uint8_t code);
+
 // The graphics-set choice (GraphicsSet) that the Graphics set button steps
 // for a palette slot, or -1 when the slot has none.
 int GraphicsChoiceOfSlot(int slot);

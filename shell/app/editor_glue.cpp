@@ -11,6 +11,7 @@
 #include "caves/editor/editor_files.h"
 #include "engine/engine.h"
 #include "shell/app/commands.h"
+#include "shell/app/editor_tools.h"
 #include "shell/app/pack_error.h"
 #include "shell/app/recovery.h"
 #include "shell/app/session_host.h"
@@ -158,7 +159,7 @@ void TestCaveClick(Session& s) {
   // The intro may still be marked from the start-up; Test Cave always
   // starts the shown cave rather than only ending it.
   s.screen.introRunning = false;
-  StartCommand(s);
+  if (ConfirmTestPlay(s)) StartCommand(s);
 }
 
 void EditorFieldTyped(Session& s, EditorField field, const std::string& text) {

@@ -5,6 +5,7 @@
 #include "shell/app/command_helpers.h"
 #include "shell/app/commands.h"
 #include "shell/app/editor_glue.h"
+#include "shell/app/editor_tools.h"
 #include "shell/app/session_host.h"
 #include "shell/app/virtual_keys.h"
 
@@ -83,7 +84,11 @@ constexpr KeyRow EditorKeys[] = {
     {vk::RightBracket, 0, Always, [](Session& s, const KeyPress&) { RunEditorCommand(s, EditorCommand::NextLevel); }},
     {vk::Period, 0, Always, [](Session& s, const KeyPress&) { RunEditorCommand(s, EditorCommand::NextTool); }},
     {vk::Comma, 0, Always, [](Session& s, const KeyPress&) { RunEditorCommand(s, EditorCommand::PreviousTool); }},
-    {'T', 0, RetestAllowed, Retest},
+    {'T', 0, RetestAllowed,
+     [](Session& s, const KeyPress& k) {
+       if (ConfirmTestPlay(s)) Retest(s, k);
+     }},
+    {vk::Escape, 0, Always, [](Session& s, const KeyPress&) { CancelRegionPasteKey(s); }},
 };
 
 constexpr KeyRow CommonKeys[] = {

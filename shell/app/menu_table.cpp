@@ -5,6 +5,7 @@
 #include "shell/app/commands.h"
 #include "shell/app/custom_game.h"
 #include "shell/app/editor_glue.h"
+#include "shell/app/editor_tools.h"
 
 namespace gravlin {
 
@@ -25,6 +26,14 @@ bool InTitle(const Session& s) { return s.game.mode == ShellMode::Title; }
 
 using K = MenuKind;
 using I = MenuId;
+
+// A radio item of the Tools menu: its command chooses the tool, its check
+// mark shows the tool in use.
+template <DrawTool T>
+constexpr MenuRow ToolRow(MenuId id, const char* name, const char* key) {
+  return {id,     K::Radio, name, "Editor", key, nullptr, [](Session& s) { ChooseEditorTool(s, T); }, EditorOpen,
+          InEditor, [](const Session& s) { return EditorToolIs(s, T); }};
+}
 
 constexpr MenuRow Rows[] = {
     {I::GameMenu, K::Menu, "GameMenu", "Menu", "Game", "CavesEditor", nullptr, Always, Always, nullptr},
@@ -50,6 +59,19 @@ constexpr MenuRow Rows[] = {
     {I::Clear, K::Item, "Edit_Clear", "Editor", "ClearCave", nullptr, EditorCommandOf<EditorCommand::Clear>, EditorOpen, InEditor, nullptr},
     {I::Undo, K::Item, "Edit_Undo", "Editor", "Undo", nullptr, EditorCommandOf<EditorCommand::Undo>, EditorOpen, CanUndo, nullptr},
     {I::Redo, K::Item, "Edit_Redo", "Editor", "Redo", nullptr, EditorCommandOf<EditorCommand::Redo>, EditorOpen, CanRedo, nullptr},
+    {I::CopyRegion, K::Item, "Edit_CopyRegion", "Editor", "CopyRegion", nullptr, CopyRegionClick, EditorOpen, InEditor,
+     nullptr},
+    {I::PasteRegion, K::Item, "Edit_PasteRegion", "Editor", "PasteRegion", nullptr, PasteRegionClick, EditorOpen,
+     InEditor, nullptr},
+
+    {I::ToolsMenu, K::Menu, "ToolsMenu", "Menu", "Tools", nullptr, nullptr, EditorOpen, Always, nullptr},
+    ToolRow<DrawTool::Pencil>(I::ToolPencil, "Tools_Pencil", "Pencil"),
+    ToolRow<DrawTool::Line>(I::ToolLine, "Tools_Line", "Line"),
+    ToolRow<DrawTool::Rectangle>(I::ToolRectangle, "Tools_Rectangle", "Rectangle"),
+    ToolRow<DrawTool::FilledRectangle>(I::ToolFilledRectangle, "Tools_FilledRectangle", "FilledRectangle"),
+    ToolRow<DrawTool::FloodFill>(I::ToolFloodFill, "Tools_FloodFill", "FloodFill"),
+    ToolRow<DrawTool::Pick>(I::ToolPick, "Tools_Pick", "Pick"),
+    ToolRow<DrawTool::Select>(I::ToolSelect, "Tools_Select", "Select"),
 
     {I::OptionsMenu, K::Menu, "OptionsMenu", "Menu", "Options", nullptr, GamePauseWhenMenu, Always, Always, nullptr},
     {I::Zoom, K::Item, "Menu_Zoom", "Menu", "Zoom", nullptr, ZoomCommand, OffEditorScreen, Always,
@@ -76,6 +98,16 @@ const char* ShortcutHint(MenuId id) {
     case I::Paste: return "Ctrl+V";
     case I::Undo: return "Ctrl+Z";
     case I::Redo: return "Ctrl+Shift+Z; Ctrl+Y";
+    case I::CopyRegion: return "Ctrl+Shift+C";
+    case I::PasteRegion: return "Ctrl+Shift+V";
+    // Letters the editor has no other use for.
+    case I::ToolPencil: return "P";
+    case I::ToolLine: return "N";
+    case I::ToolRectangle: return "R";
+    case I::ToolFilledRectangle: return "F";
+    case I::ToolFloodFill: return "B";
+    case I::ToolPick: return "I";
+    case I::ToolSelect: return "A";
     default: return nullptr;
   }
 }

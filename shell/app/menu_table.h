@@ -13,7 +13,8 @@ namespace gravlin {
 
 enum class MenuId {
   GameMenu, LoadGame, Start, Stop, CavesEditor, New, LoadCaves, SaveCaves, SaveCavesAs, PlayDemo, RecordDemo, Exit,
-  EditMenu, Copy, Paste, Clear, Undo, Redo,
+  EditMenu, Copy, Paste, Clear, Undo, Redo, CopyRegion, PasteRegion,
+  ToolsMenu, ToolPencil, ToolLine, ToolRectangle, ToolFilledRectangle, ToolFloodFill, ToolPick, ToolSelect,
   OptionsMenu, Zoom, FullScreen, Speed, Mute, Settings,
   Info,
 };
@@ -22,6 +23,7 @@ enum class MenuKind {
   Menu,     // a menu on the bar; the items after it belong to it
   Item,     // an item of the last menu
   BarItem,  // an item straight on the bar
+  Radio,    // an item of the last menu, one of its group of exclusive choices
 };
 
 struct MenuRow {

@@ -22,7 +22,10 @@ EditorButton EditorButtonOf(MouseButton b) {
 void MouseDown(Session& s, MouseButton button, int x, int y) {
   if (s.game.mode != ShellMode::Editor) return;
   CaveSetDocument& doc = EditorDocument(s);
+  const DrawTool tool = s.editor.tools.tool;
   const PopupRequest popup = MouseDown(s.editor, doc, EditorButtonOf(button), x, y);
+  // Pick hands the left button back to the tool before it.
+  if (s.editor.tools.tool != tool && s.window) s.window->MenusChanged();
   if (popup.kind != PopupKind::None && s.window) s.window->ShowEditorPopup(popup);
 }
 

@@ -66,6 +66,9 @@ class WindowPort {
   virtual void ShowEditorPopup(const PopupRequest& /*popup*/) {}
   // The cell under the mouse in the editor ("column, row  element"; empty for none).
   virtual void ShowEditorHover(const std::string& /*text*/) {}
+  // The note before a test play of a cave without InBox or exit: true for
+  // Test anyway, false for Cancel.
+  virtual bool AskTestAnyway() { return true; }
 };
 
 // A silent sound device, used when no audio output can be opened.

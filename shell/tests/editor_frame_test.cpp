@@ -34,9 +34,9 @@ struct EditorFixture : ::testing::Test {
     gr.fonts.Assign(fonts);
   }
   uint8_t& Cell(int x, int y) { return g.caveSet[CellIndex(x, g.currentCave, g.currentLevel, y)]; }
-  // Picture in the left half and marker in the right half of cell (x, y).
+  // Picture in the left half and the small marker in the top-right corner of cell (x, y).
   std::optional<int> PictureAt(int x, int y) const { return ImageAt(s, 20 * x + 2, 20 * y + 10); }
-  std::optional<int> MarkerAt(int x, int y) const { return FontAt(s, 20 * x + 17, 20 * y + 10); }
+  std::optional<int> MarkerAt(int x, int y) const { return FontAt(s, 20 * x + 17, 20 * y + 4); }
 };
 
 TEST_F(EditorFixture, CellsShowTheirPictureAndMarker) {
@@ -112,7 +112,7 @@ TEST_F(EditorFixture, PaletteAndSelectionFrame) {
   ev.graphics = {4, 2, 1, 1, 2, 3, 1, 2, 3};
   g.subFrame = 2;  // becomes 3: AnimStep 1
   const std::optional<int> pictures[] = {
-      img::Steel + 16, img::Dirt + 8, std::nullopt, img::Boulder, img::Diamond + 16 + 1, img::DelvinTapBlink + 1,
+      img::Steel + 16, img::Dirt + 8, std::nullopt, img::Boulder, img::Diamond + 16 + 1, img::Exit + 3,
       img::Exit + 3, img::Firefly + 24 + 1, img::Butterfly + 8 + 1, img::Wall + 1, img::MagicWall + 8 + 1,
       img::Wall + 1, img::Wall + 1, img::Wall + 1, img::Wall + 1, img::Amoeba + 1, img::Slime + 1, img::Acid + 1,
       img::DelvinStill, img::Clock, img::Bomb, img::SolidBomb, img::Firefly + 24, img::Butterfly + 8};
@@ -125,6 +125,9 @@ TEST_F(EditorFixture, PaletteAndSelectionFrame) {
     EXPECT_EQ(FontAt(s, 26 * i + 26, 456), marker) << "tool " << i;
     EXPECT_FALSE(ImageAt(s, 26 * i + 7, 456));
   }
+  // The InBox's door carries Delvin in its corner; the Dummy is Delvin alone.
+  EXPECT_EQ(ImageAt(s, 26 * 5 + 25, 463), img::DelvinTapBlink + 1);
+  EXPECT_EQ(ImageAt(s, 26 * 18 + 25, 463), img::DelvinStill);
   EXPECT_EQ(FontAt(s, 26 * 5 + 4, 442), fnt::PaletteFrame);
   EXPECT_EQ(FontAt(s, 26 * 5 + 4, 461), fnt::PaletteFrame);
   EXPECT_FALSE(FontAt(s, 26 * 4 + 4, 442));

@@ -10,11 +10,14 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QFontMetrics>
 #include <QToolButton>
 #include <QValidator>
 
 #include "caves/editor/editor_fields.h"
 #include "shell/app/editor_glue.h"
+#include "shell/app/editor_tools.h"
 #include "shell/app/window_layout.h"
 #include "shell/screen_state.h"
 #include "shell/ui/error_event.h"
@@ -91,6 +94,15 @@ constexpr std::array<PopupEntry, 7> PopupEntries = {{
     {"PopUpMenu_StoneDiamond_Glued", "Glued"},
 }};
 
+// Shrinks the control's font until its caption and the room beside it fit its width.
+template <class Control>
+void FitCaption(Control* w, int beside) {
+  QFont f = w->parentWidget()->font();
+  while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(w->text()) + beside > w->width())
+    f.setPointSizeF(f.pointSizeF() - 0.5);
+  w->setFont(f);
+}
+
 }  // namespace
 
 TEditorPanel::TEditorPanel(Session& s, QWidget* surfaceParent, QWidget* parent) : QWidget(parent), s_(s) {
@@ -150,7 +162,8 @@ TEditorPanel::TEditorPanel(Session& s, QWidget* surfaceParent, QWidget* parent) 
 
   DRadio = new QRadioButton(this);
   DRadio->setObjectName("DRadio");
-  DRadio->setGeometry(420, Y(514), 50, 13);
+  // Wider and taller than the classic 50 x 13, so its caption is not cut off.
+  DRadio->setGeometry(412, Y(512), 64, 17);
   // It only displays: entering it hands the focus on to Test Cave.
   DRadio->installEventFilter(this);
 
@@ -186,6 +199,14 @@ TEditorPanel::TEditorPanel(Session& s, QWidget* surfaceParent, QWidget* parent) 
     });
     PopupAction[i] = a;
   }
+  // Both popups end with the clicked cell's element as the brush.
+  PopupMenu_UseAsBrush = new QAction(this);
+  PopupMenu_UseAsBrush->setObjectName("PopupMenu_UseAsBrush");
+  for (QMenu* menu : {PopupMenu_Flies, PopupMenu_StoneDiamond}) {
+    menu->addSeparator();
+    menu->addAction(PopupMenu_UseAsBrush);
+  }
+  connect(PopupMenu_UseAsBrush, &QAction::triggered, this, [this] { Guarded([&] { UseAsBrushClick(s_); }); });
 }
 
 QPushButton* TEditorPanel::Button(const char* name, int x, int y, int w, int h, QWidget* parent) {
@@ -221,7 +242,13 @@ void TEditorPanel::ApplyLanguage() {
   };
   for (const auto& [b, key] : buttons) b->setText(text(key));
   DRadio->setText(text("Demo"));
+  // A caption wider than its control gets a smaller font rather than being cut off.
+  const int indicator = DRadio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                        DRadio->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+  FitCaption(DRadio, indicator);
+  for (QLabel* label : Label) FitCaption(label, 1);
   for (size_t i = 0; i < PopupEntries.size(); ++i) PopupAction[i]->setText(text(PopupEntries[i].key));
+  PopupMenu_UseAsBrush->setText(text("UseAsBrush"));
 }
 
 void TEditorPanel::ShowState() {

@@ -66,6 +66,7 @@ class TEditorPanel final : public QWidget {
   QMenu* PopupMenu_StoneDiamond = nullptr;
   // By PopupItem: FacingLeft, FacingUp, FacingRight, FacingDown, Stationary, Falling, Glued.
   std::array<QAction*, 7> PopupAction{};
+  QAction* PopupMenu_UseAsBrush = nullptr;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;

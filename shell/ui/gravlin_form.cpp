@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -128,11 +129,13 @@ void TGravlinForm::BuildMenus() {
   actions_.assign(rows.size(), nullptr);
   menus_.assign(rows.size(), nullptr);
   QMenu* current = nullptr;
+  QActionGroup* radios = nullptr;  // the exclusive choices of the current menu
   for (const MenuRow& row : rows) {
     const auto i = static_cast<size_t>(row.id);
     if (row.kind == MenuKind::Menu) {
       current = bar->addMenu(QString());
       current->setObjectName(row.name);
+      radios = nullptr;
       menus_[i] = current;
       actions_[i] = current->menuAction();
       // An open menu runs its own loop: no frames meanwhile. Its command
@@ -153,6 +156,10 @@ void TGravlinForm::BuildMenus() {
     QAction* a = row.kind == MenuKind::BarItem || !current ? bar->addAction(QString()) : current->addAction(QString());
     a->setObjectName(row.name);
     a->setCheckable(row.checked != nullptr);
+    if (row.kind == MenuKind::Radio) {
+      if (!radios) radios = new QActionGroup(current);
+      a->setActionGroup(radios);
+    }
     if (row.command) connect(a, &QAction::triggered, this, [this, &row] { Guarded([&] { row.command(s_); }); });
     actions_[i] = a;
   }

@@ -93,6 +93,7 @@ class TGravlinForm final : public QMainWindow, public WindowPort, public EditorP
   void EditorChanged() override;
   void ShowEditorPopup(const PopupRequest& popup) override;
   void ShowEditorHover(const std::string& text) override;
+  bool AskTestAnyway() override;
 
   // EditorPort (gravlin_form_editor.cpp)
   SaveAnswer AskSaveChanges() override;

@@ -3,6 +3,7 @@
 // dialogs of the editor.
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "caves/editor/editor_fields.h"
 #include "engine/engine.h"
@@ -85,6 +86,19 @@ void TGravlinForm::ShowEditorPopup(const PopupRequest& popup) {
 }
 
 void TGravlinForm::ShowEditorHover(const std::string& text) { DXDraw->setToolTip(Qs(text)); }
+
+bool TGravlinForm::AskTestAnyway() {
+  QMessageBox box(QMessageBox::Warning, Qs(s_.language.Text("Menu", "CavesEditor")),
+                  Qs(s_.language.Text("Editor", "NotPlayable")), QMessageBox::NoButton, this);
+  box.setObjectName("TestNote");
+  QPushButton* test = box.addButton(Qs(s_.language.Text("Editor", "TestAnyway")), QMessageBox::AcceptRole);
+  test->setObjectName("TestAnyway");
+  box.addButton(QMessageBox::Cancel)->setObjectName("Cancel");
+  HoldTimers(true);
+  box.exec();
+  HoldTimers(false);
+  return box.clickedButton() == test;
+}
 
 void TGravlinForm::EditorDialog(bool generator) {
   const EditorDialogContext ctx = EditorDialogContextFor(s_);

@@ -181,7 +181,11 @@ TEST_F(Mouse, HoverTellsColumnRowAndElementName) {
   EXPECT_EQ(HoverText(doc, language, Px(4), Px(2)), "4, 2  117");
   EXPECT_EQ(HoverText(doc, language, Px(5), Px(2)), "5, 2  Butterfly DOWN alternative");
   EXPECT_EQ(HoverText(doc, language, Px(39), Px(21)), "39, 21  Steel wall");
-  EXPECT_EQ(HoverText(doc, language, 100, 450), "");
+  // The palette strip names each slot's element; the gaps name nothing.
+  EXPECT_EQ(HoverText(doc, language, 26 * 3 + 10, 450), "Boulder stationary");
+  EXPECT_EQ(HoverText(doc, language, 26 * 1 + 10, 460), "Dirt");
+  EXPECT_EQ(HoverText(doc, language, 26 * 3 + 30, 450), "");
+  EXPECT_EQ(HoverText(doc, language, 100, 470), "");
   EXPECT_EQ(HoverText(doc, language, -3, 10), "");
   Show(16, 0);
   EXPECT_EQ(HoverText(doc, language, Px(19), Px(11)), "19, 11  Steel wall");

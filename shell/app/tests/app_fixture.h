@@ -187,7 +187,12 @@ class FakeWindow final : public WindowPort {
     log.push_back(popup.kind == PopupKind::Flies ? "flies popup" : "state popup");
   }
   void ShowEditorHover(const std::string& text) override { hover = text; }
+  bool AskTestAnyway() override {
+    log.push_back("test note");
+    return testAnyway;
+  }
   std::string hover;
+  bool testAnyway = false;  // the answer to the note before a test play
 
   int Count(const std::string& entry) const {
     int n = 0;

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "caves/editor/editor_fields.h"
 #include "shell/app/editor_glue.h"
@@ -130,6 +131,41 @@ TEST_F(EditorGlue, ATestPlayEndsBackInTheEditorWithTheBigPack) {
   EXPECT_EQ(f.s.graphics.images.size(), 5);
   // A test play never writes the file.
   EXPECT_EQ(FileBytes(setPath)[CellIndex(0, 0, 0, 22)], PlayableSet()[CellIndex(0, 0, 0, 22)]);
+}
+
+TEST_F(EditorGlue, ACaveWithoutInBoxOrExitIsTestedOnlyAfterTheNote) {
+  struct Case {
+    const char* what;
+    uint8_t removed;  // every cell holding this becomes dirt
+    bool testAnyway;
+    bool note, plays;
+  } const cases[] = {
+      {"playable", Space, false, false, true},
+      {"no InBox, cancelled", InBox, false, true, false},
+      {"no InBox, tested anyway", InBox, true, true, true},
+      {"no exit, cancelled", ExitClosed, false, true, false},
+  };
+  OpenEditor(f.s);
+  const auto playable = std::make_unique<CaveSet>(g().caveSet);
+  for (const Case& c : cases) {
+    g().caveSet = *playable;
+    for (int y = 0; y < 22; ++y)
+      for (int x = 0; x < 40; ++x)
+        if (c.removed != Space && Cell(x, y) == c.removed) Cell(x, y) = Dirt;
+    f.window.testAnyway = c.testAnyway;
+    for (const bool byKey : {false, true}) {
+      f.window.log.clear();
+      if (byKey) f.Key('T');
+      else TestCaveClick(f.s);
+      EXPECT_EQ(f.window.Count("test note"), c.note ? 1 : 0) << c.what;
+      EXPECT_EQ(g().mode, c.plays ? ShellMode::Playing : ShellMode::Editor) << c.what;
+      if (g().mode == ShellMode::Playing) {
+        f.Frames(300);
+        f.Key(vk::Escape);
+        ASSERT_EQ(g().mode, ShellMode::Editor) << c.what;
+      }
+    }
+  }
 }
 
 TEST_F(EditorGlue, TestCaveStartsEvenWithTheIntroMarkedAndARecordedDemoMarksTheSet) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,7 +69,7 @@ TEST_F(EditorWindow, ControlsSitInTheirPlacesWithTheLanguagesCaptions) {
       {"Editor_Label_CaveLevel", {412, 474, 56, 40}, "A/1"},
       {"Editor_Button_IncLevel", {478, 476, 80, 25}, "Level +"},
       {"Editor_Button_DecLevel", {478, 504, 80, 25}, "Level -"},
-      {"DRadio", {420, 514, 50, 13}, "Film"},
+      {"DRadio", {412, 512, 64, 17}, "Film"},
       {"Editor_Button_TestCave", {578, 476, 80, 25}, "Probe"},
       {"Editor_Button_Random", {578, 504, 80, 25}, "Random"},
       {"Editor_Button_Advanced", {677, 476, 120, 25}, "Advanced"},
@@ -154,6 +155,47 @@ TEST_F(EditorWindow, TheEditorsMenusShowOnlyInItAndUndoWorksFromTheMenu) {
   w->EditorPanel->UpDownUp[FieldDiamonds]->click();
   EXPECT_EQ(w->EditorPanel->Edit[FieldDiamonds]->text(), "2");
   EXPECT_TRUE(f.s().document.Modified());
+}
+
+TEST_F(EditorWindow, AToolPickedFromTheToolsMenuDrawsAndOneUndoTakesItBack) {
+  ASSERT_TRUE(f.StartWithSet());
+  w = f.form.get();
+  EXPECT_FALSE(w->Menu(MenuId::ToolsMenu)->menuAction()->isVisible()) << "only the editor has tools";
+  EXPECT_FALSE(w->Action(MenuId::ToolLine)->isVisible());
+  Open();
+  struct Item {
+    MenuId id;
+    const char* caption;
+    const char* key;
+  } const items[] = {
+      {MenuId::ToolPencil, "Pencil", "P"},         {MenuId::ToolLine, "Line", "N"},
+      {MenuId::ToolRectangle, "Rectangle", "R"},   {MenuId::ToolFilledRectangle, "Filled rectangle", "F"},
+      {MenuId::ToolFloodFill, "Flood fill", "B"},  {MenuId::ToolPick, "Pick", "I"},
+      {MenuId::ToolSelect, "Select", "A"},
+  };
+  for (const Item& i : items) {
+    QAction* a = w->Action(i.id);
+    EXPECT_TRUE(a->isVisible()) << i.caption;
+    EXPECT_EQ(a->text(), i.caption);
+    EXPECT_EQ(a->shortcut(), QKeySequence(i.key)) << i.caption;
+    ASSERT_TRUE(a->actionGroup()) << i.caption;
+    EXPECT_TRUE(a->actionGroup()->isExclusive()) << i.caption;
+  }
+  EXPECT_TRUE(w->Action(MenuId::ToolPencil)->isChecked()) << "the pencil is the first tool";
+
+  w->DXDraw->onMouseDown(LeftButton, 26 * 0 + 10, 450);  // the steel wall
+  w->Action(MenuId::ToolLine)->trigger();
+  EXPECT_TRUE(w->Action(MenuId::ToolLine)->isChecked());
+  EXPECT_FALSE(w->Action(MenuId::ToolPencil)->isChecked());
+  const auto px = [](int cell) { return 20 * cell + 10; };
+  w->DXDraw->onMouseDown(LeftButton, px(5), px(5));
+  w->DXDraw->onMouseMove(LeftButton, px(9), px(9));
+  EXPECT_EQ(Cell(7, 7), Dirt) << "only a preview while the button is held";
+  w->DXDraw->onMouseUp(LeftButton, px(9), px(9));
+  for (int i = 5; i <= 9; ++i) EXPECT_EQ(Cell(i, i), SteelWall) << i;
+  EXPECT_EQ(Cell(6, 5), Dirt);
+  w->Action(MenuId::Undo)->trigger();
+  for (int i = 5; i <= 9; ++i) EXPECT_EQ(Cell(i, i), Dirt) << i;
 }
 
 TEST_F(EditorWindow, KeysOnTheControlsReachTheKeyTableOnceExceptOnGeneratorAndGraphicsSet) {
