@@ -117,8 +117,9 @@ TEST_F(InstallTest, InstalledFilesAreCompleteAndValid) {
   EXPECT_EQ(replay.status, 0) << replay.err;
   EXPECT_NE(replay.out.find("\"end\": \"exit\""), std::string::npos) << replay.out;
 
-  // The first start of the window copies the shipped set and settings into HOME.
-  test::RunCommand(InHome() + "QT_QPA_PLATFORM=offscreen timeout 5 " + (prefix_ / "bin/gravlin").string());
+  // The first start of the window copies the shipped set and settings into
+  // HOME (killed outright: an ordinary end would write the settings back).
+  test::RunCommand(InHome() + "QT_QPA_PLATFORM=offscreen timeout -s KILL 5 " + (prefix_ / "bin/gravlin").string());
   EXPECT_EQ(test::Slurp((home_ / ".local/share/gravlin/Levels/Gravlin.gvc").string()), test::Slurp(set));
   EXPECT_EQ(test::Slurp((home_ / ".config/gravlin/Gravlin.ini").string()),
             test::Slurp((prefix_ / "share/gravlin/Gravlin.ini").string()));

@@ -75,6 +75,7 @@ constexpr Translation kFrench[] = {
     {"Editor", "UseAsBrush", "Utiliser comme pinceau"},
     {"Editor", "NotPlayable", "Cette grotte n'a pas d'entrée ou pas de sortie."},
     {"Editor", "TestAnyway", "Tester quand même"},
+    {"Editor", "RestoreQuestion", "L’éditeur n’a pas été fermé la dernière fois. Restaurer les grottes non enregistrées ?"},
 
     {"Speed", "GameSpeed", "Vitesse du jeu"},
     {"Speed", "Fast", "Rapide"},

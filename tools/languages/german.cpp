@@ -75,6 +75,7 @@ constexpr Translation kGerman[] = {
     {"Editor", "UseAsBrush", "Als Pinsel"},
     {"Editor", "NotPlayable", "Diese Höhle hat keinen Eingang oder keinen Ausgang."},
     {"Editor", "TestAnyway", "Trotzdem testen"},
+    {"Editor", "RestoreQuestion", "Der Editor wurde zuletzt nicht geschlossen. Die ungespeicherten Höhlen wiederherstellen?"},
 
     {"Speed", "GameSpeed", "Spieltempo"},
     {"Speed", "Fast", "Schnell"},

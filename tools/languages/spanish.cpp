@@ -75,6 +75,7 @@ constexpr Translation kSpanish[] = {
     {"Editor", "UseAsBrush", "Usar como pincel"},
     {"Editor", "NotPlayable", "Esta cueva no tiene entrada o no tiene salida."},
     {"Editor", "TestAnyway", "Probar de todos modos"},
+    {"Editor", "RestoreQuestion", "El editor no se cerró la última vez. ¿Restaurar las cuevas sin guardar?"},
 
     {"Speed", "GameSpeed", "Velocidad del juego"},
     {"Speed", "Fast", "Rápido"},
