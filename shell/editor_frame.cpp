@@ -68,34 +68,12 @@ CellLook EditorCellLook(const TilePictures& tp, uint8_t code, uint8_t variant) {
 }
 
 // Palette slot i: its picture and the marker drawn over it.
+// A palette slot looks like a cell of its element, with the variant 0.
 CellLook ToolLook(const TilePictures& tp, int i) {
-  switch (i) {
-    case 0: return {tp.Steel()};
-    case 1: return {img::Dirt + 4 * tp.d.dirt};
-    case 2: return {};  // empty space
-    case 3: return {img::Boulder + 4 * (tp.d.boulder == 4 ? 0 : tp.d.boulder)};
-    case 4: return {tp.Diamond()};
-    case 5: return {img::DelvinTapBlink + tp.anim};
-    case 6: return {tp.Exit()};
-    case 7: return {tp.Firefly()};
-    case 8: return {tp.Butterfly()};
-    case 9: return {tp.Wall()};
-    case 10: return {tp.MagicAnim()};
-    case 11: return {tp.Wall(), fnt::MarkHoriz};
-    case 12: return {tp.Wall(), fnt::MarkVert};
-    case 13: return {tp.Wall(), fnt::MarkAll};
-    case 14: return {tp.Wall(), fnt::ArrowDown};
-    case 15: return {img::Amoeba + tp.anim};
-    case 16: return {img::Slime + tp.anim};
-    case 17: return {img::Acid + tp.anim};
-    case 18: return {img::DelvinStill};
-    case 19: return {img::Clock};
-    case 20: return {img::Bomb};
-    case 21: return {img::SolidBomb};
-    case 22: return {img::Firefly + 8 * tp.d.firefly};
-    case 23: return {img::Butterfly + 8 * tp.d.butterfly};
-    default: return {};
-  }
+  const PaletteEntry& entry = PaletteTable[static_cast<size_t>(i)];
+  CellLook look = EditorCellLook(tp, entry.element, 0);
+  if (!entry.showsFacing) look.marker = -1;
+  return look;
 }
 
 }  // namespace
@@ -108,26 +86,26 @@ void DrawEditorFrame(Surface& s, Game& g, const EditorState& ev, const Graphics&
   const int cave = g.currentCave, level = g.currentLevel;
   if (cave < 0 || cave >= CaveCount || level < 0 || level >= LevelCount) return;
   const TilePictures tp(MakeDesigns(ev.graphics), g.subFrame, g.halfToggle);
-  const bool intermission = IsIntermissionCave(cave);
   const int c = EditorCell;
 
   for (int y = 0; y < 22; ++y)
     for (int x = 0; x < 40; ++x) {
       CellLook look;
       // Outside an intermission's 20 x 12 the bytes hold demos and high scores.
-      if (intermission && (x > 19 || y > 11)) look = {tp.Steel()};
+      if (!CellInCave(cave, x, y)) look = {tp.Steel()};
       else look = EditorCellLook(tp, g.caveSet[CellIndex(x, cave, level, y)], g.variant[static_cast<size_t>(x + 40 * y)]);
       if (look.picture >= 0) StretchBlit(s, gr.images, look.picture, c * x, c * y, c, c);
       if (look.marker >= 0) StretchBlit(s, gr.fonts, look.marker, c * x, c * y, c, c);
     }
 
   const int sel = ev.selection >= 0 && ev.selection < PaletteSlots ? ev.selection : -1;
-  if (sel >= 0) Blit(s, gr.fonts, fnt::PaletteFrame, 26 * sel + 4, 442);
+  if (sel >= 0) Blit(s, gr.fonts, fnt::PaletteFrame, ThePalette.FrameX(sel), ThePalette.top);
 
   for (int i = 0; i < PaletteSlots; ++i) {
     const CellLook look = ToolLook(tp, i);
-    if (look.picture >= 0) StretchBlit(s, gr.images, look.picture, 26 * i + 8, 446, 20, 20);
-    if (look.marker >= 0) StretchBlit(s, gr.fonts, look.marker, 26 * i + 8, 446, 20, 20);
+    const int x = ThePalette.PictureX(i), y = ThePalette.PictureY();
+    if (look.picture >= 0) StretchBlit(s, gr.images, look.picture, x, y, c, c);
+    if (look.marker >= 0) StretchBlit(s, gr.fonts, look.marker, x, y, c, c);
   }
 
   // The rectangle being dragged out, filled with the selected tool.

@@ -72,11 +72,13 @@ void RandomFill(EditorState& ed, CaveSetDocument& doc, Random& rng) {
   if (ed.selection < 0 || ed.selection >= PaletteSlots) return;
   doc.modified = true;
   const uint8_t code = PaletteElement(ed.selection);
-  const bool small = IsIntermissionCave(doc.cave);
+  // Inside the cave's steel frame.
+  const auto innerWidth = static_cast<uint32_t>(CaveWidth(doc.cave) - 2);
+  const auto innerHeight = static_cast<uint32_t>(CaveHeight(doc.cave) - 2);
   ChangeWithUndo(ed.history, doc.set, [&] {
     for (int i = 0; i < 10; ++i) {
-      const int x = 1 + static_cast<int>(rng.Draw(small ? 18 : 38));
-      const int y = 1 + static_cast<int>(rng.Draw(small ? 10 : 20));
+      const int x = 1 + static_cast<int>(rng.Draw(innerWidth));
+      const int y = 1 + static_cast<int>(rng.Draw(innerHeight));
       doc.set[CellIndex(x, doc.cave, doc.level, y)] = code;
     }
   });

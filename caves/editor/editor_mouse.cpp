@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "caves/editor/item_names.h"
 #include "caves/editor/palette.h"
 
 namespace gravlin {
@@ -27,7 +28,7 @@ uint8_t& CellByte(CaveSetDocument& doc, Cell c) { return doc.set[CellIndex(c.x, 
 // A left click or a drag over a cell: one undo step per stroke, taken at
 // the stroke's first real change.
 void Paint(EditorState& ed, CaveSetDocument& doc, Cell c) {
-  if (ed.selection < 0 || ed.selection >= PaletteSlots || !CellEditable(doc.cave, c.x, c.y)) return;
+  if (ed.selection < 0 || ed.selection >= PaletteSlots || !CellInCave(doc.cave, c.x, c.y)) return;
   const uint8_t code = PaletteElement(ed.selection);
   doc.modified = true;
   if (CellByte(doc, c) == code) return;
@@ -39,11 +40,6 @@ void Paint(EditorState& ed, CaveSetDocument& doc, Cell c) {
 }
 
 }  // namespace
-
-bool CellEditable(int cave, int x, int y) {
-  if (x < 0 || y < 0 || x >= 40 || y >= 22) return false;
-  return !IsIntermissionCave(cave) || (x < 20 && y < 12);
-}
 
 PopupRequest MouseDown(EditorState& ed, CaveSetDocument& doc, EditorButton button, int x, int y) {
   if (OnCave(x, y)) {
@@ -60,7 +56,7 @@ PopupRequest MouseDown(EditorState& ed, CaveSetDocument& doc, EditorButton butto
         }
         break;
       case EditorButton::Middle: {
-        if (!CellEditable(doc.cave, c.x, c.y)) break;
+        if (!CellInCave(doc.cave, c.x, c.y)) break;
         ed.popupX = c.x;
         ed.popupY = c.y;
         ed.popupCode = CellByte(doc, c);
@@ -70,8 +66,8 @@ PopupRequest MouseDown(EditorState& ed, CaveSetDocument& doc, EditorButton butto
         return r;
       }
     }
-  } else if (y >= 442 && y <= 469 && x > 4 && x < 625) {
-    ed.selection = (x - 4) / 26;
+  } else if (const int slot = ThePalette.SlotAt(x, y); slot >= 0) {
+    ed.selection = slot;
   }
   return {};
 }
@@ -97,23 +93,17 @@ void MouseUp(EditorState& ed, CaveSetDocument& doc, EditorButton button, int x, 
   ChangeWithUndo(ed.history, doc.set, [&] {
     for (int cy = std::max(ed.startY, 0); cy <= end.y; ++cy)
       for (int cx = std::max(ed.startX, 0); cx <= end.x; ++cx)
-        if (CellEditable(doc.cave, cx, cy)) CellByte(doc, {cx, cy}) = code;
+        if (CellInCave(doc.cave, cx, cy)) CellByte(doc, {cx, cy}) = code;
   });
 }
 
 std::string HoverText(const CaveSetDocument& doc, const Language& language, int x, int y) {
   if (!OnCave(x, y)) return {};
   const Cell c = CellAt(x, y);
-  if (!CellEditable(doc.cave, c.x, c.y)) return {};
+  if (!CellInCave(doc.cave, c.x, c.y)) return {};
   const uint8_t code = doc.set[CellIndex(c.x, doc.cave, doc.level, c.y)];
-  std::string name = std::to_string(code);
-  // The Items texts follow the element choices; the list's last entry has no text.
-  const int first = FindLanguageTextIndex("Items", "SteelWall");
-  for (int i = 0; i + 1 < ElementChoiceCount; ++i)
-    if (ElementChoices[static_cast<size_t>(i)] == code) {
-      name = language.Text("Items", LanguageTexts()[static_cast<size_t>(first + i)].key);
-      break;
-    }
+  const std::string_view key = ElementItemsKey(code);
+  const std::string name = key.empty() ? std::to_string(code) : language.Text("Items", key);
   return std::to_string(c.x) + ", " + std::to_string(c.y) + "  " + name;
 }
 

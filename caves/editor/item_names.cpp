@@ -1,5 +1,6 @@
 #include "caves/editor/item_names.h"
 
+#include "engine/cave_set.h"
 #include "settings/language_table.h"
 
 namespace gravlin {
@@ -8,6 +9,13 @@ std::string_view ItemsKey(int i) {
   static const int first = FindLanguageTextIndex("Items", "SteelWall");
   if (first < 0 || i < 0 || i >= ItemsTextCount) return {};
   return LanguageTexts()[static_cast<size_t>(first + i)].key;
+}
+
+std::string_view ElementItemsKey(uint8_t code) {
+  // The Items texts follow the element choices; the list's last entry has no text.
+  for (int i = 0; i + 1 < ElementChoiceCount; ++i)
+    if (ElementChoices[static_cast<size_t>(i)] == code) return ItemsKey(i);
+  return {};
 }
 
 }  // namespace gravlin
