@@ -7,14 +7,13 @@ namespace gravlin {
 void ClearCaveSet(CaveSet& caves) {
   caves.fill(0);
   for (int cave = 0; cave < CaveCount; ++cave) {
-    const bool intermission = IsIntermissionCave(cave);
-    const int innerRight = intermission ? 18 : 38;
-    const int innerBottom = intermission ? 10 : 20;
+    const int innerRight = CaveWidth(cave) - 2;
+    const int innerBottom = CaveHeight(cave) - 2;
     for (int level = 0; level < LevelCount; ++level) {
       for (int p = 0; p < ConverterParamCount; ++p)
         caves[CellIndex(p, cave, level, 22)] = DefaultRow22[static_cast<size_t>(p)];
-      for (int x = 0; x < 40; ++x)
-        for (int y = 0; y < 22; ++y) {
+      for (int x = 0; x < FullCaveWidth; ++x)
+        for (int y = 0; y < FullCaveHeight; ++y) {
           const bool inner = x >= 1 && x <= innerRight && y >= 1 && y <= innerBottom;
           caves[CellIndex(x, cave, level, y)] = inner ? Dirt : SteelWall;
         }

@@ -1,6 +1,7 @@
 #include "engine/cave_set.h"
 
 #include "engine/elements.h"
+#include "engine/high_scores.h"
 
 namespace gravlin {
 
@@ -48,13 +49,13 @@ size_t DemoInputOffset(int cave, int n) {
     x = 20 + m % 20;
     y = m / 20;
   }
-  return static_cast<size_t>(x) * 2400 + 1920 + static_cast<size_t>(cave) * 24 + static_cast<size_t>(y);
+  return SlotIndex(x, DemoBlock(cave), y);
 }
 
 uint8_t& DemoSlot::Input(int n) const { return (*set)[DemoInputOffset(cave, n)]; }
 
 bool DemoStored(const CaveSet& set, int cave) {
-  return set[static_cast<size_t>(22) * 2400 + 1920 + static_cast<size_t>(cave) * 24 + 22] == 255;
+  return set[SlotIndex(22, DemoBlock(cave), 22)] == 255;
 }
 
 bool AnyDemoStored(const CaveSet& set) {
@@ -78,8 +79,8 @@ void NextCave(int& cave, int& level, bool levelWraps) {
 
 bool CaveIsPlayable(const CaveSet& set, int cave, int level) {
   if (cave < 0 || cave >= CaveCount || level < 0 || level >= LevelCount) return false;
-  const int width = IsIntermissionCave(cave) ? 20 : 40;
-  const int height = IsIntermissionCave(cave) ? 12 : 22;
+  const int width = CaveWidth(cave);
+  const int height = CaveHeight(cave);
   bool inBox = false, exit = false;
   for (int x = 0; x < width; ++x)
     for (int y = 0; y < height; ++y) {
@@ -101,10 +102,10 @@ void NewCaveSet(CaveSet& set) {
   for (int cave = 0; cave < CaveCount; ++cave)
     for (int level = 0; level < LevelCount; ++level) {
       for (size_t x = 0; x < DefaultRow22.size(); ++x) set[CellIndex(static_cast<int>(x), cave, level, 22)] = DefaultRow22[x];
-      for (int x = 0; x < 40; ++x)
-        for (int y = 0; y < 22; ++y) set[CellIndex(x, cave, level, y)] = SteelWall;
-      const int w = IsIntermissionCave(cave) ? 20 : 40;
-      const int h = IsIntermissionCave(cave) ? 12 : 22;
+      for (int x = 0; x < FullCaveWidth; ++x)
+        for (int y = 0; y < FullCaveHeight; ++y) set[CellIndex(x, cave, level, y)] = SteelWall;
+      const int w = CaveWidth(cave);
+      const int h = CaveHeight(cave);
       for (int x = 1; x < w - 1; ++x)
         for (int y = 1; y < h - 1; ++y) set[CellIndex(x, cave, level, y)] = Dirt;
     }
@@ -127,7 +128,7 @@ void UpgradeCaveSet(CaveSet& set) {
       for (int k = SteelSet; k <= ExitSet; ++k) Param(set, c, l, GraphicsColumn(k)) = m(4);
     }
   for (int entry = 1; entry <= 10; ++entry)
-    for (int x = 20; x <= 23; ++x) set[static_cast<size_t>(x) * 2400 + static_cast<size_t>(80 + entry) * 24 + 11] = 0;
+    for (int x = 20; x <= 23; ++x) set[HighScoreOffset(entry, x, 11)] = 0;
   for (int x = RHighScore; x < RHighScore + 3; ++x) SetRecordByte(set, x) = 0;
   SetRecordByte(set, RFormatMarker) = FormatMarkerValue;
 }

@@ -17,13 +17,41 @@ inline constexpr int DemoInputBytes = 600;
 
 using CaveSet = std::array<uint8_t, CaveSetSize>;
 
-// Offset of column x (0..39), cave (0..19), level (0..4), row y (0..23).
-constexpr size_t CellIndex(int x, int cave, int level, int y) {
-  return static_cast<size_t>(x) * 2400 + static_cast<size_t>(cave) * 120 +
-         static_cast<size_t>(level) * 24 + static_cast<size_t>(y);
+// Each cave and level owns a block of 40 columns x 24 rows: 22 rows of cells
+// and two of parameters. Block s of column x starts at x * ColumnBytes + s * SlotRows.
+inline constexpr int SlotRows = 24;
+inline constexpr int SlotCount = CaveCount * LevelCount;
+inline constexpr size_t ColumnBytes = static_cast<size_t>(SlotCount) * SlotRows;
+
+// The block (Slot) of a cave and level.
+constexpr int Slot(int cave, int level) { return cave * LevelCount + level; }
+
+// Offset of column x (0..39), row y (0..23) of block slot (0..99).
+constexpr size_t SlotIndex(int x, int slot, int y) {
+  return static_cast<size_t>(x) * ColumnBytes + static_cast<size_t>(slot) * SlotRows + static_cast<size_t>(y);
 }
 
+// Offset of column x (0..39), cave (0..19), level (0..4), row y (0..23).
+constexpr size_t CellIndex(int x, int cave, int level, int y) { return SlotIndex(x, Slot(cave, level), y); }
+
 constexpr bool IsIntermissionCave(int cave) { return cave >= FirstIntermission; }
+
+// A cave is 40 x 22 cells; an intermission plays only the top-left 20 x 12
+// of its block, the rest holds the demos and the high-score table.
+inline constexpr int FullCaveWidth = 40;
+inline constexpr int FullCaveHeight = 22;
+// The cells of a cave's grid planes, 22 rows x 40 columns.
+inline constexpr int GridCells = FullCaveWidth * FullCaveHeight;
+inline constexpr int IntermissionWidth = 20;
+inline constexpr int IntermissionHeight = 12;
+
+constexpr int CaveWidth(int cave) { return IsIntermissionCave(cave) ? IntermissionWidth : FullCaveWidth; }
+constexpr int CaveHeight(int cave) { return IsIntermissionCave(cave) ? IntermissionHeight : FullCaveHeight; }
+
+// Whether cell (x, y) belongs to the cave: played, drawn and editable.
+constexpr bool CellInCave(int cave, int x, int y) {
+  return x >= 0 && y >= 0 && x < CaveWidth(cave) && y < CaveHeight(cave);
+}
 
 // Row 22 columns of CaveParams.
 enum Row22 : int {
@@ -52,6 +80,12 @@ enum Row23 : int {
   PTransforms = 14,  // ten transform indices, 14..23
   PSlimePenetrated = 24,
 };
+
+// ExtraTime holds the signed seconds per clock plus this offset.
+inline constexpr int ExtraTimeOffset = 100;
+constexpr int ExtraTimeSeconds(uint8_t stored) { return static_cast<int>(stored) - ExtraTimeOffset; }
+// The stored byte of -100..155 seconds.
+constexpr uint8_t StoredExtraTime(int seconds) { return static_cast<uint8_t>(seconds + ExtraTimeOffset); }
 
 // The ten construction-kit transforms, in their column order (14..23).
 enum Transform : int {
@@ -151,13 +185,16 @@ void Write24(CaveSet& set, int firstColumn, int cave, int level, int row, int32_
 int32_t ReadSetRecordScore(const CaveSet& set, int firstColumn);
 void WriteSetRecordScore(CaveSet& set, int firstColumn, int32_t value);
 
+// The block holding the demo of cave g (0..19): intermission 16 + g/5, level g%5.
+constexpr int DemoBlock(int cave) { return Slot(FirstIntermission, 0) + cave; }
+
 // Demo slot of cave g (0..19), shared by its five levels.
 struct DemoSlot {
   CaveSet* set;
   int cave;
 
   // Byte (x, y) of the slot: in the block of intermission 16 + g/5, level g%5.
-  uint8_t& At(int x, int y) const { return (*set)[static_cast<size_t>(x) * 2400 + 1920 + static_cast<size_t>(cave) * 24 + static_cast<size_t>(y)]; }
+  uint8_t& At(int x, int y) const { return (*set)[SlotIndex(x, DemoBlock(cave), y)]; }
   uint8_t& Input(int n) const;
 
   bool HasDemo() const { return At(22, 22) == 255; }

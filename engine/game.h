@@ -14,8 +14,6 @@
 
 namespace gravlin {
 
-inline constexpr int GridCells = 880;  // 22 rows x 40 columns
-
 enum class ShellMode : uint8_t { Title, Playing, Editor };
 
 enum CaveStateValue : uint8_t {

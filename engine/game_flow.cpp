@@ -44,7 +44,7 @@ int32_t NextBonusLifeFor(int32_t score) { return score == 0 ? 500 : (score / 500
 // Reveals cell a of row i during the opening curtain.
 void Reveal(Game& g, int a, int i) {
   const auto q = static_cast<size_t>(a + i * g.gridWidth);
-  if (IsIntermissionCave(g.currentCave) && i >= 12) g.grid[q] = SteelWall;
+  if (i >= CaveHeight(g.currentCave)) g.grid[q] = SteelWall;
   else g.grid[q] = g.startGrid[q];
 }
 
@@ -78,7 +78,7 @@ void LoadCaveVars(Game& g) {
   v.pushing = Param(s, c, l, PPushing);
   for (int i = 0; i < GraphicsSetCount; ++i) v.graphics[static_cast<size_t>(i)] = Param(s, c, l, GraphicsColumn(i));
   v.acidSpeed = Param(s, c, l, PAcidSpeed);
-  v.extraTime = static_cast<int>(Param(s, c, l, PExtraTime)) - 100;
+  v.extraTime = ExtraTimeSeconds(Param(s, c, l, PExtraTime));
   v.magicStopsAmoeba = Param(s, c, l, PMagicStopsAmoeba);
   v.bigIntermission = IsIntermissionCave(c) ? 0 : Param(s, c, l, PBigIntermission);
   for (int i = 0; i < TransformCount; ++i) v.transform[static_cast<size_t>(i)] = Param(s, c, l, TransformColumn(i));
@@ -126,11 +126,11 @@ void CurtainStates(Game& g, Host& host) {
       --g.curtainCount;
       FlipHalfToggleOnSubFrame0(g);
       if (g.curtainCount != 0) {
-        for (int i = 0; i < 22; ++i) {
-          const auto a = g.rng.Draw(40);
-          const auto b = g.rng.Draw(40);
-          g.grid[40 * static_cast<size_t>(i) + a] = Cover;
-          g.grid[40 * static_cast<size_t>(i) + b] = Cover;
+        for (int i = 0; i < FullCaveHeight; ++i) {
+          const auto a = g.rng.Draw(FullCaveWidth);
+          const auto b = g.rng.Draw(FullCaveWidth);
+          g.grid[FullCaveWidth * static_cast<size_t>(i) + a] = Cover;
+          g.grid[FullCaveWidth * static_cast<size_t>(i) + b] = Cover;
         }
       } else {
         g.grid.fill(Cover);
@@ -144,9 +144,9 @@ void CurtainStates(Game& g, Host& host) {
       --g.curtainCount;
       FlipHalfToggleOnSubFrame0(g);
       if (g.curtainCount != 0) {
-        for (int i = 0; i < 22; ++i) Reveal(g, static_cast<int>(g.rng.Draw(static_cast<uint32_t>(g.gridWidth))), i);
+        for (int i = 0; i < FullCaveHeight; ++i) Reveal(g, static_cast<int>(g.rng.Draw(static_cast<uint32_t>(g.gridWidth))), i);
       } else {
-        for (int i = 0; i < 22; ++i)
+        for (int i = 0; i < FullCaveHeight; ++i)
           for (int a = 0; a < g.gridWidth; ++a) Reveal(g, a, i);
         g.caveState = StatePlay;
       }
@@ -155,8 +155,8 @@ void CurtainStates(Game& g, Host& host) {
       --g.curtainCount;
       FlipHalfToggleOnSubFrame0(g);
       if (g.curtainCount != 0) {
-        for (int i = 0; i < 22; ++i)
-          for (int k = 0; k < 4; ++k) g.grid[40 * static_cast<size_t>(i) + g.rng.Draw(40)] = Cover;
+        for (int i = 0; i < FullCaveHeight; ++i)
+          for (int k = 0; k < 4; ++k) g.grid[FullCaveWidth * static_cast<size_t>(i) + g.rng.Draw(FullCaveWidth)] = Cover;
         return;
       }
       g.grid.fill(Cover);
@@ -281,9 +281,8 @@ void GameTimerTick(Game& g, Host& host, InputDevice& device) {
 }
 
 void SetUpCave(Game& g, Host& host) {
-  const bool intermission = IsIntermissionCave(g.currentCave);
-  g.gridWidth = intermission ? 20 : 40;
-  g.gridHeight = intermission ? 12 : 22;
+  g.gridWidth = CaveWidth(g.currentCave);
+  g.gridHeight = CaveHeight(g.currentCave);
 
   if (g.testMode) {
     host.PrepareTestPlay();

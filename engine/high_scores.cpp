@@ -5,23 +5,15 @@
 
 namespace gravlin {
 
-namespace {
-// Entry i (1..10) lives in slot 80 + i: row 11 holds the score (x 20..22)
-// and the name length (x 23); row 10 holds the name from x 20.
-size_t EntryOffset(int entry, int x, int y) {
-  return static_cast<size_t>(x) * 2400 + static_cast<size_t>(80 + entry) * 24 + static_cast<size_t>(y);
-}
-}  // namespace
-
 void LoadHighScores(const CaveSet& set, HighScoreTable& table) {
   for (int i = 1; i <= HighScoreEntries; ++i) {
     HighScoreEntry& e = table[static_cast<size_t>(i - 1)];
-    e.lengthByte = set[EntryOffset(i, 23, 11)];
+    e.lengthByte = set[HighScoreOffset(i, 23, 11)];
     const int length = e.lengthByte > HighScoreNameMax ? 0 : e.lengthByte;
     e.name.clear();
-    for (int k = 0; k < length; ++k) e.name.push_back(static_cast<char>(set[EntryOffset(i, 20 + k, 10)]));
-    e.score = static_cast<int32_t>(set[EntryOffset(i, 20, 11)]) << 16 |
-              static_cast<int32_t>(set[EntryOffset(i, 21, 11)]) << 8 | set[EntryOffset(i, 22, 11)];
+    for (int k = 0; k < length; ++k) e.name.push_back(static_cast<char>(set[HighScoreOffset(i, 20 + k, 10)]));
+    e.score = static_cast<int32_t>(set[HighScoreOffset(i, 20, 11)]) << 16 |
+              static_cast<int32_t>(set[HighScoreOffset(i, 21, 11)]) << 8 | set[HighScoreOffset(i, 22, 11)];
   }
 }
 
@@ -29,12 +21,12 @@ void StoreHighScores(const HighScoreTable& table, CaveSet& set) {
   for (int i = 1; i <= HighScoreEntries; ++i) {
     const HighScoreEntry& e = table[static_cast<size_t>(i - 1)];
     const auto s = static_cast<uint32_t>(e.score);
-    set[EntryOffset(i, 20, 11)] = static_cast<uint8_t>((s >> 16) & 0xFF);
-    set[EntryOffset(i, 21, 11)] = static_cast<uint8_t>((s >> 8) & 0xFF);
-    set[EntryOffset(i, 22, 11)] = static_cast<uint8_t>(s & 0xFF);
-    set[EntryOffset(i, 23, 11)] = e.lengthByte;
+    set[HighScoreOffset(i, 20, 11)] = static_cast<uint8_t>((s >> 16) & 0xFF);
+    set[HighScoreOffset(i, 21, 11)] = static_cast<uint8_t>((s >> 8) & 0xFF);
+    set[HighScoreOffset(i, 22, 11)] = static_cast<uint8_t>(s & 0xFF);
+    set[HighScoreOffset(i, 23, 11)] = e.lengthByte;
     const size_t n = std::min<size_t>(e.name.size(), HighScoreNameMax);
-    for (size_t k = 0; k < n; ++k) set[EntryOffset(i, 20 + static_cast<int>(k), 10)] = static_cast<uint8_t>(e.name[k]);
+    for (size_t k = 0; k < n; ++k) set[HighScoreOffset(i, 20 + static_cast<int>(k), 10)] = static_cast<uint8_t>(e.name[k]);
   }
 }
 

@@ -19,6 +19,11 @@ struct HighScoreEntry {
   uint8_t lengthByte = 0;
 };
 
+// Offset of byte (x, y) of entry 1..10, kept in block 80 + entry: row 11
+// holds the score (x 20..22) and the name length (x 23); row 10 the name
+// from x 20.
+constexpr size_t HighScoreOffset(int entry, int x, int y) { return SlotIndex(x, Slot(FirstIntermission, 0) + entry, y); }
+
 // Index 0 is the best entry (entry 1), index 9 entry 10.
 using HighScoreTable = std::array<HighScoreEntry, HighScoreEntries>;
 

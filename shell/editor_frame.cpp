@@ -69,6 +69,7 @@ CellLook EditorCellLook(const TilePictures& tp, uint8_t code, uint8_t variant) {
 }
 
 // Palette slot i: its picture and the marker drawn over it.
+// A palette slot looks like a cell of its element, with the variant 0.
 CellLook ToolLook(const TilePictures& tp, int i) {
   switch (i) {
     case 0: return {tp.Steel()};
@@ -126,25 +127,25 @@ void DrawEditorFrame(Surface& s, Game& g, const EditorState& ev, const Graphics&
   const int cave = g.currentCave, level = g.currentLevel;
   if (cave < 0 || cave >= CaveCount || level < 0 || level >= LevelCount) return;
   const TilePictures tp(MakeDesigns(ev.graphics), g.subFrame, g.halfToggle);
-  const bool intermission = IsIntermissionCave(cave);
   const int c = EditorCell;
 
   for (int y = 0; y < 22; ++y)
     for (int x = 0; x < 40; ++x) {
       CellLook look;
       // Outside an intermission's 20 x 12 the bytes hold demos and high scores.
-      if (intermission && (x > 19 || y > 11)) look = {tp.Steel()};
+      if (!CellInCave(cave, x, y)) look = {tp.Steel()};
       else look = EditorCellLook(tp, g.caveSet[CellIndex(x, cave, level, y)], g.variant[static_cast<size_t>(x + 40 * y)]);
       DrawCell(s, gr, look, x, y);
     }
   // An intermission's editable area ends at a bright line.
-  if (intermission) {
-    FillRect(s, 20 * c, 0, 2, 12 * c + 2, AreaEdge);
-    FillRect(s, 0, 12 * c, 20 * c + 2, 2, AreaEdge);
+  if (IsIntermissionCave(cave)) {
+    const int w = CaveWidth(cave) * c, h = CaveHeight(cave) * c;
+    FillRect(s, w, 0, 2, h + 2, AreaEdge);
+    FillRect(s, 0, h, w + 2, 2, AreaEdge);
   }
 
   const int sel = ev.selection >= 0 && ev.selection < PaletteSlots ? ev.selection : -1;
-  if (sel >= 0) Blit(s, gr.fonts, fnt::PaletteFrame, 26 * sel + 4, 442);
+  if (sel >= 0) Blit(s, gr.fonts, fnt::PaletteFrame, ThePalette.FrameX(sel), ThePalette.top);
 
   for (int i = 0; i < PaletteSlots; ++i) {
     const CellLook look = ToolLook(tp, i);

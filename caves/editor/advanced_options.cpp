@@ -18,7 +18,7 @@ const std::array<AdvancedValue, AdvancedValueCount> AdvancedValues = {{
     {"Edit_Boulder", "UpDown6", "Pushing", 22, PPushing, 1, 8, 0},
     {"Edit_AcidSpeed", "UpDown7", "AcidSpeed", 23, PAcidSpeed, 1, 255, 0},
     // Extra seconds per clock, -100..100, stored plus 100.
-    {"Edit_ExtraTime", "UpDown8", "ExtraTime", 23, PExtraTime, -100, 100, 100},
+    {"Edit_ExtraTime", "UpDown8", "ExtraTime", 23, PExtraTime, -100, 100, ExtraTimeOffset},
 }};
 
 const std::array<AdvancedCheck, AdvancedCheckCount> AdvancedChecks = {{

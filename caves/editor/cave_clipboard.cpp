@@ -14,9 +14,6 @@ struct Run {
 };
 constexpr Run kRuns[] = {{22, 0, 22}, {22, PGraphicsSet, GraphicsSetCount}, {23, PAcidSpeed, 15}};
 
-int Width(int cave) { return IsIntermissionCave(cave) ? 20 : 40; }
-int Height(int cave) { return IsIntermissionCave(cave) ? 12 : 22; }
-
 void DropDemo(CaveSet& set, int cave) { DemoSlot{&set, cave}.Flag() = 0; }
 
 }  // namespace
@@ -28,8 +25,8 @@ void CopyCave(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
   for (const Run& r : kRuns)
     for (int x = r.first; x < r.first + r.count; ++x) clip.params[i++] = Param(doc.set, doc.cave, doc.level, x, r.row);
   clip.grid.fill(SteelWall);
-  for (int y = 0; y < Height(doc.cave); ++y)
-    for (int x = 0; x < Width(doc.cave); ++x)
+  for (int y = 0; y < CaveHeight(doc.cave); ++y)
+    for (int x = 0; x < CaveWidth(doc.cave); ++x)
       clip.grid[static_cast<size_t>(40 * y + x)] = doc.set[CellIndex(x, doc.cave, doc.level, y)];
   clip.full = true;
   port.FocusTestCave();
@@ -49,8 +46,8 @@ bool PasteCave(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
           if (r.row == 23 && x == PBigIntermission && IsIntermissionCave(doc.cave)) continue;
           Param(set, doc.cave, doc.level, x, r.row) = clip.params[i];
         }
-      for (int y = 0; y < Height(doc.cave); ++y)
-        for (int x = 0; x < Width(doc.cave); ++x)
+      for (int y = 0; y < CaveHeight(doc.cave); ++y)
+        for (int x = 0; x < CaveWidth(doc.cave); ++x)
           set[CellIndex(x, doc.cave, doc.level, y)] = clip.grid[static_cast<size_t>(40 * y + x)];
       DropDemo(set, doc.cave);
     });
@@ -70,7 +67,7 @@ bool ClearCave(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
       for (int k = 0; k < GraphicsSetCount; ++k)
         if (k != DirtSet) Param(set, c, l, PGraphicsSet + k, 22) = k == BoulderSet ? 4 : 0;
       for (int x = PAcidSpeed; x <= PSlimePenetrated; ++x) Param(set, c, l, x, 23) = DefaultParam(x, 23);
-      const int w = Width(c), h = Height(c);
+      const int w = CaveWidth(c), h = CaveHeight(c);
       for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
           set[CellIndex(x, c, l, y)] = (x == 0 || y == 0 || x == w - 1 || y == h - 1) ? SteelWall : Dirt;

@@ -70,7 +70,7 @@ std::vector<CellPos> RectangleCells(CellPos a, CellPos b, bool filled) {
 
 std::vector<CellPos> FloodFillCells(const CaveSet& set, int cave, int level, CellPos start) {
   std::vector<CellPos> cells;
-  if (!CellEditable(cave, start.x, start.y)) return cells;
+  if (!CellInCave(cave, start.x, start.y)) return cells;
   const uint8_t code = set[CellIndex(start.x, cave, level, start.y)];
   std::vector<bool> seen(Columns * Rows, false);
   std::vector<CellPos> todo{start};
@@ -81,7 +81,7 @@ std::vector<CellPos> FloodFillCells(const CaveSet& set, int cave, int level, Cel
     cells.push_back(p);
     for (const CellPos d : {CellPos{1, 0}, CellPos{-1, 0}, CellPos{0, 1}, CellPos{0, -1}}) {
       const CellPos n{p.x + d.x, p.y + d.y};
-      if (!CellEditable(cave, n.x, n.y)) continue;
+      if (!CellInCave(cave, n.x, n.y)) continue;
       const auto i = static_cast<size_t>(n.y * Columns + n.x);
       if (seen[i] || set[CellIndex(n.x, cave, level, n.y)] != code) continue;
       seen[i] = true;
@@ -106,7 +106,7 @@ void TakeBrush(EditorState& ed, uint8_t code) {
 bool ApplyCells(CaveSetDocument& doc, std::span<const CellWrite> writes) {
   return doc.Change([&](CaveSet& set) {
     for (const CellWrite& w : writes)
-      if (CellEditable(doc.cave, w.x, w.y)) set[CellIndex(w.x, doc.cave, doc.level, w.y)] = w.code;
+      if (CellInCave(doc.cave, w.x, w.y)) set[CellIndex(w.x, doc.cave, doc.level, w.y)] = w.code;
   });
 }
 
@@ -176,13 +176,13 @@ void ToolPress(EditorState& ed, CaveSetDocument& doc, CellPos c) {
       break;
     case DrawTool::FloodFill: {
       const auto brush = BrushCode(ed);
-      if (!brush || !CellEditable(doc.cave, c.x, c.y)) break;
+      if (!brush || !CellInCave(doc.cave, c.x, c.y)) break;
       if (doc.set[CellIndex(c.x, doc.cave, doc.level, c.y)] == *brush) break;
       ApplyCells(doc, InBrush(FloodFillCells(doc.set, doc.cave, doc.level, c), *brush));
       break;
     }
     case DrawTool::Pick:
-      if (!CellEditable(doc.cave, c.x, c.y)) break;
+      if (!CellInCave(doc.cave, c.x, c.y)) break;
       TakeBrush(ed, doc.set[CellIndex(c.x, doc.cave, doc.level, c.y)]);
       t.tool = t.beforePick;
       break;
@@ -211,7 +211,7 @@ void ToolRelease(EditorState& ed, CaveSetDocument& doc, CellPos c) {
 
 std::vector<CellWrite> ToolPreview(const EditorState& ed, int cave) {
   std::vector<CellWrite> w = ed.tools.pasting ? RegionWrites(ed.tools.region, ed.tools.hover) : DraggedShape(ed);
-  std::erase_if(w, [cave](const CellWrite& c) { return !CellEditable(cave, c.x, c.y); });
+  std::erase_if(w, [cave](const CellWrite& c) { return !CellInCave(cave, c.x, c.y); });
   return w;
 }
 

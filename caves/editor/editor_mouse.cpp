@@ -27,7 +27,7 @@ uint8_t CellByte(const CaveSetDocument& doc, Cell c) { return doc.set[CellIndex(
 // A left click or a drag over a cell, inside the stroke's one step.
 void Paint(EditorState& ed, CaveSetDocument& doc, Cell c) {
   const auto brush = BrushCode(ed);
-  if (!brush || !CellEditable(doc.cave, c.x, c.y)) return;
+  if (!brush || !CellInCave(doc.cave, c.x, c.y)) return;
   const uint8_t code = *brush;
   doc.MarkModified();
   doc.Change([&](CaveSet& set) { set[CellIndex(c.x, doc.cave, doc.level, c.y)] = code; });
@@ -41,11 +41,6 @@ void EndStroke(EditorState& ed, CaveSetDocument& doc) {
 }
 
 }  // namespace
-
-bool CellEditable(int cave, int x, int y) {
-  if (x < 0 || y < 0 || x >= 40 || y >= 22) return false;
-  return !IsIntermissionCave(cave) || (x < 20 && y < 12);
-}
 
 PopupRequest MouseDown(EditorState& ed, CaveSetDocument& doc, EditorButton button, int x, int y) {
   if (OnCave(x, y)) {
@@ -71,7 +66,7 @@ PopupRequest MouseDown(EditorState& ed, CaveSetDocument& doc, EditorButton butto
         }
         break;
       case EditorButton::Middle: {
-        if (!CellEditable(doc.cave, c.x, c.y)) break;
+        if (!CellInCave(doc.cave, c.x, c.y)) break;
         ed.popupX = c.x;
         ed.popupY = c.y;
         ed.popupCode = CellByte(doc, c);
@@ -121,7 +116,7 @@ void MouseUp(EditorState& ed, CaveSetDocument& doc, EditorButton button, int x, 
   doc.Change([&](CaveSet& set) {
     for (int cy = std::max(ed.startY, 0); cy <= end.y; ++cy)
       for (int cx = std::max(ed.startX, 0); cx <= end.x; ++cx)
-        if (CellEditable(doc.cave, cx, cy)) set[CellIndex(cx, doc.cave, doc.level, cy)] = code;
+        if (CellInCave(doc.cave, cx, cy)) set[CellIndex(cx, doc.cave, doc.level, cy)] = code;
   });
 }
 
@@ -134,7 +129,7 @@ std::string HoverText(const CaveSetDocument& doc, const Language& language, int 
     return ElementName(language, PaletteElement(slot));
   }
   const Cell c = CellAt(x, y);
-  if (!CellEditable(doc.cave, c.x, c.y)) return {};
+  if (!CellInCave(doc.cave, c.x, c.y)) return {};
   const uint8_t code = doc.set[CellIndex(c.x, doc.cave, doc.level, c.y)];
   return std::to_string(c.x) + ", " + std::to_string(c.y) + "  " + ElementName(language, code);
 }

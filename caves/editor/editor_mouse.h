@@ -13,10 +13,8 @@ namespace gravlin {
 
 enum class EditorButton { Left, Right, Middle };
 
-// Whether the editor may write cell (x, y) of a cave: inside the grid, and
-// in an intermission only inside its 20 x 12 area, so the demo and
-// high-score bytes stored around it survive.
-bool CellEditable(int cave, int x, int y);
+// The editor writes only cells of the cave (CellInCave), so the demo and
+// high-score bytes stored around an intermission survive.
 
 // A button pressed at surface pixel (x, y). Returns the popup to open (kind
 // None for no popup).

@@ -29,7 +29,7 @@ inline constexpr int ClipboardParamCount = 46;
 // The program's own one-place cave clipboard.
 struct CaveClipboard {
   bool full = false;
-  std::array<uint8_t, 880> grid{};  // 40 x 22, cell (x, y) at 40y + x
+  std::array<uint8_t, GridCells> grid{};  // 40 x 22, cell (x, y) at 40y + x
   // Row 22 x 0..21, row 22 x 30..38, row 23 x 10..24 of the copied slot.
   std::array<uint8_t, ClipboardParamCount> params{};
 };

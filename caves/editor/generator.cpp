@@ -74,9 +74,8 @@ void StoreGeneratorSettings(CaveSet& set, int cave, int level, const GeneratorSe
 }
 
 void GenerateCave(CaveSet& set, int cave, int level, const GeneratorSettings& g) {
-  const bool intermission = IsIntermissionCave(cave);
-  const int width = intermission ? 20 : 40;
-  const int height = intermission ? 12 : 22;
+  const int width = CaveWidth(cave);
+  const int height = CaveHeight(cave);
   auto cell = [&](int x, int y) -> uint8_t& { return set[CellIndex(x, cave, level, y)]; };
   auto inList = [](uint8_t index) { return index < GeneratorListSize; };
 

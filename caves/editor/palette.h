@@ -12,6 +12,36 @@ namespace gravlin {
 inline constexpr int PaletteSlots = 24;
 inline constexpr int EditorCell = 20;  // pixels per cell in the editor's view
 
+// One slot of the palette: the element it paints, the graphics-set choice
+// (GraphicsSet) that the Graphics set button steps for it or -1, and how it
+// is pictured: like a cell of that element, but the creatures without the
+// arrow of their facing.
+struct PaletteEntry {
+  uint8_t element;
+  int8_t graphicsChoice;
+  bool showsFacing;
+};
+
+// The slots in their order on the strip.
+extern const std::array<PaletteEntry, PaletteSlots> PaletteTable;
+
+// Where the strip lies on the editor's surface, for drawing and for the
+// mouse: slot i's frame at (FrameX(i), top), its picture (EditorCell
+// square) inset inside the frame; a click in x left < x < right, top <= y <=
+// bottom picks a slot.
+struct PaletteLayout {
+  int left = 4, top = 442, pitch = 26, inset = 4, right = 625, bottom = 469;
+
+  constexpr int FrameX(int slot) const { return left + pitch * slot; }
+  constexpr int PictureX(int slot) const { return FrameX(slot) + inset; }
+  constexpr int PictureY() const { return top + inset; }
+  // The slot under surface pixel (x, y), or -1.
+  constexpr int SlotAt(int x, int y) const {
+    return y >= top && y <= bottom && x > left && x < right ? (x - left) / pitch : -1;
+  }
+};
+inline constexpr PaletteLayout ThePalette{};
+
 // The element code of palette slot 0..23.
 uint8_t PaletteElement(int slot);
 

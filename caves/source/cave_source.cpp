@@ -5,9 +5,6 @@
 
 namespace gravlin {
 
-int CaveWidth(int cave) { return IsIntermissionCave(cave) ? 20 : 40; }
-int CaveHeight(int cave) { return IsIntermissionCave(cave) ? 12 : 22; }
-
 LevelParams DefaultParams(int cave) {
   static const CaveSet fresh = [] {
     CaveSet s{};

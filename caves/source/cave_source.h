@@ -63,9 +63,6 @@ struct SetSource {
   std::array<CaveSource, CaveCount> caves;
 };
 
-int CaveWidth(int cave);
-int CaveHeight(int cave);
-
 // The parameters of a fresh set for this cave.
 LevelParams DefaultParams(int cave);
 

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "caves/source/legend.h"
+#include "engine/cave_set.h"
 
 namespace gravlin {
 
@@ -92,7 +93,7 @@ bool IsNamedParamColumn(int row, int column) {
 std::string ParamText(const ParamInfo& p, uint8_t value) {
   switch (p.kind) {
     case ParamKind::Number: return std::to_string(value);
-    case ParamKind::ExtraTime: return std::to_string(static_cast<int>(value) - 100);
+    case ParamKind::ExtraTime: return std::to_string(ExtraTimeSeconds(value));
     case ParamKind::MagicStops:
       if (value == 0) return "yes";
       if (value == 255) return "no";
@@ -119,7 +120,8 @@ std::optional<uint8_t> ParseParamValue(const ParamInfo& p, std::string_view text
       error = key + " takes a number 0..255, not \"" + std::string(text) + "\"";
       return std::nullopt;
     case ParamKind::ExtraTime:
-      if (auto v = ParseInt(text); v && *v >= -100 && *v <= 155) return static_cast<uint8_t>(*v + 100);
+      if (auto v = ParseInt(text); v && *v >= ExtraTimeSeconds(0) && *v <= ExtraTimeSeconds(255))
+        return StoredExtraTime(*v);
       error = key + " takes seconds -100..155, not \"" + std::string(text) + "\"";
       return std::nullopt;
     case ParamKind::MagicStops:

@@ -88,6 +88,22 @@ TEST(CaveSetAddressing, DemoSlotBytes) {
   EXPECT_TRUE(AnyDemoStored(set));
 }
 
+TEST(CaveSetAddressing, CellsOfTheCaveAndTheHighScoreBlocks) {
+  struct Case {
+    int cave, x, y;
+    bool inside;
+  };
+  const Case cases[] = {{0, 0, 0, true},    {15, 39, 21, true},  {15, 40, 0, false},  {0, 0, 22, false},
+                        {0, -1, 5, false},  {16, 19, 11, true},  {16, 20, 11, false}, {19, 19, 12, false},
+                        {19, 0, -1, false}, {17, 39, 21, false}};
+  for (const Case& c : cases) EXPECT_EQ(CellInCave(c.cave, c.x, c.y), c.inside) << c.cave << ": " << c.x << "," << c.y;
+  // High-score entries 1..10 follow the demo blocks: entry 1 in cave 16
+  // level 1, entry 10 in cave 18 level 0, outside the intermissions' area.
+  EXPECT_EQ(HighScoreOffset(1, 20, 11), CellIndex(20, 16, 1, 11));
+  EXPECT_EQ(HighScoreOffset(10, 23, 10), CellIndex(23, 18, 0, 10));
+  EXPECT_FALSE(CellInCave(18, 23, 10));
+}
+
 TEST(PlayOrder, FollowsTheListAndRaisesTheLevelAfterCave19) {
   const int order[] = {0, 1, 2, 3, 16, 4, 5, 6, 7, 17, 8, 9, 10, 11, 18, 12, 13, 14, 15, 19, 0};
   for (size_t i = 0; i + 1 < std::size(order); ++i) {

@@ -31,7 +31,7 @@ void TitleMove(Session& s, int dCave, int dLevel) {
     return;
   }
   const int cave = g.currentCave + dCave, level = g.currentLevel + dLevel;
-  if (cave < 0 || cave > 15 || level < 0 || level > 4) return;
+  if (cave < 0 || IsIntermissionCave(cave) || level < 0 || level >= LevelCount) return;
   if (!CaveIsPlayable(g.caveSet, cave, level)) return;
   Click(s);
   g.currentCave = cave;

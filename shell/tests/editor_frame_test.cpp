@@ -117,13 +117,14 @@ TEST_F(EditorFixture, PaletteAndSelectionFrame) {
       img::Wall + 1, img::Wall + 1, img::Wall + 1, img::Wall + 1, img::Amoeba + 1, img::Slime + 1, img::Acid + 1,
       img::DelvinStill, img::Clock, img::Bomb, img::SolidBomb, img::Firefly + 24, img::Butterfly + 8};
   const std::optional<int> markers[] = {std::nullopt, fnt::MarkHoriz, fnt::MarkVert, fnt::MarkAll, fnt::ArrowDown};
+  const PaletteLayout& p = ThePalette;
   ev.selection = 5;
   DrawEditorFrame(s, g, ev, gr);
   for (int i = 0; i < PaletteSlots; ++i) {
-    EXPECT_EQ(ImageAt(s, 26 * i + 9, 456), pictures[i]) << "tool " << i;
+    EXPECT_EQ(ImageAt(s, p.PictureX(i) + 1, p.PictureY() + 10), pictures[i]) << "tool " << i;
     const std::optional<int> marker = i >= 11 && i <= 14 ? markers[i - 10] : std::nullopt;
-    EXPECT_EQ(FontAt(s, 26 * i + 26, 456), marker) << "tool " << i;
-    EXPECT_FALSE(ImageAt(s, 26 * i + 7, 456));
+    EXPECT_EQ(FontAt(s, p.PictureX(i) + 18, p.PictureY() + 10), marker) << "tool " << i;
+    EXPECT_FALSE(ImageAt(s, p.PictureX(i) - 1, p.PictureY() + 10));
   }
   // The InBox's door carries Delvin in its corner; the Dummy is Delvin alone.
   EXPECT_EQ(ImageAt(s, 26 * 5 + 25, 463), img::DelvinTapBlink + 1);
@@ -134,10 +135,10 @@ TEST_F(EditorFixture, PaletteAndSelectionFrame) {
 
   ev.selection = -1;
   DrawEditorFrame(s, g, ev, gr);
-  EXPECT_FALSE(FontAt(s, 26 * 5 + 4, 442));
+  EXPECT_FALSE(FontAt(s, p.FrameX(5), p.top));
   ev.selection = 24;  // no such slot
   DrawEditorFrame(s, g, ev, gr);
-  for (int x = 0; x < 800; ++x) ASSERT_FALSE(FontAt(s, x, 442)) << x;
+  for (int x = 0; x < 800; ++x) ASSERT_FALSE(FontAt(s, x, p.top)) << x;
 }
 
 TEST_F(EditorFixture, RectangleBeingDraggedShowsTheSelectedTool) {

@@ -16,6 +16,7 @@
 #include <QValidator>
 
 #include "caves/editor/editor_fields.h"
+#include "caves/editor/palette.h"
 #include "shell/app/editor_glue.h"
 #include "shell/app/editor_tools.h"
 #include "shell/app/window_layout.h"
@@ -148,8 +149,8 @@ TEditorPanel::TEditorPanel(Session& s, QWidget* surfaceParent, QWidget* parent) 
   Editor_Button_Random = Button("Editor_Button_Random", 578, Y(504), 80, 25, this);
   Editor_Button_Advanced = Button("Editor_Button_Advanced", 677, Y(476), 120, 25, this);
   Editor_Button_GenerateCave = Button("Editor_Button_GenerateCave", 677, Y(504), 120, 25, this);
-  // Over the surface, right of the palette.
-  Editor_Button_GrpSet = Button("Editor_Button_GrpSet", 634, 446, 161, 20, surfaceParent);
+  // Over the surface, right of the palette, level with its pictures.
+  Editor_Button_GrpSet = Button("Editor_Button_GrpSet", 634, ThePalette.PictureY(), 161, EditorCell, surfaceParent);
   Editor_Button_GrpSet->hide();
 
   Editor_Label_CaveLevel = new QLabel(this);

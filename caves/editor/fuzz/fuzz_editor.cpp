@@ -31,9 +31,9 @@ std::string AroundIntermissions(const gravlin::CaveSet& set) {
   std::string out;
   for (int c = gravlin::FirstIntermission; c < gravlin::CaveCount; ++c)
     for (int l = 0; l < gravlin::LevelCount; ++l)
-      for (int x = 0; x < 40; ++x)
-        for (int y = 0; y < 22; ++y)
-          if (x >= 20 || y >= 12) out += static_cast<char>(set[gravlin::CellIndex(x, c, l, y)]);
+      for (int x = 0; x < gravlin::FullCaveWidth; ++x)
+        for (int y = 0; y < gravlin::FullCaveHeight; ++y)
+          if (!gravlin::CellInCave(c, x, y)) out += static_cast<char>(set[gravlin::CellIndex(x, c, l, y)]);
   return out;
 }
 
