@@ -11,16 +11,11 @@
 #include <vector>
 
 #include "caves/editor/cave_set_document.h"
+#include "caves/editor/fuzz/fuzz_bytes.h"
 
 namespace {
 
-struct Bytes {
-  const uint8_t* data;
-  size_t size;
-  size_t pos = 0;
-  bool Done() const { return pos >= size; }
-  uint8_t Next() { return pos < size ? data[pos++] : 0; }
-};
+using gravlin::fuzz::Bytes;
 
 using gravlin::CaveSet;
 

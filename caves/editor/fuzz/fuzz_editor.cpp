@@ -13,18 +13,11 @@
 #include "caves/editor/editor_commands.h"
 #include "caves/editor/editor_fields.h"
 #include "caves/editor/editor_mouse.h"
+#include "caves/editor/fuzz/fuzz_bytes.h"
 
 namespace {
 
-struct Bytes {
-  const uint8_t* data;
-  size_t size;
-  size_t pos = 0;
-  bool Done() const { return pos >= size; }
-  uint8_t Next() { return pos < size ? data[pos++] : 0; }
-  int Small(int range) { return static_cast<int>(Next()) % range; }
-  int Pixel() { return static_cast<int>(Next()) * 4 - 100; }
-};
+using gravlin::fuzz::Bytes;
 
 // The bytes of rows 0..21 outside the intermissions' areas.
 std::string AroundIntermissions(const gravlin::CaveSet& set) {
