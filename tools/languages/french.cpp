@@ -167,7 +167,7 @@ constexpr Translation kFrench[] = {
     {"Advanced", "ButterflyExplosion", "Explosion de papillon"},
     {"Advanced", "FallingBoulder", "Le rocher qui tombe devient"},
     {"Advanced", "FallingDiamonds", "Le diamant qui tombe devient"},
-    {"Advanced", "DiamondInMagic", "Diamant du mur magique devient"},
+    {"Advanced", "DiamondInMagic", "Diamant du mur magique :"},
     {"Advanced", "AcidEats", "L'acide mange"},
     {"Advanced", "SlimePenetrated", "La vase laisse passer"},
     {"Advanced", "BigIntermission", "Grand intermède défilant"},
