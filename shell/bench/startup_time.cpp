@@ -1,7 +1,8 @@
 // Measures how soon the programs show something: starts the game and the
 // converter in turn under the current display and reports, for each, the
-// median and worst time from process start to the first frame painted in
-// its window, and for the game also until the title music plays, with the
+// median and worst time from process start to its window becoming viewable
+// (mapped on the X server, as the server tells us) and to the first frame
+// painted in it, and for the game also until the title music plays, with the
 // load average the machine had before and after (other work on the machine
 // slows both programs and makes the figures vary), and the processor time
 // each had used by its first frame (which that work stretches far less). A
@@ -13,6 +14,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <array>
@@ -30,13 +32,53 @@ extern char** environ;
 
 namespace {
 
-// Milliseconds from the start of one process to each of its stamps, and
-// the processor time all its threads had used when the first frame came.
+// Milliseconds from the start of one process to its window being viewable
+// and to each of its stamps, and the processor time all its threads had
+// used when the first frame came.
 struct Start {
-  std::optional<double> frame, music, frameCpu;
+  std::optional<double> viewable, frame, music, frameCpu;
 };
 
 double Ms(long long ns) { return static_cast<double>(ns) / 1e6; }
+
+// A connection to the display that hears of every top-level window being
+// mapped, so that the moment a window becomes viewable is taken from the
+// server's side, the same way for both programs.
+class MapWatch {
+ public:
+  MapWatch() {
+    conn_ = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(conn_)) return;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(conn_)).data;
+    if (!screen) return;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_generic_error_t* error =
+        xcb_request_check(conn_, xcb_change_window_attributes_checked(conn_, screen->root, XCB_CW_EVENT_MASK, &mask));
+    ok_ = error == nullptr;
+    std::free(error);
+  }
+  ~MapWatch() { xcb_disconnect(conn_); }
+  MapWatch(const MapWatch&) = delete;
+  MapWatch& operator=(const MapWatch&) = delete;
+
+  bool Ok() const { return ok_; }
+  int Fd() const { return ok_ ? xcb_get_file_descriptor(conn_) : -1; }
+  // Reads what the server sent; true when a top-level window was mapped.
+  bool TakeMapped() {
+    bool mapped = false;
+    while (xcb_generic_event_t* e = xcb_poll_for_event(conn_)) {
+      if ((e->response_type & 0x7f) == XCB_MAP_NOTIFY &&
+          !reinterpret_cast<xcb_map_notify_event_t*>(e)->override_redirect)
+        mapped = true;
+      std::free(e);
+    }
+    return mapped;
+  }
+
+ private:
+  xcb_connection_t* conn_ = nullptr;
+  bool ok_ = false;
+};
 
 // Nanoseconds on a processor, summed over the process's threads (the first
 // field of each thread's schedstat). Other work on the machine stretches
@@ -57,8 +99,9 @@ std::optional<long long> ProcessorNs(pid_t pid) {
 
 // Starts the program with the stamps switched on and waits until it has
 // written every wanted stamp or the time is up; then ends it.
-Start Measure(const std::string& program, bool wantMusic, double timeoutMs) {
+Start Measure(const std::string& program, bool wantMusic, double timeoutMs, MapWatch& maps) {
   Start result;
+  maps.TakeMapped();  // what an earlier program left behind
   int out[2];
   if (pipe2(out, O_CLOEXEC) != 0) return result;
   std::vector<std::string> env;
@@ -87,8 +130,11 @@ Start Measure(const std::string& program, bool wantMusic, double timeoutMs) {
   for (;;) {
     const double left = timeoutMs - Ms(gravlin::MonotonicNs() - t0);
     if (left <= 0) break;
-    pollfd p{out[0], POLLIN, 0};
-    if (poll(&p, 1, static_cast<int>(left) + 1) <= 0) break;
+    pollfd p[2] = {{out[0], POLLIN, 0}, {maps.Fd(), POLLIN, 0}};
+    if (poll(p, maps.Ok() ? 2 : 1, static_cast<int>(left) + 1) <= 0) break;
+    if (maps.Ok() && (p[1].revents & POLLIN) && maps.TakeMapped() && !result.viewable)
+      result.viewable = Ms(gravlin::MonotonicNs() - t0);
+    if (!(p[0].revents & (POLLIN | POLLHUP | POLLERR))) continue;
     char buf[256];
     const ssize_t n = read(out[0], buf, sizeof buf);
     if (n <= 0) break;  // the program ended
@@ -106,7 +152,7 @@ Start Measure(const std::string& program, bool wantMusic, double timeoutMs) {
       }
       if (std::strcmp(name, "music") == 0) result.music = Ms(ns - t0);
     }
-    if (result.frame && (!wantMusic || result.music)) break;
+    if (result.frame && (!wantMusic || result.music) && (result.viewable || !maps.Ok())) break;
   }
   kill(pid, SIGTERM);
   int status = 0;
@@ -169,13 +215,17 @@ int main(int argc, char** argv) {
   PrintLoad("before", loadBefore, processors);
   const std::filesystem::path bin = std::filesystem::read_symlink("/proc/self/exe").parent_path();
   const std::string game = (bin / "gravlin").string(), converter = (bin / "gravconv").string();
-  std::vector<double> conv, frame, music, convCpu, frameCpu;
+  MapWatch maps;
+  if (!maps.Ok()) std::printf("the display does not tell of windows being mapped: no viewable times\n");
+  std::vector<double> conv, frame, music, convCpu, frameCpu, convView, gameView;
   for (int r = 0; r < runs; ++r) {
     // In turn, so that both see the same load on the machine.
-    const Start c = Measure(converter, false, timeoutMs);
+    const Start c = Measure(converter, false, timeoutMs, maps);
+    if (c.viewable) convView.push_back(*c.viewable);
     if (c.frame) conv.push_back(*c.frame);
     if (c.frameCpu) convCpu.push_back(*c.frameCpu);
-    const Start g = Measure(game, true, timeoutMs);
+    const Start g = Measure(game, true, timeoutMs, maps);
+    if (g.viewable) gameView.push_back(*g.viewable);
     if (g.frame) frame.push_back(*g.frame);
     if (g.frameCpu) frameCpu.push_back(*g.frameCpu);
     if (g.music) music.push_back(*g.music);
@@ -183,7 +233,9 @@ int main(int argc, char** argv) {
   // The measured programs add to the load themselves: the figure after the
   // runs is higher even on a quiet machine.
   PrintLoad("after", LoadAverage(), processors);
-  double convMedian = 0, frameMedian = 0;
+  double convMedian = 0, frameMedian = 0, convViewMedian = 0, gameViewMedian = 0;
+  Report("gravconv viewable", convView, runs, &convViewMedian);
+  Report("gravlin viewable", gameView, runs, &gameViewMedian);
   Report("gravconv window", conv, runs, &convMedian);
   Report("gravlin first frame", frame, runs, &frameMedian);
   Report("gravlin title music", music, runs, nullptr);
@@ -192,6 +244,9 @@ int main(int argc, char** argv) {
   Report("gravlin processor", frameCpu, runs, &frameCpuMedian);
   if (convMedian <= 0 || frameMedian <= 0) return 1;
   std::printf("ratio gravlin / gravconv %.2f (goal at most 1.50)\n", frameMedian / convMedian);
+  if (convViewMedian > 0 && gameViewMedian > 0)
+    std::printf("ratio of the times until the window is viewable %.2f (goal at most 1.50)\n",
+                gameViewMedian / convViewMedian);
   if (convCpuMedian > 0 && frameCpuMedian > 0)
     std::printf("ratio of the processor times until the first frame %.2f\n", frameCpuMedian / convCpuMedian);
   if (loadBefore[0] > QuietLoadPerProcessor * static_cast<double>(processors))
