@@ -13,6 +13,9 @@ set(GRAVLIN_INSTALL_DOCDIR ${GRAVLIN_INSTALL_DATA} CACHE STRING "Folder of the R
 
 if(TARGET gravlin)
   install(TARGETS gravlin RUNTIME DESTINATION ${GRAVLIN_INSTALL_GAMEDIR} COMPONENT gravlin)
+  if(TARGET gravlin-devices)
+    install(TARGETS gravlin-devices LIBRARY DESTINATION ${GRAVLIN_INSTALL_MODULEDIR} COMPONENT gravlin)
+  endif()
 endif()
 foreach(program gravconv gravpack gravcave)
   if(TARGET ${program})

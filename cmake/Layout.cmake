@@ -17,3 +17,9 @@ file(RELATIVE_PATH _gravlin_data_from_tools ${CMAKE_INSTALL_PREFIX}/${GRAVLIN_IN
 if(NOT _gravlin_data_from_tools STREQUAL GRAVLIN_DATA_FROM_PROGRAM)
   message(FATAL_ERROR "GRAVLIN_INSTALL_GAMEDIR and GRAVLIN_INSTALL_TOOLDIR must lie at the same depth")
 endif()
+
+# The game's device module (sound and game pads) lies in a library folder of
+# its own; the game finds it from its own folder.
+set(GRAVLIN_INSTALL_MODULEDIR ${CMAKE_INSTALL_LIBDIR}/gravlin CACHE STRING "Folder of the game's device module")
+file(RELATIVE_PATH GRAVLIN_MODULE_FROM_PROGRAM ${CMAKE_INSTALL_PREFIX}/${GRAVLIN_INSTALL_GAMEDIR}
+     ${CMAKE_INSTALL_PREFIX}/${GRAVLIN_INSTALL_MODULEDIR})

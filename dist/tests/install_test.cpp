@@ -9,6 +9,7 @@
 #include <string>
 
 #include "dist/tests/run_program.h"
+#include "shell/app/device_loader.h"
 
 namespace gravlin {
 namespace {
@@ -63,6 +64,9 @@ TEST_F(InstallTest, InstalledFilesAreCompleteAndValid) {
         "share/man/man6/gravlin.6", "share/man/man1/gravconv.1", "share/man/man1/gravpack.1",
         "share/man/man1/gravcave.1"})
     EXPECT_TRUE(fs::is_regular_file(prefix_ / file)) << file;
+  // The installed game finds its device module from its own folder.
+  std::string why;
+  EXPECT_NE(OpenDeviceModule(DeviceModuleCandidates((prefix_ / "bin").string() + "/"), &why), nullptr) << why;
   EXPECT_FALSE(fs::exists(prefix_ / "bin/Gravlin.ini"));
   EXPECT_FALSE(fs::exists(prefix_ / "bin/portable"));
   for (const char* set : {"Gravlin.gvc", "Undermine.gvc"})

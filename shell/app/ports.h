@@ -2,6 +2,9 @@
 // toolkit. The SDL player and the Qt window implement these; tests use fakes.
 #pragma once
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +33,13 @@ class AudioPort {
   // Stops the music and rewinds it.
   virtual void StopMusic() = 0;
 };
+
+// Whether a music file can be tried: a readable file. The player reads it
+// later, on a thread of its own; one that then fails to load stays silent.
+inline bool MusicFileReadable(const std::string& path) {
+  std::error_code ec;
+  return access(path.c_str(), R_OK) == 0 && std::filesystem::is_regular_file(path, ec);
+}
 
 // What the shell's commands ask of the window. Every call has a harmless
 // default, so a fake or a new window overrides only what it uses.

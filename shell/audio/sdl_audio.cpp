@@ -270,10 +270,7 @@ bool SdlAudio::OpenMusic(const std::string& path) {
   musicPath_ = path;
   musicWaiting_ = true;
   changed_.notify_all();
-  // The file is read on the player's thread; a file that then fails to
-  // load stays silent.
-  std::error_code ec;
-  return access(path.c_str(), R_OK) == 0 && std::filesystem::is_regular_file(path, ec);
+  return MusicFileReadable(path);
 }
 
 void SdlAudio::StartMusic() {

@@ -27,7 +27,9 @@ int main(int argc, char** argv) {
     else if (a[i] == "--play") play = true;
     else args.push_back(a[i].toStdString());
   }
-  gravlin::TGravlinForm form(gravlin::RunningFolders(), args);
+  // The game as it runs, sound and pads included.
+  const gravlin::Folders folders = gravlin::RunningFolders();
+  gravlin::TGravlinForm form(folders, args, nullptr, gravlin::ModuleDevices(folders.program));
   if (!form.Created()) {
     std::fprintf(stderr, "the packs could not be loaded\n");
     return 1;

@@ -24,7 +24,7 @@
 
 namespace gravlin {
 
-class SdlPads final : public PadSource {
+class SdlPads final : public PadDevice {
  public:
   // Starts SDL's game-controller layer beside whatever else of SDL runs and
   // adds the mappings of mappingFile when it exists, at once or at Open().
@@ -43,15 +43,15 @@ class SdlPads final : public PadSource {
   bool WaitUntilOpen();
   // False while the pads are not open yet, or when SDL could not start its
   // game-controller layer: no pads then.
-  bool Available() { return Opened() && available_; }
+  bool Available() override { return Opened() && available_; }
   // Once per game-timer tick on the window's thread: opens pads plugged in
   // since the last call, drops those unplugged, and returns the key presses
   // the pads made since (virtual-key codes for the key handler).
-  std::vector<int> Poll();
+  std::vector<int> Poll() override;
   // PadSource: reads every pad now.
   std::vector<int> Held() override;
   // Pads in use.
-  int Count() const { return static_cast<int>(open_.size()); }
+  int Count() const override { return static_cast<int>(open_.size()); }
 
  private:
   // The opening: SDL's layer and the user's mappings.

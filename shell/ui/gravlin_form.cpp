@@ -11,13 +11,13 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <cmath>
+#include <iostream>
 
 #include "shell/app/commands.h"
 #include "shell/app/menu_table.h"
 #include "shell/app/mouse.h"
-#include "shell/audio/sdl_audio.h"
+#include "shell/audio/sound_font.h"
 #include "shell/input/controller_db.h"
-#include "shell/input/sdl_pads.h"
 #include "shell/ui/custom_game_form.h"
 #include "shell/ui/draw_surface.h"
 #include "shell/ui/editor_panel.h"
@@ -31,29 +31,28 @@
 namespace gravlin {
 
 TGravlinForm::TGravlinForm(const Folders& folders, const std::vector<std::string>& args,
-                           std::unique_ptr<AudioPort> audio)
-    : audio_(std::move(audio)) {
+                           std::unique_ptr<AudioPort> audio, DeviceSource devices)
+    : audio_(std::move(audio)), devices_(std::move(devices)) {
   setObjectName("GravlinForm");
   setWindowTitle("Gravlin");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   s_.folders = folders;
   s_.window = this;
-  // The sound player and the game pads each open their device on a thread
-  // of their own; even so that work slows the start, so it begins once the
-  // first frame is on screen (the title music joins a moment later, and the
-  // pads' polls find none until they are open).
+  // The sound player and the game pads come with the devices, loaded on a
+  // thread of their own once the first frame is on screen: they only slow
+  // the start. Until then the game is silent (the title music joins a
+  // moment later) and the pads' polls find none.
   if (!audio_) {
     s_.soundFont = RunningSoundFont();
-    auto sdl = std::make_unique<SdlAudio>(s_.soundFont, false);
-    Later([player = sdl.get()] { player->Start(); });
-    audio_ = std::move(sdl);
+    auto deferred = std::make_unique<DeferredAudio>();
+    deferredAudio_ = deferred.get();
+    audio_ = std::move(deferred);
   }
   s_.audio = audio_.get();
   // Game pads hold keys beside the keyboard, read at every poll.
-  pads_ = std::make_unique<SdlPads>(folders.config + PadMappingFileName, std::cerr, false);
-  s_.keys.SetPads(pads_.get());
-  Later([pads = pads_.get()] { pads->Open(); });
+  s_.keys.SetPads(&pads_);
+  Later([this] { devices_.Start(); });
 
   client_ = new QWidget(this);
   client_->setObjectName("ClientArea");
@@ -270,8 +269,18 @@ void TGravlinForm::GameTimer() {
   afterFirstFrame_.Tick();
 }
 
+void TGravlinForm::AttachDevices() {
+  if (pads_.Attached() || !devices_.Done()) return;
+  const DeviceEntries* entries = devices_.Entries();
+  if (!entries && !devices_.Error().empty())
+    std::cerr << "gravlin: no sound and no game pads: " << devices_.Error() << '\n';
+  if (deferredAudio_) deferredAudio_->Attach(entries ? entries->makeAudio(s_.soundFont) : nullptr);
+  pads_.Attach(entries ? entries->makePads(s_.folders.config + PadMappingFileName, std::cerr) : nullptr);
+}
+
 void TGravlinForm::PadPresses() {
-  const std::vector<int> presses = pads_->Poll();
+  AttachDevices();
+  const std::vector<int> presses = pads_.Poll();
   // A dialog has the keyboard: the pad's commands must not act behind it.
   if (QApplication::activeModalWidget()) return;
   for (int key : presses) gravlin::FormKeyDown(s_, KeyPress{key});

@@ -14,6 +14,8 @@
 
 #include "caves/editor/editor_port.h"
 #include "shell/app/after_first_frame.h"
+#include "shell/app/deferred_devices.h"
+#include "shell/app/device_loader.h"
 #include "shell/app/menu_table.h"
 #include "shell/app/ports.h"
 #include "shell/app/session.h"
@@ -25,7 +27,6 @@ class QMenu;
 namespace gravlin {
 
 class DrawSurface;
-class SdlPads;
 class TAdvancedOptionsForm;
 class TEditorPanel;
 class TGeneratorForm;
@@ -48,10 +49,11 @@ class TGravlinForm final : public QMainWindow, public WindowPort, public EditorP
   Q_OBJECT
  public:
   // Runs the start-up sequence (Creation); Created() tells whether it got
-  // through. audio may be null: then the SDL player is opened. The timers
-  // run only once the program has the focus.
+  // through. audio may be null: then the player comes from the devices,
+  // which also bring the game pads (no source: silent, without pads). The
+  // timers run only once the program has the focus.
   TGravlinForm(const Folders& folders, const std::vector<std::string>& args,
-               std::unique_ptr<AudioPort> audio = nullptr);
+               std::unique_ptr<AudioPort> audio = nullptr, DeviceSource devices = nullptr);
   ~TGravlinForm() override;
 
   bool Created() const { return created_; }
@@ -61,8 +63,9 @@ class TGravlinForm final : public QMainWindow, public WindowPort, public EditorP
   // Work the first frame does not need: runs once that frame is on screen,
   // one job per game-timer tick, in the order given.
   void Later(std::function<void()> job);
-  // The game pads (opened by a job of Later's).
-  SdlPads& Pads() { return *pads_; }
+  // The game pads (they come with the devices, loaded by a job of Later's).
+  DeferredPads& Pads() { return pads_; }
+  DeviceLoader& Devices() { return devices_; }
   // While a dialog holds them, the game timer and the cave clock stand still;
   // released, both run again (the clock only while the program is active).
   void HoldTimers(bool hold);
@@ -132,6 +135,8 @@ class TGravlinForm final : public QMainWindow, public WindowPort, public EditorP
   void ApplyLayout();
   // The pads' presses since the last tick, as key-downs to the key table.
   void PadPresses();
+  // Once the devices are loaded, the player and the pads take over.
+  void AttachDevices();
   // Advanced and Cave generator of the editor: the dialog on the shown slot.
   void EditorDialog(bool generator);
   // A dialog is wanted before its turn after the first frame came: every
@@ -142,7 +147,9 @@ class TGravlinForm final : public QMainWindow, public WindowPort, public EditorP
 
   Session s_;
   std::unique_ptr<AudioPort> audio_;
-  std::unique_ptr<SdlPads> pads_;
+  DeferredAudio* deferredAudio_ = nullptr;  // audio_, while it waits for the player
+  DeferredPads pads_;
+  DeviceLoader devices_;
   bool created_ = false;
   bool active_ = false;
   int menusOpen_ = 0;

@@ -40,7 +40,7 @@ int RunWindow(int argc, char** argv, std::vector<std::string> args) {
       args.clear();
     }
   }
-  auto* form = new TGravlinForm(folders, args);
+  auto* form = new TGravlinForm(folders, args, nullptr, ModuleDevices(folders.program));
   // Without its packs the game cannot draw or sound anything.
   if (!form->Created()) {
     delete form;

@@ -146,7 +146,11 @@ class FakeAudio final : public AudioPort {
   void Play(int i) override { log.push_back("play " + std::to_string(i)); }
   void PlayLooping(int i) override { log.push_back("loop " + std::to_string(i)); }
   void Stop(int i) override { log.push_back("stop " + std::to_string(i)); }
-  bool OpenMusic(const std::string&) override { return musicOpens; }
+  std::string musicPath;  // the last music file opened
+  bool OpenMusic(const std::string& path) override {
+    musicPath = path;
+    return musicOpens;
+  }
   void PlayMusic() override {
     ++musicStarts;
     log.push_back("music");

@@ -17,7 +17,7 @@
 #include "engine/engine.h"
 #include "settings/config.h"
 #include "shell/app/commands.h"
-#include "shell/input/sdl_pads.h"
+#include "shell/devices/device_entries.h"
 #include "shell/ui/error_event.h"
 #include "shell/ui/tests/window_fixture.h"
 
@@ -247,15 +247,16 @@ TEST(MainWindowTest, PadsAndLaterWorkWaitForTheFirstFrame) {
   SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 1);
   {
     WindowFixture f;
-    TGravlinForm form(PortableFolders(f.dir.folder()), {}, std::make_unique<test::FakeAudio>());
+    TGravlinForm form(PortableFolders(f.dir.folder()), {}, std::make_unique<test::FakeAudio>(),
+                      [](std::string*) { return &SdlDeviceEntries(); });
     ASSERT_TRUE(form.Created());
     int frames = 0, laterRanAfter = 0;
     bool openedBeforeFirstFrame = true;
     form.onFrame = [&] {
-      if (++frames == 1) openedBeforeFirstFrame = form.Pads().OpenStarted();
+      if (++frames == 1) openedBeforeFirstFrame = form.Devices().Started();
     };
     form.Later([&] { laterRanAfter = frames; });
-    EXPECT_FALSE(form.Pads().OpenStarted());
+    EXPECT_FALSE(form.Devices().Started());
     EXPECT_EQ(form.Pads().Count(), 0);
     form.show();
     form.activateWindow();
