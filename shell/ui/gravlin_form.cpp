@@ -53,19 +53,13 @@ TGravlinForm::TGravlinForm(const Folders& folders, const std::vector<std::string
   // Game pads hold keys beside the keyboard, read at every poll.
   s_.keys.SetPads(&pads_);
   Later([this] { devices_.Start(); });
+  Later([this] { Panel(); });
 
   client_ = new QWidget(this);
   client_->setObjectName("ClientArea");
   client_->installEventFilter(this);
   setCentralWidget(client_);
   DXDraw = new DrawSurface(client_);
-  EditorPanel = new TEditorPanel(s_, client_, client_);
-  EditorPanel->hide();
-  EditorPanel->onKeyPress = [this](QKeyEvent* e) { FormKeyDown(e); };
-  EditorPanel->onKeyRelease = [this](QKeyEvent* e) { FormKeyUp(e); };
-  EditorPanel->onAdvanced = [this] { EditorDialog(false); };
-  EditorPanel->onGenerator = [this] { EditorDialog(true); };
-  EditorPanel->holdTimers = [this](bool hold) { HoldTimers(hold); };
   s_.editorPort = this;
   DXDraw->onDoubleClick = [this] { Guarded([this] { FullScreenCommand(s_); }); };
   DXDraw->onKeyPress = [this](QKeyEvent* e) { FormKeyDown(e); };
@@ -164,9 +158,28 @@ void TGravlinForm::BuildMenus() {
   }
 }
 
+TEditorPanel& TGravlinForm::Panel() {
+  if (!editorPanel_) {
+    editorPanel_ = new TEditorPanel(s_, client_, client_);
+    editorPanel_->hide();
+    editorPanel_->onKeyPress = [this](QKeyEvent* e) { FormKeyDown(e); };
+    editorPanel_->onKeyRelease = [this](QKeyEvent* e) { FormKeyUp(e); };
+    editorPanel_->onAdvanced = [this] { EditorDialog(false); };
+    editorPanel_->onGenerator = [this] { EditorDialog(true); };
+    editorPanel_->holdTimers = [this](bool hold) { HoldTimers(hold); };
+    editorPanel_->ApplyLanguage();
+    PlacePanel(CurrentLayout(s_));
+  }
+  return *editorPanel_;
+}
+
+void TGravlinForm::PlacePanel(const WindowLayout& l) {
+  if (editorPanel_) editorPanel_->setGeometry(0, l.surfaceHeight, l.ClientWidth(), l.panelHeight);
+}
+
 void TGravlinForm::ApplyLanguage() {
   MenusChanged();
-  EditorPanel->ApplyLanguage();
+  if (editorPanel_) editorPanel_->ApplyLanguage();
 }
 
 void TGravlinForm::MenusChanged() {
@@ -189,11 +202,11 @@ void TGravlinForm::ApplyLayout() {
   const WindowLayout l = CurrentLayout(s_);
   applied_ = l;
   const bool panel = l.editorPanel && !s_.fullScreen;
-  const bool panelChanged = panel != EditorPanel->isVisibleTo(client_);
-  EditorPanel->setVisible(panel);
+  const bool panelChanged = panel != (editorPanel_ && editorPanel_->isVisibleTo(client_));
+  if (panel || editorPanel_) Panel().setVisible(panel);
   // The editor keeps the focus on Test Cave; the game on the surface.
   if (panelChanged) {
-    if (panel) EditorPanel->FocusTestCave();
+    if (panel) Panel().FocusTestCave();
     else DXDraw->setFocus();
   }
   if (s_.fullScreen) {
@@ -203,7 +216,7 @@ void TGravlinForm::ApplyLayout() {
     return;
   }
   DXDraw->setGeometry(0, 0, l.surfaceWidth, l.surfaceHeight);
-  EditorPanel->setGeometry(0, l.surfaceHeight, l.ClientWidth(), l.panelHeight);
+  PlacePanel(l);
   client_->setFixedSize(l.ClientWidth(), l.ClientHeight());
   const int menuHeight = menuBar()->isVisible() || !isVisible() ? menuBar()->sizeHint().height() : 0;
   setFixedSize(l.ClientWidth(), l.ClientHeight() + menuHeight);

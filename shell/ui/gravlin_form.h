@@ -111,8 +111,9 @@ class TGravlinForm final : public QMainWindow, public WindowPort, public EditorP
   QTimer Timer_GameSpeed;
   QTimer Timer_GameClock;
   DrawSurface* DXDraw = nullptr;
-  // The editor's controls live here, below the surface, in the editor layout.
-  TEditorPanel* EditorPanel = nullptr;
+  // The editor's controls, below the surface in the editor layout; made
+  // after the first frame, or when first wanted.
+  TEditorPanel& Panel();
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -133,6 +134,7 @@ class TGravlinForm final : public QMainWindow, public WindowPort, public EditorP
   // Places the surface and the panel as CurrentLayout says and sizes the
   // window to them (in full screen the surface fills the screen).
   void ApplyLayout();
+  void PlacePanel(const WindowLayout& l);
   // The pads' presses since the last tick, as key-downs to the key table.
   void PadPresses();
   // Once the devices are loaded, the player and the pads take over.
@@ -162,6 +164,7 @@ class TGravlinForm final : public QMainWindow, public WindowPort, public EditorP
   Dialogs dialogs_;
   bool timersHeld_ = false;
   AfterFirstFrame afterFirstFrame_;
+  TEditorPanel* editorPanel_ = nullptr;
 };
 
 }  // namespace gravlin

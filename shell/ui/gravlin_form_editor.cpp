@@ -70,7 +70,7 @@ void TGravlinForm::ShowMessage(std::string_view key, const std::string& detail) 
   HoldTimers(false);
 }
 
-void TGravlinForm::FocusTestCave() { EditorPanel->FocusTestCave(); }
+void TGravlinForm::FocusTestCave() { Panel().FocusTestCave(); }
 
 void TGravlinForm::CaptionChanged(const std::string& caption) { setWindowTitle(Qs(caption)); }
 
@@ -79,10 +79,12 @@ void TGravlinForm::StopLoopingSounds() {
   gravlin::StopLoopingSounds(s_.game, host);
 }
 
-void TGravlinForm::EditorChanged() { EditorPanel->ShowState(); }
+void TGravlinForm::EditorChanged() {
+  if (editorPanel_) editorPanel_->ShowState();  // a new panel shows the state itself
+}
 
 void TGravlinForm::ShowEditorPopup(const PopupRequest& popup) {
-  EditorPanel->ShowPopup(popup, DXDraw->mapToGlobal(QPoint(popup.x, popup.y)));
+  Panel().ShowPopup(popup, DXDraw->mapToGlobal(QPoint(popup.x, popup.y)));
 }
 
 void TGravlinForm::ShowEditorHover(const std::string& text) { DXDraw->setToolTip(Qs(text)); }

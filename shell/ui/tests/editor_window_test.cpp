@@ -38,7 +38,7 @@ struct EditorWindow : ::testing::Test {
   void Open() {
     w = f.form.get();
     OpenEditor(f.s());
-    ASSERT_TRUE(f.WaitFor([&] { return w->EditorPanel->isVisible(); }, 3000));
+    ASSERT_TRUE(f.WaitFor([&] { return w->Panel().isVisible(); }, 3000));
   }
   uint8_t& Cell(int x, int y) { return f.s().game.caveSet[CellIndex(x, 0, 0, y)]; }
   QRect Place(const char* name) {
@@ -87,9 +87,9 @@ TEST_F(EditorWindow, ControlsSitInTheirPlacesWithTheLanguagesCaptions) {
     EXPECT_EQ(text, c.caption) << c.name;
     EXPECT_TRUE(widget->isVisible()) << c.name;
   }
-  EXPECT_EQ(w->EditorPanel->Edit[FieldCaveTime]->text(), QString::number(Param(f.s().game.caveSet, 0, 0, 0, 22)));
-  EXPECT_TRUE(w->EditorPanel->Editor_Button_TestCave->hasFocus());
-  EXPECT_EQ(w->EditorPanel->Editor_Label_CaveLevel->font().pixelSize(), 32);
+  EXPECT_EQ(w->Panel().Edit[FieldCaveTime]->text(), QString::number(Param(f.s().game.caveSet, 0, 0, 0, 22)));
+  EXPECT_TRUE(w->Panel().Editor_Button_TestCave->hasFocus());
+  EXPECT_EQ(w->Panel().Editor_Label_CaveLevel->font().pixelSize(), 32);
   EXPECT_EQ(w->windowTitle(), "Gravlin - Test.gvc");
 }
 
@@ -152,8 +152,8 @@ TEST_F(EditorWindow, TheEditorsMenusShowOnlyInItAndUndoWorksFromTheMenu) {
 
   // The up-down's right arrow steps the field up and marks the set.
   f.s().document.MarkSaved();
-  w->EditorPanel->UpDownUp[FieldDiamonds]->click();
-  EXPECT_EQ(w->EditorPanel->Edit[FieldDiamonds]->text(), "2");
+  w->Panel().UpDownUp[FieldDiamonds]->click();
+  EXPECT_EQ(w->Panel().Edit[FieldDiamonds]->text(), "2");
   EXPECT_TRUE(f.s().document.Modified());
 }
 
@@ -201,7 +201,7 @@ TEST_F(EditorWindow, AToolPickedFromTheToolsMenuDrawsAndOneUndoTakesItBack) {
 TEST_F(EditorWindow, KeysOnTheControlsReachTheKeyTableOnceExceptOnGeneratorAndGraphicsSet) {
   ASSERT_TRUE(f.StartWithSet());
   Open();
-  TEditorPanel& p = *w->EditorPanel;
+  TEditorPanel& p = w->Panel();
   struct Case {
     QWidget* control;
     int steps;  // palette steps one full stop makes

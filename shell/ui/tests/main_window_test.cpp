@@ -278,12 +278,12 @@ TEST(MainWindowTest, TheEditorLayoutPutsAPanelBelowTheSurface) {
   WindowFixture f;
   ASSERT_TRUE(f.StartWithSet());
   TGravlinForm& w = *f.form;
-  EXPECT_FALSE(w.EditorPanel->isVisible());
+  EXPECT_FALSE(w.Panel().isVisible());
   f.s().game.mode = ShellMode::Editor;  // as the editor enters its mode
   f.s().game.testMode = true;
-  ASSERT_TRUE(f.WaitFor([&] { return w.EditorPanel->isVisible(); }, 3000));
+  ASSERT_TRUE(f.WaitFor([&] { return w.Panel().isVisible(); }, 3000));
   EXPECT_EQ(w.DXDraw->geometry(), QRect(0, 0, 800, 472));
-  EXPECT_EQ(w.EditorPanel->geometry(), QRect(0, 472, 800, 60));
+  EXPECT_EQ(w.Panel().geometry(), QRect(0, 472, 800, 60));
   EXPECT_EQ(w.centralWidget()->size(), QSize(800, 532));
   EXPECT_EQ(w.size(), QSize(800, 532 + w.menuBar()->height()));
   EXPECT_EQ(w.Menu(MenuId::GameMenu)->title(), "Editor");
@@ -291,7 +291,7 @@ TEST(MainWindowTest, TheEditorLayoutPutsAPanelBelowTheSurface) {
   ASSERT_TRUE(f.WaitFor([&] { return w.DXDraw->Frame().size() == QSize(800, 472); }, 3000));
   f.s().game.mode = ShellMode::Title;
   f.s().game.testMode = false;
-  ASSERT_TRUE(f.WaitFor([&] { return !w.EditorPanel->isVisible(); }, 3000));
+  ASSERT_TRUE(f.WaitFor([&] { return !w.Panel().isVisible(); }, 3000));
   EXPECT_EQ(w.DXDraw->geometry(), QRect(0, 0, 640, 408));
   EXPECT_EQ(w.size(), QSize(640, 408 + w.menuBar()->height()));
 }
