@@ -1,0 +1,42 @@
+// The cave clock: one step of cave time, the magic wall's and the amoeba's.
+#include "engine/engine.h"
+#include "engine/sounds.h"
+
+namespace gravlin {
+
+void ClockTick(Game& g, Host& host) {
+  if (g.mode != ShellMode::Playing || g.caveState != StatePlay || !g.delvinBorn) return;
+
+  if (g.demo.playing && g.timeLeft == 1) EndDemoPlayback(g, host, PlayEnd::Time);
+
+  if (g.timeLeft > 0) {
+    --g.timeLeft;
+    if (g.timeLeft < 11) host.PlaySound(SoundClockSecond);
+  }
+
+  if (g.cave.magicTime > 0 && g.magicState == 1) {
+    if (--g.cave.magicTime == 0) {
+      DemoSlot slot{&g.caveSet, g.currentCave};
+      if (g.demo.playing) {
+        if (slot.MagicExpiry() == 0) g.magicState = 2;
+      } else {
+        if (g.demo.recording) slot.SetMagicExpiry(static_cast<uint16_t>(g.demo.scanCount));
+        g.magicState = 2;
+      }
+    }
+  }
+
+  if (g.cave.amoebaTime > 0 && g.amoebaActive) {
+    --g.cave.amoebaTime;
+  } else if (g.cave.amoebaTime == 0 && !g.amoebaFastDone) {
+    if (g.demo.recording) {
+      g.amoebaProbability = g.cave.amoebaFast;
+      DemoSlot{&g.caveSet, g.currentCave}.SetAmoebaSwitch(static_cast<uint16_t>(g.demo.scanCount));
+      g.amoebaFastDone = true;
+    } else if (!g.demo.playing) {
+      g.amoebaProbability = g.cave.amoebaFast;
+    }
+  }
+}
+
+}  // namespace gravlin
