@@ -5,7 +5,7 @@
 namespace gravlin {
 
 void ClockTick(Game& g, Host& host) {
-  if (g.mode != ShellMode::Playing || g.caveState != StatePlay || !g.delvinBorn) return;
+  if (!host.InPlayingMode() || g.caveState != StatePlay || !g.delvinBorn) return;
 
   if (g.demo.playing && g.timeLeft == 1) EndDemoPlayback(g, host, PlayEnd::Time);
 

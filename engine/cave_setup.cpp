@@ -40,7 +40,7 @@ void SetUpCave(Game& g, Host& host) {
   g.gridWidth = CaveWidth(g.currentCave);
   g.gridHeight = CaveHeight(g.currentCave);
 
-  if (g.testMode) {
+  if (host.InTestMode()) {
     host.PrepareTestPlay();
     g.score = 0;
     g.lives = 1;
@@ -49,7 +49,6 @@ void SetUpCave(Game& g, Host& host) {
 
   host.EnterPlayingMode();
   host.StopMusic();
-  g.mode = ShellMode::Playing;
 
   for (int y = 0; y < g.gridHeight; ++y)
     for (int x = 0; x < g.gridWidth; ++x) {
@@ -66,8 +65,7 @@ void SetUpCave(Game& g, Host& host) {
   g.highScore = ReadSetRecordScore(g.caveSet, RHighScore);
 
   g.moveHint.fill(0);
-  g.view.counterX = g.view.counterY = 0;
-  g.view.offsetX = g.view.offsetY = 0;
+  host.ResetPlayView();
   g.nextCaveWait = 88;
   g.halfToggle = 1;
   g.subFrame = 0;
@@ -78,7 +76,6 @@ void SetUpCave(Game& g, Host& host) {
   g.faceRight = g.blinkFlag = g.tapFlag = g.moved = false;
   g.delvinAnim = 0;
   g.curtainCount = 80;
-  g.whiteFlash = false;
   g.magicState = 0;
   g.diamondsCollected = 0;
   g.amoebaCount = g.amoebaCountPrev = 0;
@@ -93,7 +90,7 @@ void SetUpCave(Game& g, Host& host) {
   g.gameRunning = true;
   g.dummyHit = false;
 
-  if (host.CaveSetHasFile() && !g.testMode && !g.InDemo()) {
+  if (host.CaveSetHasFile() && !host.InTestMode() && !g.InDemo()) {
     SetRecordByte(g.caveSet, RContinueCave) = static_cast<uint8_t>(g.currentCave);
     SetRecordByte(g.caveSet, RContinueLevel) = static_cast<uint8_t>(g.currentLevel);
     SetRecordByte(g.caveSet, RContinueLives) = g.lives;

@@ -72,14 +72,14 @@ void CurtainStates(Game& g, Host& host) {
       }
       g.grid.fill(Cover);
       g.curtainCount = 80;
-      if (g.testMode) {
-        ReturnToEditor(g, host);
+      if (host.InTestMode()) {
+        host.ReturnToEditor();
       } else if (g.demo.cycle) {
         g.currentCave = NextCaveInOrder(g.currentCave);
         StartDemoPlayback(g, host);
       } else {
         PrepareNewGame(g);
-        EnterTitleScreen(g, host);
+        EnterTitleScreen(host);
       }
       return;
     }
@@ -121,8 +121,8 @@ void GameFrame(Game& g, Host& host, InputDevice& device) {
     case StateNextCaveWait:
       RestoreAnimation(g);
       if (--g.nextCaveWait == 0) {
-        if (g.testMode) {
-          ReturnToEditor(g, host);
+        if (host.InTestMode()) {
+          host.ReturnToEditor();
         } else {
           StepToPlayableCave(g);
           SetUpCave(g, host);
@@ -139,13 +139,8 @@ void GameFrame(Game& g, Host& host, InputDevice& device) {
       break;
   }
 
-  if (IsIntermissionCave(g.currentCave)) {
-    g.view.originX = g.view.originY = 0;
-  } else {
-    host.ScrollView();
-  }
+  host.ScrollView();
   host.DrawPlayFrame();
-  if (g.whiteFlash && g.subFrame == 4) g.whiteFlash = false;
   PollDuringDraw(g, device);
 
   if (g.timeLeft == 0 && g.caveState < StateBonusCount) {
@@ -163,12 +158,11 @@ void GameFrame(Game& g, Host& host, InputDevice& device) {
 }
 
 void GameTimerTick(Game& g, Host& host, InputDevice& device) {
-  if (g.lifeBanner > 0) --g.lifeBanner;
-  if (g.mode == ShellMode::Playing) GameFrame(g, host, device);
+  if (host.InPlayingMode()) GameFrame(g, host, device);
 }
 
 void PauseToggle(Game& g, Host& host) {
-  if (g.mode != ShellMode::Playing) return;
+  if (!host.InPlayingMode()) return;
   if (g.caveState == StatePlay) {
     StopLoopingSounds(g, host);
     SaveAnimation(g);

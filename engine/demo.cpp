@@ -76,7 +76,7 @@ void StartDemoRecording(Game& g, Host& host) {
   d.scanCount = 0;
   const DemoSlot slot = SlotOf(g);
   slot.Flag() = 0;
-  if (g.testMode) host.MarkCavesModified();
+  if (host.InTestMode()) host.MarkCavesModified();
   slot.Level() = static_cast<uint8_t>(g.currentLevel);
   slot.SetAmoebaSwitch(65535);
   slot.SetMagicExpiry(65535);
@@ -114,12 +114,12 @@ void EndDemoRecording(Game& g, Host& host) {
   slot.SetLength(static_cast<uint16_t>(g.demo.pos));
   // Ending twice must not write a second curtain over the first.
   g.demo.recording = false;
-  if (!g.testMode && host.CaveSetHasFile()) host.WriteCaveSetFile();
+  if (!host.InTestMode() && host.CaveSetHasFile()) host.WriteCaveSetFile();
   g.curtainCount = 114;
   g.score = 0;
   StopLoopingSounds(g, host);
   host.PlaySound(SoundCurtain);
-  if (!g.testMode) PrepareNewGame(g);
+  if (!host.InTestMode()) PrepareNewGame(g);
   g.caveState = StateDemoEndCurtain;
 }
 
@@ -175,7 +175,7 @@ void EndDemoPlayback(Game& g, Host& host, PlayEnd why) {
     int mark = SetRecordByte(g.caveSet, RContinueCave);
     if (mark >= CaveCount || SetRecordByte(g.caveSet, RContinueLevel) >= LevelCount) mark = 0;
     if (PassesCave(g.caveSet, g.currentCave, mark)) g.demo.cycle = false;
-  } else if (!g.testMode) {
+  } else if (!host.InTestMode()) {
     PrepareNewGame(g);
   }
   g.curtainCount = 114;
@@ -185,7 +185,7 @@ void EndDemoPlayback(Game& g, Host& host, PlayEnd why) {
 
 void PlayDemoCommand(Game& g, Host& host) {
   if (g.demo.recording) return;
-  if (!g.testMode) {
+  if (!host.InTestMode()) {
     g.demo.cycle = AnyDemoStored(g.caveSet);
     StartDemoPlayback(g, host);
   } else if (DemoStored(g.caveSet, g.currentCave)) {

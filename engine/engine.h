@@ -19,8 +19,7 @@ void Scan(Game& g, Host& host, InputDevice& device);
 // One display frame of a shown cave by its state: a scan on SubFrame 0 in
 // play, else the curtains, pause, time-out, bonus count or waits.
 void GameFrame(Game& g, Host& host, InputDevice& device);
-// One tick of the game timer while a cave is shown: the bonus-life banner
-// count, then the frame.
+// One tick of the game timer: the frame, while the shell is in playing mode.
 void GameTimerTick(Game& g, Host& host, InputDevice& device);
 // One step of the 1250 ms cave clock: cave time, magic-wall and amoeba times.
 void ClockTick(Game& g, Host& host);
@@ -43,7 +42,7 @@ void SkipCave(Game& g, Host& host);
 // Starts the editor's test play of the cave again.
 void RetestCave(Game& g, Host& host);
 // Back to the title screen with its music.
-void EnterTitleScreen(Game& g, Host& host);
+void EnterTitleScreen(Host& host);
 // Stops the amoeba and magic-wall loops and the curtain sound.
 void StopLoopingSounds(Game& g, Host& host);
 

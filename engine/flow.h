@@ -26,7 +26,5 @@ void PlayFrameSounds(Game& g, Host& host);
 // Steps the play order (with the level wrap) to the next playable cave, or
 // up to cave 0 level 0.
 void StepToPlayableCave(Game& g);
-// A test play ends on the editor's screen.
-void ReturnToEditor(Game& g, Host& host);
 
 }  // namespace gravlin::flow

@@ -1,6 +1,8 @@
 // The whole state of the game engine: the cave set, the cave being played
 // with its planes, the counters, flags and demo variables. Plain data passed
-// explicitly, so that tests can build fresh instances.
+// explicitly, so that tests can build fresh instances. What only the screen
+// shows (the view, the flash, the banner) and the shell's mode are the
+// shell's; the engine reaches them through its Host.
 #pragma once
 
 #include <array>
@@ -13,8 +15,6 @@
 #include "engine/random.h"
 
 namespace gravlin {
-
-enum class ShellMode : uint8_t { Title, Playing, Editor };
 
 enum CaveStateValue : uint8_t {
   StatePlay = 0,
@@ -67,21 +67,11 @@ struct DemoVars {
   bool cycle = false;
 };
 
-struct Viewport {
-  int originX = 0, originY = 0;
-  int offsetX = 0, offsetY = 0;
-  uint8_t counterX = 0, counterY = 0;
-};
-
 struct Game {
   // --- cave set and its bookkeeping
   CaveSet caveSet{};
   HighScoreTable highScores{};
   bool caveSetPresent = false;
-
-  // --- shell
-  ShellMode mode = ShellMode::Title;
-  bool testMode = false;
 
   Random rng;
 
@@ -89,7 +79,7 @@ struct Game {
   int gridWidth = 40, gridHeight = 22;
   std::array<uint8_t, GridCells> grid{};       // CaveGrid
   std::array<uint8_t, GridCells> moveHint{};   // MoveHint
-  std::array<uint8_t, GridCells> variant{};    // Variant
+  std::array<uint8_t, GridCells> variant{};    // Variant: drawn at set-up, carried along by the rules
   std::array<uint8_t, GridCells> startGrid{};  // StartGrid
   CaveVars cave;
 
@@ -129,14 +119,11 @@ struct Game {
   uint8_t caveState = StatePlay;
   uint8_t subFrame = 0, halfToggle = 0;
   uint8_t savedSubFrame = 0, savedHalfToggle = 0;
-  uint8_t curtainCount = 0;
+  uint8_t curtainCount = 0;  // times the curtain states, whose draws cover the grid
   uint8_t nextCaveWait = 0;
   bool gameRunning = false;
   bool delvinBorn = false;
-  bool whiteFlash = false;
-  uint8_t lifeBanner = 0;
 
-  Viewport view;
   DemoVars demo;
 
   int cellCount() const { return gridWidth * gridHeight; }

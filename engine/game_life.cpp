@@ -20,29 +20,24 @@ void flow::StepToPlayableCave(Game& g) {
            !(g.currentCave == 0 && g.currentLevel == 0));
 }
 
-void flow::ReturnToEditor(Game& g, Host& host) {
-  g.mode = ShellMode::Editor;
-  host.ReturnToEditor();
-}
-
-void EnterTitleScreen(Game& g, Host& host) {
-  g.mode = ShellMode::Title;
+void EnterTitleScreen(Host& host) {
+  host.EnterTitleScreen();
   host.StartTitleMusic();
 }
 
 void RestartRequest(Game& g, Host& host) {
-  if (g.mode != ShellMode::Playing) return;
+  if (!host.InPlayingMode()) return;
   if (g.caveState != StatePlay && g.caveState != StateOutOfTime) return;
 
-  if (g.testMode) {
-    ReturnToEditor(g, host);
+  if (host.InTestMode()) {
+    host.ReturnToEditor();
     return;
   }
   if (g.InDemo()) {
     PrepareNewGame(g);
     host.PlaySound(SoundClick);
     StopLoopingSounds(g, host);
-    EnterTitleScreen(g, host);
+    EnterTitleScreen(host);
     return;
   }
   StopLoopingSounds(g, host);
@@ -113,7 +108,7 @@ void PrepareNewGame(Game& g) {
 }
 
 void SkipCave(Game& g, Host& host) {
-  if (g.mode != ShellMode::Playing || g.caveState != StatePlay || g.testMode || g.demo.recording) return;
+  if (!host.InPlayingMode() || g.caveState != StatePlay || host.InTestMode() || g.demo.recording) return;
   if (g.demo.playing) {
     NextDemo(g, host);
     return;
@@ -128,7 +123,7 @@ void SkipCave(Game& g, Host& host) {
 }
 
 void RetestCave(Game& g, Host& host) {
-  if (!g.testMode || g.InDemo()) return;
+  if (!host.InTestMode() || g.InDemo()) return;
   StopLoopingSounds(g, host);
   host.PlaySound(SoundClick);
   SetUpCave(g, host);

@@ -1,6 +1,7 @@
-// What the engine needs from the program around it: sounds, music, screens,
-// dialogs and the cave-set file. The game window implements it; tests use a
-// recording fake. Every call has a harmless default.
+// What the engine needs from the program around it: sounds, music, the
+// shell's screens and what they show, dialogs and the cave-set file. The
+// game window implements it; programs without a window use HeadlessHost;
+// tests use a recording fake. Every call has a harmless default.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,10 @@
 #include "engine/play_end.h"
 
 namespace gravlin {
+
+// The shell's three screens. The engine keeps no mode of its own: it asks
+// its Host, which holds it.
+enum class ShellMode : uint8_t { Title, Playing, Editor };
 
 class Host {
  public:
@@ -21,14 +26,24 @@ class Host {
   virtual void StopSound(int /*index*/) {}
 
   virtual void StopMusic() {}
-  // The title screen is entered: restart the countdown and the music.
+  // Restarts the title screen's countdown and music (the mode stays).
   virtual void StartTitleMusic() {}
 
-  // A cave is set up: disable New and Load, hide the editor's controls.
+  // Whether the shell is in playing mode: only then do the frame, the cave
+  // clock and the play keys act on the cave.
+  virtual bool InPlayingMode() { return false; }
+  // Whether the editor is open (TestMode): a cave played now is a test play,
+  // and it ends on the editor's screen.
+  virtual bool InTestMode() { return false; }
+  // A cave is set up: playing mode, New and Load disabled, the editor's
+  // controls hidden.
   virtual void EnterPlayingMode() {}
   // A test play from the editor is set up.
   virtual void PrepareTestPlay() {}
+  // A test play ends: back to the editor's screen.
   virtual void ReturnToEditor() {}
+  // A game or a demo ends: title mode (the music follows by StartTitleMusic).
+  virtual void EnterTitleScreen() {}
 
   // Game over with a score that enters the high-score table: ask for the
   // name (modal). The host calls EnterHighScoreName with the score when the
@@ -43,14 +58,36 @@ class Host {
   // A demo recorded in the editor changes the set.
   virtual void MarkCavesModified() {}
 
-  // Per frame while a cave is shown: scroll the view (40-wide caves only)
-  // and compose the play frame.
+  // What the play screen shows. A cave is set up: a running scroll stops
+  // where the view stands and a white flash ends.
+  virtual void ResetPlayView() {}
+  // The needed diamonds are reached: the screen flashes white.
+  virtual void StartWhiteFlash() {}
+  // A bonus life won by diamonds: the "BONUS LIFE" banner.
+  virtual void ShowLifeBanner() {}
+  // Per frame while a cave is shown: move the view towards Delvin (an
+  // intermission's stays at the origin) and compose the play frame.
   virtual void ScrollView() {}
   virtual void DrawPlayFrame() {}
 
   // Observation points for tools (replay, tracing).
   virtual void ScanDone() {}
   virtual void DemoPlaybackEnding(PlayEnd /*why*/) {}
+};
+
+// A Host for programs without a window (the replay, pictures, the tools and
+// tests): it keeps the shell's mode and TestMode itself, so the flow runs as
+// it does in the game.
+class HeadlessHost : public Host {
+ public:
+  ShellMode mode = ShellMode::Title;
+  bool testMode = false;
+
+  bool InPlayingMode() override { return mode == ShellMode::Playing; }
+  bool InTestMode() override { return testMode; }
+  void EnterPlayingMode() override { mode = ShellMode::Playing; }
+  void ReturnToEditor() override { mode = ShellMode::Editor; }
+  void EnterTitleScreen() override { mode = ShellMode::Title; }
 };
 
 }  // namespace gravlin

@@ -9,7 +9,7 @@ namespace gravlin {
 
 namespace {
 
-class ReplayHost final : public Host {
+class ReplayHost final : public HeadlessHost {
  public:
   ReplayHost(const Game& g, const ScanTrace& trace) : g_(g), trace_(trace) {}
 

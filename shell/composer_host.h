@@ -1,5 +1,7 @@
-// A Host whose per-frame view calls compose the play frame on a surface.
-// Everything else keeps the Host's silent defaults.
+// A Host for the headless drivers that draw: the play screen's view, flash
+// and banner kept in a ScreenState and the play frame composed on a surface.
+// The shell's mode is kept as HeadlessHost keeps it; everything else keeps
+// the Host's silent defaults.
 #pragma once
 
 #include "engine/game.h"
@@ -12,16 +14,19 @@
 
 namespace gravlin {
 
-class ComposerHost : public Host {
+class ComposerHost : public HeadlessHost {
  public:
-  ComposerHost(Game& g, const ScreenState& st, const Graphics& gr, Surface& s) : g_(g), st_(st), gr_(gr), s_(s) {}
+  ComposerHost(const Game& g, ScreenState& st, const Graphics& gr, Surface& s) : g_(g), st_(st), gr_(gr), s_(s) {}
 
-  void ScrollView() override { gravlin::ScrollView(g_.view, st_.zoom, g_.delvinX, g_.delvinY); }
-  void DrawPlayFrame() override { gravlin::DrawPlayFrame(s_, g_, st_, gr_); }
+  void ResetPlayView() override { gravlin::ResetPlayView(st_); }
+  void StartWhiteFlash() override { st_.whiteFlash = true; }
+  void ShowLifeBanner() override { st_.lifeBanner = LifeBannerFrames; }
+  void ScrollView() override { FollowDelvin(st_.view, st_.zoom, g_); }
+  void DrawPlayFrame() override { ShowPlayFrame(s_, g_, st_, gr_); }
 
  private:
-  Game& g_;
-  const ScreenState& st_;
+  const Game& g_;
+  ScreenState& st_;
   const Graphics& gr_;
   Surface& s_;
 };

@@ -207,24 +207,29 @@ void CellPainter::Draw(int code, int h, uint8_t variant, int left, int top) {
 
 void DrawPlayFrame(Surface& s, const Game& g, const ScreenState& st, const Graphics& gr) {
   EnsureSize(s, PlayWidth(st.zoom), PlayHeight(st.zoom));
-  s.Fill(g.whiteFlash ? White : Black);
+  s.Fill(st.whiteFlash ? White : Black);
 
   CellPainter painter(s, g, st, gr);
   const int w = g.gridWidth, h = g.gridHeight;
   const bool gridSane = w > 0 && h > 0 && w * h <= GridCells;
   for (int i = 0; gridSane && i <= ViewRows; ++i) {
-    const int y = g.view.originY + i;
+    const int y = st.view.originY + i;
     if (y < 0 || y >= h) continue;
     for (int j = 0; j <= ViewColumns; ++j) {
-      const int x = g.view.originX + j;
+      const int x = st.view.originX + j;
       if (x < 0 || x >= w) continue;
       const auto p = static_cast<size_t>(y * w + x);
-      painter.Draw(g.grid[p], g.moveHint[p], g.variant[p], j * st.tileSize + g.view.offsetX,
-                   i * st.tileSize + g.view.offsetY + StatusBarHeight);
+      painter.Draw(g.grid[p], g.moveHint[p], g.variant[p], j * st.tileSize + st.view.offsetX,
+                   i * st.tileSize + st.view.offsetY + StatusBarHeight);
     }
   }
 
   DrawStatusLine(s, g, st, gr);
+}
+
+void ShowPlayFrame(Surface& s, const Game& g, ScreenState& st, const Graphics& gr) {
+  DrawPlayFrame(s, g, st, gr);
+  if (st.whiteFlash && g.subFrame == 4) st.whiteFlash = false;
 }
 
 }  // namespace gravlin

@@ -15,9 +15,12 @@ struct Slide {
 };
 Slide SlideOffset(int moveHint, int subFrame, int zoom);
 
-// Composes one play frame on s (sized for the zoom). Reads the game only:
-// the engine clears WhiteFlash itself after the frame.
+// Composes one play frame on s (sized for the zoom). Reads the game and the
+// screen state only.
 void DrawPlayFrame(Surface& s, const Game& g, const ScreenState& st, const Graphics& gr);
+// The play frame of a game-timer tick: composed, then the white flash ends
+// with the frame drawn at SubFrame 4.
+void ShowPlayFrame(Surface& s, const Game& g, ScreenState& st, const Graphics& gr);
 
 // Resizes s when it is not w x h.
 void EnsureSize(Surface& s, int w, int h);

@@ -109,7 +109,10 @@ void RenderPlay(Game& g, ScreenState& st, const Graphics& gr, Surface& s, int ca
   g.currentLevel = level;
   StartGame(g, host);
   FrameClock clock;
-  for (int frame = 0; frame < frames; ++frame) PlayFrame(clock, g, host, keys);
+  for (int frame = 0; frame < frames; ++frame) {
+    CountDownLifeBanner(st);
+    PlayFrame(clock, g, host, keys);
+  }
 }
 
 // The title screen with the cave clock's picture-and-table turns of a
@@ -126,9 +129,8 @@ void RenderTitle(Game& g, ScreenState& st, const Graphics& gr, Surface& s, int f
 }
 
 void RenderEditor(Game& g, const Graphics& gr, Surface& s, int frames) {
-  g.mode = ShellMode::Editor;
-  g.testMode = true;
   EditorState ev;
+  ev.testMode = true;
   ev.graphics = StoredDesignChoices(g.caveSet, g.currentCave, g.currentLevel);
   // A fresh look for every cell, as on entering the editor.
   for (auto& v : g.variant) v = static_cast<uint8_t>(g.rng.Draw(4));

@@ -62,4 +62,12 @@ void ScrollView(Viewport& view, int zoom, int delvinX, int delvinY) {
   StepAxis(vertical, view.counterY, view.originY, view.offsetY, delvinY);
 }
 
+void FollowDelvin(Viewport& view, int zoom, const Game& g) {
+  if (IsIntermissionCave(g.currentCave)) {
+    view.originX = view.originY = 0;
+  } else {
+    ScrollView(view, zoom, g.delvinX, g.delvinY);
+  }
+}
+
 }  // namespace gravlin

@@ -3,10 +3,15 @@
 #pragma once
 
 #include "engine/game.h"
+#include "shell/screen_state.h"
 
 namespace gravlin {
 
 // Advances the viewport by one frame for the given zoom (1 or 2).
 void ScrollView(Viewport& view, int zoom, int delvinX, int delvinY);
+
+// The view of a shown cave for one frame: an intermission's stays at the
+// origin, a 40-wide cave's scrolls towards Delvin.
+void FollowDelvin(Viewport& view, int zoom, const Game& g);
 
 }  // namespace gravlin

@@ -131,7 +131,7 @@ void StatusPainter::Draw() {
       break;
   }
 
-  if (g_.lifeBanner > 0) {
+  if (st_.lifeBanner > 0) {
     Background();
     Text(160, "BONUS LIFE");
   }

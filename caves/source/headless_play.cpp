@@ -7,7 +7,7 @@
 
 namespace gravlin {
 
-class CountingHost final : public Host {
+class CountingHost final : public HeadlessHost {
  public:
   void ScanDone() override { ++scans; }
   long scans = 0;

@@ -35,7 +35,7 @@ class ScriptedKeys final : public InputDevice {
   Reader& r_;
 };
 
-class QuietHost final : public Host {
+class QuietHost final : public HeadlessHost {
  public:
   explicit QuietHost(Game& g) : g_(g) {}
   void AskHighScoreName(int32_t score) override { EnterHighScoreName(g_, score, "fuzz"); }
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ScriptedKeys keys(r);
   g.currentCave = cave;
   g.currentLevel = level;
-  g.testMode = (mode & 8) != 0;
+  host.testMode = (mode & 8) != 0;
   if (mode & 2) {
     PlayDemoCommand(g, host);
   } else if (mode & 4) {
@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       default: break;
     }
     GameTimerTick(g, host, keys);
-    if (g.mode != ShellMode::Playing) break;
+    if (host.mode != ShellMode::Playing) break;
   }
   return 0;
 }

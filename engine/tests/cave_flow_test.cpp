@@ -78,7 +78,7 @@ TEST_F(CaveFlowTest, SetUpLoadsTheCaveAndItsVariables) {
   EXPECT_EQ(g.subFrame, 0);
   EXPECT_TRUE(g.gameRunning);
   EXPECT_FALSE(g.delvinBorn);
-  EXPECT_EQ(g.mode, ShellMode::Playing);
+  EXPECT_EQ(host.mode, ShellMode::Playing);
   EXPECT_EQ(host.playingMode, 1);
   EXPECT_EQ(host.musicStops, 1);
   EXPECT_EQ(FakeHost::Count(host.played, SoundCurtain), 1);
@@ -103,7 +103,7 @@ TEST_F(CaveFlowTest, CaveTimeBoundaries) {
 }
 
 TEST_F(CaveFlowTest, SetUpResetsTheCaveState) {
-  g.delvinBorn = g.whiteFlash = g.pushFallFlag = g.dummyHit = true;
+  g.delvinBorn = g.pushFallFlag = g.dummyHit = true;
   g.faceRight = g.blinkFlag = g.tapFlag = true;
   g.delvinAnim = 25;
   g.magicState = 2;
@@ -112,11 +112,8 @@ TEST_F(CaveFlowTest, SetUpResetsTheCaveState) {
   g.amoebaSoundOn = g.magicSoundOn = true;
   g.gameRunning = false;
   g.moveHint.fill(3);
-  g.view.counterX = 5;
-  g.view.offsetY = 7;
-  g.view.originX = 11;
   SetUpCave(g, host);
-  EXPECT_FALSE(g.delvinBorn || g.whiteFlash || g.pushFallFlag || g.dummyHit);
+  EXPECT_FALSE(g.delvinBorn || g.pushFallFlag || g.dummyHit);
   EXPECT_FALSE(g.faceRight || g.blinkFlag || g.tapFlag);
   EXPECT_EQ(g.delvinAnim, 0);
   EXPECT_EQ(g.magicState, 0);
@@ -128,9 +125,7 @@ TEST_F(CaveFlowTest, SetUpResetsTheCaveState) {
   EXPECT_TRUE(g.gameRunning);
   EXPECT_EQ(g.moveHint[0], 0);
   EXPECT_EQ(g.moveHint[879], 0);
-  EXPECT_EQ(g.view.counterX, 0);
-  EXPECT_EQ(g.view.offsetY, 0);
-  EXPECT_EQ(g.view.originX, 11);
+  EXPECT_EQ(host.viewResets, 1) << "the scroll stops and the flash ends";
 }
 
 TEST_F(CaveFlowTest, ContinuePointIsWrittenAndSaved) {
@@ -158,7 +153,7 @@ TEST_F(CaveFlowTest, NoContinuePointWithoutFileInTestsOrDemos) {
     NewCaveSet(g.caveSet);
     host.writtenImages.clear();
     host.hasFile = k.name;
-    g.testMode = k.test;
+    host.testMode = k.test;
     g.demo.recording = k.recording;
     g.demo.playing = k.playing;
     g.currentCave = 5;
@@ -171,7 +166,7 @@ TEST_F(CaveFlowTest, NoContinuePointWithoutFileInTestsOrDemos) {
 }
 
 TEST_F(CaveFlowTest, TestPlaySetUp) {
-  g.testMode = true;
+  host.testMode = true;
   g.score = 900;
   g.lives = 5;
   g.nextBonusLife = 1000;
@@ -250,8 +245,6 @@ TEST_F(CaveFlowTest, IntermissionCurtainFillsTheRestWithSteel) {
   EXPECT_EQ(g.grid[5 * 20 + 5], Dirt);
   EXPECT_EQ(g.grid[12 * 20 + 3], SteelWall);
   EXPECT_EQ(g.grid[21 * 20 + 19], SteelWall);
-  EXPECT_EQ(g.view.originX, 0);
-  EXPECT_EQ(host.scrolls, 0);
 }
 
 TEST_F(CaveFlowTest, BirthTiming) {
@@ -299,10 +292,10 @@ TEST_F(CaveFlowTest, ClockRunsOnlyAfterTheBirthInPlay) {
   ClockTick(g, host);
   EXPECT_EQ(g.timeLeft, 30);
   PauseToggle(g, host);
-  g.mode = ShellMode::Editor;
+  host.mode = ShellMode::Editor;
   ClockTick(g, host);
   EXPECT_EQ(g.timeLeft, 30);
-  g.mode = ShellMode::Playing;
+  host.mode = ShellMode::Playing;
   g.timeLeft = 12;
   host.ClearLog();
   ClockTick(g, host);
@@ -407,7 +400,7 @@ TEST_F(CaveFlowTest, BonusCountGivesLivesWithoutBanner) {
   Frames(1);
   EXPECT_EQ(g.lives, 3);
   EXPECT_EQ(g.nextBonusLife, 1000);
-  EXPECT_EQ(g.lifeBanner, 0);
+  EXPECT_EQ(host.lifeBanners, 0);
   EXPECT_EQ(FakeHost::Count(host.played, SoundBonusLife), 1);
 }
 
@@ -474,12 +467,12 @@ TEST_F(CaveFlowTest, NoPlayableCaveStopsAtCave0Level0) {
 
 TEST_F(CaveFlowTest, TestPlayReturnsToTheEditorAfterTheWait) {
   StartAt(3, 0);
-  g.testMode = true;
+  host.testMode = true;
   g.caveState = StateNextCaveWait;
   g.nextCaveWait = 1;
   Frames(1);
   EXPECT_EQ(host.editorReturns, 1);
-  EXPECT_EQ(g.mode, ShellMode::Editor);
+  EXPECT_EQ(host.mode, ShellMode::Editor);
   EXPECT_EQ(g.currentCave, 3);
 }
 
@@ -494,7 +487,7 @@ TEST_F(CaveFlowTest, RestartOnlyInPlayOrOutOfTime) {
     EXPECT_EQ(g.caveState, state);
   }
   StartAt(0, 0);
-  g.mode = ShellMode::Title;
+  host.mode = ShellMode::Title;
   g.lives = 3;
   RestartRequest(g, host);
   EXPECT_EQ(g.lives, 3);
@@ -530,14 +523,14 @@ TEST_F(CaveFlowTest, RestartBySituation) {
     g.score = 300;
     g.caveState = c.state;
     g.demo.playing = c.demo;
-    g.testMode = c.test;
+    host.testMode = c.test;
     host.ClearLog();
     host.titleMusic = host.editorReturns = 0;
     RestartRequest(g, host);
     if (c.livesAfter != Any) {
       EXPECT_EQ(g.lives, c.livesAfter);
     }
-    EXPECT_EQ(g.mode, c.mode);
+    EXPECT_EQ(host.mode, c.mode);
     if (c.stateAfter != Any) {
       EXPECT_EQ(g.caveState, c.stateAfter);
     }
@@ -553,7 +546,7 @@ TEST_F(CaveFlowTest, RestartBySituation) {
       EXPECT_EQ(g.currentLevel, 2);
       EXPECT_EQ(g.score, 300);
     }
-    g.testMode = false;
+    host.testMode = false;
   }
   // After an intermission's wait comes the next cave in the play order.
   StartAt(17, 0);
@@ -606,9 +599,9 @@ TEST_F(CaveFlowTest, GameOverCurtainReturnsToTheTitle) {
     Frames(1);
     EXPECT_EQ(DrawsBetween(before, g.rng.state), 88);
   }
-  EXPECT_EQ(g.mode, ShellMode::Playing);
+  EXPECT_EQ(host.mode, ShellMode::Playing);
   Frames(1);
-  EXPECT_EQ(g.mode, ShellMode::Title);
+  EXPECT_EQ(host.mode, ShellMode::Title);
   EXPECT_EQ(host.titleMusic, 1);
   EXPECT_TRUE(std::all_of(g.grid.begin(), g.grid.end(), [](uint8_t v) { return v == Cover; }));
   EXPECT_EQ(g.currentCave, 2);
@@ -718,12 +711,12 @@ TEST_F(CaveFlowTest, SkipCave) {
   for (int k = 0; k < 3; ++k) {
     StartAt(0, 0);
     g.score = 800;
-    if (k == 0) g.testMode = true;
+    if (k == 0) host.testMode = true;
     if (k == 1) g.demo.recording = true;
     if (k == 2) g.caveState = StatePaused;
     SkipCave(g, host);
     EXPECT_EQ(g.score, 800) << k;
-    g.testMode = g.demo.recording = false;
+    host.testMode = g.demo.recording = false;
   }
 }
 
@@ -731,7 +724,7 @@ TEST_F(CaveFlowTest, RetestCave) {
   StartAt(4, 0);
   RetestCave(g, host);
   EXPECT_EQ(g.caveState, StatePlay);  // only in a test play
-  g.testMode = true;
+  host.testMode = true;
   host.ClearLog();
   RetestCave(g, host);
   EXPECT_EQ(g.caveState, StateClosingCurtain);
@@ -754,7 +747,7 @@ TEST_F(CaveFlowTest, BonusLivesFromDiamonds) {
   EXPECT_EQ(g.score, 600);
   EXPECT_EQ(g.lives, 9);
   EXPECT_EQ(g.nextBonusLife, 1000);
-  EXPECT_EQ(g.lifeBanner, 128);
+  EXPECT_EQ(host.lifeBanners, 1);
   for (int i = 0; i < 3; ++i) TakeDiamond(g, host);
   EXPECT_EQ(g.lives, 9);  // no more than nine, the threshold moves all the same
   EXPECT_EQ(g.nextBonusLife, 1500);

@@ -31,7 +31,7 @@ class DamagedImageTest : public EngineTest {
       keys.keys = Keys(k & 1, k & 2, k & 4, k & 8, k & 16);
       if (f % 89 == 0) ClockTick(g, host);
       if (k % 997 == 0) RestartRequest(g, host);
-      if (g.mode == ShellMode::Playing) GameFrame(g, host, keys);
+      if (host.mode == ShellMode::Playing) GameFrame(g, host, keys);
       CheckInvariants();
       if (HasFatalFailure()) return;
     }
@@ -56,7 +56,7 @@ TEST_F(DamagedImageTest, RandomImagesPlayWithoutFailing) {
       PlayAround(rnd, 1500);
       if (HasFatalFailure()) return;
     }
-    g.mode = ShellMode::Title;
+    host.mode = ShellMode::Title;
     PlayDemoCommand(g, host);
     PlayAround(rnd, 4000);
     if (HasFatalFailure()) return;
@@ -157,7 +157,7 @@ TEST_F(DamagedImageTest, DemoRunWithADamagedContinueCaveStillStops) {
   EndDemoPlayback(g, host, PlayEnd::Length);
   EXPECT_FALSE(g.demo.cycle);
   for (int f = 0; f < 114; ++f) Frames(1);
-  EXPECT_EQ(g.mode, ShellMode::Title);
+  EXPECT_EQ(host.mode, ShellMode::Title);
 
   // A damaged level byte also sends a new game to cave 0: the run stops there.
   StoreDemoAt(2);
@@ -191,8 +191,8 @@ TEST_F(DamagedImageTest, DemoEndingInTheScanThatFindsDelvinInTheExit) {
   for (int f = 0; f < 400 && host.scans == 0; ++f) Frames(1);
   ASSERT_EQ(host.scans, 1);
   EXPECT_EQ(g.caveState, StateDemoEndCurtain);
-  for (int f = 0; f < 400 && g.mode == ShellMode::Playing; ++f) Frames(1);
-  EXPECT_EQ(g.mode, ShellMode::Title);
+  for (int f = 0; f < 400 && host.mode == ShellMode::Playing; ++f) Frames(1);
+  EXPECT_EQ(host.mode, ShellMode::Title);
   EXPECT_EQ(Record(RContinueCave), 9);
   EXPECT_EQ(Record(RContinueLevel), 2);
   EXPECT_TRUE(host.writtenImages.empty());

@@ -86,7 +86,7 @@ TEST_F(DemoTest, StartRecordingPreparesTheSlot) {
   EXPECT_EQ(g.caveState, StateClosingCurtain);
   EXPECT_TRUE(host.writtenImages.empty());  // no continue point while recording
   EXPECT_EQ(host.modifiedMarks, 0);
-  g.testMode = true;
+  host.testMode = true;
   StartDemoRecording(g, host);
   EXPECT_EQ(host.modifiedMarks, 1);
 }
@@ -204,7 +204,7 @@ TEST_F(DemoTest, RecordingEndsWhenDelvinIsGone) {
 
 TEST_F(DemoTest, RecordingInTheEditorWritesNoFile) {
   MakePlayable(0, 0);
-  g.testMode = true;
+  host.testMode = true;
   g.currentCave = 0;
   StartDemoRecording(g, host);
   FramesUntilPlay(host);
@@ -463,7 +463,7 @@ TEST_F(DemoTest, PlayDemoCommand) {
   EXPECT_EQ(g.currentCave, 2);
   // In the editor only the current cave's demo, and the run flag is left alone.
   g.demo = DemoVars{};
-  g.testMode = true;
+  host.testMode = true;
   g.currentCave = 0;
   PlayDemoCommand(g, host);
   EXPECT_FALSE(g.demo.playing);
@@ -483,10 +483,10 @@ TEST_F(DemoTest, PlayDemoCommand) {
 std::vector<int> RunDemoCycle(EngineTest& t, Game& g, FakeHost& host, InputDevice& in) {
   std::vector<int> caves;
   PlayDemoCommand(g, host);
-  for (int k = 0; k < 40 && g.mode == ShellMode::Playing && g.demo.playing; ++k) {
+  for (int k = 0; k < 40 && host.mode == ShellMode::Playing && g.demo.playing; ++k) {
     caves.push_back(g.currentCave);
     EndDemoPlayback(g, host, PlayEnd::Length);
-    for (int f = 0; f < 200 && g.caveState == StateDemoEndCurtain && g.mode == ShellMode::Playing; ++f)
+    for (int f = 0; f < 200 && g.caveState == StateDemoEndCurtain && host.mode == ShellMode::Playing; ++f)
       GameFrame(g, host, in);
   }
   (void)t;
@@ -499,7 +499,7 @@ TEST_F(DemoTest, DemoRunStopsAtTheContinuePointCave) {
   Record(RContinueCave) = 0;
   g.currentCave = 5;
   EXPECT_EQ(RunDemoCycle(*this, g, host, keys), std::vector<int>({5}));
-  EXPECT_EQ(g.mode, ShellMode::Title);
+  EXPECT_EQ(host.mode, ShellMode::Title);
   EXPECT_FALSE(g.demo.cycle);
 
   // A run that starts at the continue-point cave plays every demo once, in play order.
@@ -508,16 +508,16 @@ TEST_F(DemoTest, DemoRunStopsAtTheContinuePointCave) {
   StoreDemo(11, 0, {49}, 0);
   StoreDemo(19, 0, {49}, 0);
   g.currentCave = 0;
-  g.mode = ShellMode::Title;
+  host.mode = ShellMode::Title;
   EXPECT_EQ(RunDemoCycle(*this, g, host, keys), std::vector<int>({0, 16, 5, 11, 19}));
-  EXPECT_EQ(g.mode, ShellMode::Title);
+  EXPECT_EQ(host.mode, ShellMode::Title);
 
   // The only demo at the continue-point cave: played once.
   NewCaveSet(g.caveSet);
   StoreDemo(7, 0, {49}, 0);
   Record(RContinueCave) = 7;
   g.currentCave = 3;
-  g.mode = ShellMode::Title;
+  host.mode = ShellMode::Title;
   EXPECT_EQ(RunDemoCycle(*this, g, host, keys), std::vector<int>({7}));
 }
 
@@ -534,7 +534,7 @@ TEST_F(DemoTest, EndOfPlaybackOutsideTheRunPreparesANewGame) {
   EXPECT_EQ(g.caveState, StateDemoEndCurtain);
   EXPECT_EQ(g.curtainCount, 114);
   for (int f = 0; f < 114; ++f) Frames(1);
-  EXPECT_EQ(g.mode, ShellMode::Title);
+  EXPECT_EQ(host.mode, ShellMode::Title);
 }
 
 TEST_F(DemoTest, PlaybackEndsWithOneSecondLeft) {

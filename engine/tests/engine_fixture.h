@@ -16,8 +16,9 @@
 
 namespace gravlin::test {
 
-// Records everything the engine asks of the program around it.
-class FakeHost : public Host {
+// Records everything the engine asks of the program around it; the shell's
+// mode and TestMode are kept as a headless program keeps them.
+class FakeHost : public HeadlessHost {
  public:
   const Game* game = nullptr;  // for snapshots taken at file writes
   std::vector<int> played, looped, stopped;
@@ -26,17 +27,28 @@ class FakeHost : public Host {
   bool writeSucceeds = true;
   bool hasFile = false;      // the set has a file to be written
   int32_t askedScore = -1;  // the score of the last name entry
-  int titleMusic = 0, playingMode = 0, testPrepared = 0, editorReturns = 0;
+  int titleMusic = 0, playingMode = 0, testPrepared = 0, editorReturns = 0, titleScreens = 0;
   int nameAsked = 0, modifiedMarks = 0, scrolls = 0, frames = 0, scans = 0, musicStops = 0;
+  int viewResets = 0, whiteFlashes = 0, lifeBanners = 0;
 
   void PlaySound(int index) override { played.push_back(index); }
   void PlayLoopingSound(int index) override { looped.push_back(index); }
   void StopSound(int index) override { stopped.push_back(index); }
   void StopMusic() override { ++musicStops; }
   void StartTitleMusic() override { ++titleMusic; }
-  void EnterPlayingMode() override { ++playingMode; }
+  void EnterPlayingMode() override {
+    ++playingMode;
+    HeadlessHost::EnterPlayingMode();
+  }
   void PrepareTestPlay() override { ++testPrepared; }
-  void ReturnToEditor() override { ++editorReturns; }
+  void ReturnToEditor() override {
+    ++editorReturns;
+    HeadlessHost::ReturnToEditor();
+  }
+  void EnterTitleScreen() override {
+    ++titleScreens;
+    HeadlessHost::EnterTitleScreen();
+  }
   void AskHighScoreName(int32_t score) override {
     ++nameAsked;
     askedScore = score;
@@ -47,6 +59,9 @@ class FakeHost : public Host {
     return writeSucceeds;
   }
   void MarkCavesModified() override { ++modifiedMarks; }
+  void ResetPlayView() override { ++viewResets; }
+  void StartWhiteFlash() override { ++whiteFlashes; }
+  void ShowLifeBanner() override { ++lifeBanners; }
   void ScrollView() override { ++scrolls; }
   void DrawPlayFrame() override { ++frames; }
   void ScanDone() override { ++scans; }
@@ -142,7 +157,8 @@ class EngineTest : public ::testing::Test {
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) At(x, y) = (x == 0 || y == 0 || x == w - 1 || y == h - 1) ? uint8_t{SteelWall} : fill;
     g.cave = DefaultVars();
-    g.mode = ShellMode::Playing;
+    host.mode = ShellMode::Playing;
+    host.testMode = false;
     g.caveState = StatePlay;
     g.gameRunning = true;
     g.timeLeft = 100;

@@ -489,10 +489,10 @@ TEST_F(PlayerTest, DiamondWorthValueThenBonus) {
   keys.keys = Keys(true, false, false, false);
   Step();
   EXPECT_EQ(g.score, 3);
-  EXPECT_FALSE(g.whiteFlash);
+  EXPECT_EQ(host.whiteFlashes, 0);
   Step();
   EXPECT_EQ(g.score, 6);
-  EXPECT_TRUE(g.whiteFlash);
+  EXPECT_EQ(host.whiteFlashes, 1);
   EXPECT_EQ(g.sounds.crack, 1);
   Step();
   EXPECT_EQ(g.score, 17);

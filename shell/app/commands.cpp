@@ -37,19 +37,19 @@ void StopCommand(Session& s) {
     Esc(s);
     return;
   }
-  if (g.mode != ShellMode::Playing || g.testMode) return;
+  if (s.mode != ShellMode::Playing || s.editor.testMode) return;
   PrepareNewGame(g);
   if (g.lives > 0) --g.lives;
   Click(s);
   SessionHost(s).StartTitleMusic();
-  g.mode = ShellMode::Title;
+  s.mode = ShellMode::Title;
   s.window->MenusChanged();
 }
 
 void ZoomCommand(Session& s) {
   const int before = s.screen.zoom;
   s.screen.zoom = s.screen.zoom == 2 ? 1 : 2;
-  s.game.view.counterX = s.game.view.counterY = 0;
+  s.screen.view.counterX = s.screen.view.counterY = 0;
   if (LoadTileGraphics(s)) return;
   s.screen.zoom = before;  // the pack in use stays, and so does its zoom
   throw PackError(s.packFailure);
@@ -65,7 +65,7 @@ void MuteCommand(Session& s) {
   } else {
     s.muted = false;
     s.game.amoebaSoundOn = s.game.magicSoundOn = false;
-    if (s.game.mode == ShellMode::Title) host.StartTitleMusic();
+    if (s.mode == ShellMode::Title) host.StartTitleMusic();
   }
   s.window->MenusChanged();
 }
@@ -83,7 +83,7 @@ void FullScreenCommand(Session& s) { s.window->ToggleFullScreen(); }
 
 void ExitCommand(Session& s) {
   // From the editor, test plays included, Exit leaves the editor.
-  if (s.game.testMode) {
+  if (s.editor.testMode) {
     LeaveEditor(s);
     return;
   }
@@ -125,7 +125,7 @@ bool LoadGameFile(Session& s, const std::string& path) {
   s.screen.introRunning = false;
   PrepareNewGame(g);
   SessionHost host(s);
-  EnterTitleScreen(g, host);
+  EnterTitleScreen(host);
   s.window->MenusChanged();
   return true;
 }
@@ -133,7 +133,7 @@ bool LoadGameFile(Session& s, const std::string& path) {
 void LoadGameClick(Session& s) {
   // In the editor the same item loads through the editor, with its question
   // (and during a test play it loads nothing).
-  if (s.game.testMode) {
+  if (s.editor.testMode) {
     RunEditorCommand(s, EditorCommand::Load);
     return;
   }

@@ -113,11 +113,11 @@ void CustomShow(Session& s, CustomGamePort& port) {
 void CustomClose(Session&, CustomGamePort& port) { port.StartTimers(); }
 
 void BCustomCloseClick(Session& s) {
-  if (s.game.mode == ShellMode::Title) SessionHost(s).StartTitleMusic();
+  if (s.mode == ShellMode::Title) SessionHost(s).StartTitleMusic();
 }
 
 bool ShowsTilesOf(const Session& s, int zoom) {
-  if (s.game.mode == ShellMode::Editor) return zoom == 2;
+  if (s.mode == ShellMode::Editor) return zoom == 2;
   return s.screen.zoom == zoom;
 }
 
@@ -135,7 +135,7 @@ bool UsePack(Session& s, PackSlot slot, const std::string& path, std::string* er
       if (!ShowsTilesOf(s, zoom)) return usable;
       // The editor draws from the 40 x 40 pack whatever the zoom; the window
       // keeps its editor layout.
-      const bool loaded = s.game.mode == ShellMode::Editor ? LoadTilePack(s, 2) : LoadTileGraphics(s);
+      const bool loaded = s.mode == ShellMode::Editor ? LoadTilePack(s, 2) : LoadTileGraphics(s);
       if (!loaded) throw PackError(s.packFailure);
       return usable;
     }
@@ -177,7 +177,7 @@ void ChooseMusic(Session& s, CustomGamePort& port) {
   const auto chosen = port.ChooseOpenFile(DataFolder(s), "*.mid|*.mid", "mid");
   std::string why;
   if (chosen && !chosen->empty() && !UseMusic(s, *chosen, &why)) SayRejected(s, port, *chosen, why);
-  if (!s.muted && s.game.mode == ShellMode::Title) SessionHost(s).StartTitleMusic();
+  if (!s.muted && s.mode == ShellMode::Title) SessionHost(s).StartTitleMusic();
 }
 
 void ChooseLanguage(Session& s, CustomGamePort& port) {

@@ -27,7 +27,7 @@ void Refresh(Session& s) {
   s.window->MenusChanged();
 }
 
-bool InEditor(const Session& s) { return s.game.mode == ShellMode::Editor; }
+bool InEditor(const Session& s) { return s.mode == ShellMode::Editor; }
 
 void Load(Session& s, CaveSetDocument& doc, EditorPort& port) {
   if (LoadCaves(s.editor, doc, port) != LoadOutcome::Loaded) return;
@@ -88,7 +88,7 @@ void RunEditorCommand(Session& s, EditorCommand command) {
 }
 
 void OpenEditor(Session& s) {
-  if (s.game.mode != ShellMode::Title || s.fullScreen) return;
+  if (s.mode != ShellMode::Title || s.fullScreen) return;
   s.document.levelsFolder = LocateFile(s.folders.Levels());
   ShowEditorScreen(s);
 }
@@ -104,12 +104,10 @@ void ShowEditorScreen(Session& s) {
   // pack that fails keeps the program there; after a test play the editor
   // comes back with the pack in use.
   const bool packLoaded = LoadTilePack(s, 2);
-  if (!packLoaded && g.mode == ShellMode::Title) throw PackError(s.packFailure);
+  if (!packLoaded && s.mode == ShellMode::Title) throw PackError(s.packFailure);
   EnterEditor(s.editor, s.document, EditorPortOf(s), g.rng, g.variant);
-  // The engine's flag is the one the program reads; the editor's follows it.
-  g.testMode = s.editor.testMode;
   g.demo.recording = g.demo.playing = false;
-  g.mode = ShellMode::Editor;
+  s.mode = ShellMode::Editor;
   if (s.window) s.window->LayoutChanged();
   Refresh(s);
   if (!packLoaded) throw PackError(s.packFailure);
@@ -119,7 +117,7 @@ void PrepareEditorTestPlay(Session& s) {
   StoreEditorFields(s.editor, s.document);
   s.document.BeginStep();
   // The play layout goes with the pack of the zoom.
-  s.game.mode = ShellMode::Playing;
+  s.mode = ShellMode::Playing;
   if (s.window) {
     s.window->ShowEditorHover("");
     s.window->MenusChanged();
@@ -129,7 +127,7 @@ void PrepareEditorTestPlay(Session& s) {
 
 void LeaveEditor(Session& s) {
   Game& g = s.game;
-  if (!g.testMode) return;
+  if (!s.editor.testMode) return;
   // During a test play the test ends first, back on the editor screen.
   if (!InEditor(s)) ShowEditorScreen(s);
   g.demo.recording = g.demo.playing = false;
@@ -137,18 +135,17 @@ void LeaveEditor(Session& s) {
     Refresh(s);
     return;
   }
-  g.testMode = s.editor.testMode;
   DropRecovery(s);
   if (s.window) s.window->ShowEditorHover("");
   PrepareNewGame(g);
-  g.mode = ShellMode::Title;
+  s.mode = ShellMode::Title;
   if (!LoadTileGraphics(s)) throw PackError(s.packFailure);
   if (s.window) s.window->MenusChanged();
   SessionHost(s).StartTitleMusic();
 }
 
 bool SettleEditorOnClose(Session& s) {
-  if (!s.game.testMode) return true;
+  if (!s.editor.testMode) return true;
   // During a test play the fields were stored as it began.
   if (InEditor(s)) StoreEditorFields(s.editor, s.document);
   return SettleUnsavedChanges(s.editor, s.document, EditorPortOf(s));

@@ -7,7 +7,7 @@ namespace gravlin {
 
 namespace {
 
-bool InEditor(const Session& s) { return s.game.mode == ShellMode::Editor; }
+bool InEditor(const Session& s) { return s.mode == ShellMode::Editor; }
 
 }  // namespace
 

@@ -43,7 +43,7 @@ void Retest(Session& s, const KeyPress&) {
   SessionHost host(s);
   RetestCave(s.game, host);
 }
-bool RetestAllowed(const Session& s, const KeyPress&) { return s.game.testMode && !s.game.InDemo(); }
+bool RetestAllowed(const Session& s, const KeyPress&) { return s.editor.testMode && !s.game.InDemo(); }
 
 constexpr KeyRow TitleKeys[] = {
     {vk::Right, 0, CaveSetPresent, [](Session& s, const KeyPress&) { TitleMove(s, +1, 0); }},
@@ -59,7 +59,7 @@ constexpr KeyRow PlayingKeys[] = {
     {'N', 0,
      [](const Session& s, const KeyPress&) {
        const Game& g = s.game;
-       return g.caveState == StatePlay && !g.testMode && !g.demo.recording;
+       return g.caveState == StatePlay && !s.editor.testMode && !g.demo.recording;
      },
      [](Session& s, const KeyPress&) {
        SessionHost host(s);
@@ -92,7 +92,7 @@ constexpr KeyRow EditorKeys[] = {
 };
 
 constexpr KeyRow CommonKeys[] = {
-    {'L', 0, [](const Session& s, const KeyPress&) { return !s.game.testMode; },
+    {'L', 0, [](const Session& s, const KeyPress&) { return !s.editor.testMode; },
      [](Session& s, const KeyPress&) {
        Click(s);
        LoadGameClick(s);
@@ -135,7 +135,7 @@ void RunTable(Session& s, const KeyPress& key, const KeyRow (&table)[N]) {
 }  // namespace
 
 void FormKeyDown(Session& s, const KeyPress& key) {
-  switch (s.game.mode) {
+  switch (s.mode) {
     case ShellMode::Title:
       RunTable(s, key, TitleKeys);
       break;

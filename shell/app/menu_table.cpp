@@ -12,17 +12,17 @@ namespace gravlin {
 namespace {
 
 bool Always(const Session&) { return true; }
-bool InEditor(const Session& s) { return s.game.mode == ShellMode::Editor; }
+bool InEditor(const Session& s) { return s.mode == ShellMode::Editor; }
 // From entering the editor until leaving it, test plays included, the menus
 // are the editor's.
-bool EditorOpen(const Session& s) { return s.game.testMode; }
-bool OutsideEditor(const Session& s) { return !s.game.testMode; }
+bool EditorOpen(const Session& s) { return s.editor.testMode; }
+bool OutsideEditor(const Session& s) { return !s.editor.testMode; }
 // Zoom is also there for a test play.
-bool OffEditorScreen(const Session& s) { return s.game.mode != ShellMode::Editor; }
+bool OffEditorScreen(const Session& s) { return s.mode != ShellMode::Editor; }
 bool CanUndo(const Session& s) { return InEditor(s) && s.document.CanUndo(); }
 bool CanRedo(const Session& s) { return InEditor(s) && s.document.CanRedo(); }
 bool SetPresent(const Session& s) { return s.game.caveSetPresent; }
-bool InTitle(const Session& s) { return s.game.mode == ShellMode::Title; }
+bool InTitle(const Session& s) { return s.mode == ShellMode::Title; }
 
 using K = MenuKind;
 using I = MenuId;

@@ -20,7 +20,7 @@ EditorButton EditorButtonOf(MouseButton b) {
 
 // Outside the editor the mouse does nothing.
 void MouseDown(Session& s, MouseButton button, int x, int y) {
-  if (s.game.mode != ShellMode::Editor) return;
+  if (s.mode != ShellMode::Editor) return;
   CaveSetDocument& doc = EditorDocument(s);
   const DrawTool tool = s.editor.tools.tool;
   const PopupRequest popup = MouseDown(s.editor, doc, EditorButtonOf(button), x, y);
@@ -30,14 +30,14 @@ void MouseDown(Session& s, MouseButton button, int x, int y) {
 }
 
 void MouseMove(Session& s, unsigned held, int x, int y) {
-  if (s.game.mode != ShellMode::Editor) return;
+  if (s.mode != ShellMode::Editor) return;
   CaveSetDocument& doc = EditorDocument(s);
   MouseMove(s.editor, doc, x, y, (held & LeftButton) != 0, (held & RightButton) != 0);
   if (s.window) s.window->ShowEditorHover(HoverText(doc, s.language, x, y));
 }
 
 void MouseUp(Session& s, MouseButton button, int x, int y) {
-  if (s.game.mode != ShellMode::Editor) return;
+  if (s.mode != ShellMode::Editor) return;
   CaveSetDocument& doc = EditorDocument(s);
   MouseUp(s.editor, doc, EditorButtonOf(button), x, y);
   // Undo and Redo follow the step the stroke or rectangle made.

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 std::string RecoveryFile(const Session& s) { return (fs::path(s.folders.user) / "Recovery.gvc").string(); }
 
 void KeepRecovery(Session& s, int64_t nowMs, bool now) {
-  const bool unsaved = s.game.testMode && s.document.Modified();
+  const bool unsaved = s.editor.testMode && s.document.Modified();
   if (!unsaved) {
     if (s.recoveryWritten) DropRecovery(s);
     return;

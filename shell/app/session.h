@@ -13,6 +13,7 @@
 #include "settings/language_file.h"
 #include "engine/frame_clock.h"
 #include "engine/game.h"
+#include "engine/host.h"
 #include "settings/config.h"
 #include "shell/app/held_keys.h"
 #include "shell/app/ports.h"
@@ -26,6 +27,7 @@ inline constexpr int TitleDemoDelaySteps = 5;
 
 struct Session {
   Game game;
+  ShellMode mode = ShellMode::Title;  // which screen the program shows
   ScreenState screen;
   EditorState editor;  // the cave editor: palette, rectangle, fields, clipboard
   // The cave set's file, title, modified state and undo history; the editor

@@ -35,11 +35,23 @@ void SessionHost::StartTitleMusic() {
   s_.audio->PlayMusic();
 }
 
-void SessionHost::EnterPlayingMode() { s_.window->MenusChanged(); }
+bool SessionHost::InPlayingMode() { return s_.mode == ShellMode::Playing; }
+
+bool SessionHost::InTestMode() { return s_.editor.testMode; }
+
+void SessionHost::EnterPlayingMode() {
+  s_.mode = ShellMode::Playing;
+  s_.window->MenusChanged();
+}
 
 void SessionHost::PrepareTestPlay() { PrepareEditorTestPlay(s_); }
 
-void SessionHost::ReturnToEditor() { ShowEditorScreen(s_); }
+void SessionHost::ReturnToEditor() {
+  s_.mode = ShellMode::Editor;
+  ShowEditorScreen(s_);
+}
+
+void SessionHost::EnterTitleScreen() { s_.mode = ShellMode::Title; }
 
 void SessionHost::MarkCavesModified() { s_.document.MarkModified(); }
 
@@ -55,11 +67,14 @@ bool SessionHost::WriteCaveSetFile() {
   return gravlin::WriteCaveSetFile(s_.document.fileName, s_.game.caveSet);
 }
 
-void SessionHost::ScrollView() { gravlin::ScrollView(s_.game.view, s_.screen.zoom, s_.game.delvinX, s_.game.delvinY); }
+void SessionHost::ResetPlayView() { gravlin::ResetPlayView(s_.screen); }
 
-void SessionHost::DrawPlayFrame() {
-  EnsureSize(s_.surface, PlayWidth(s_.screen.zoom), PlayHeight(s_.screen.zoom));
-  gravlin::DrawPlayFrame(s_.surface, s_.game, s_.screen, s_.graphics);
-}
+void SessionHost::StartWhiteFlash() { s_.screen.whiteFlash = true; }
+
+void SessionHost::ShowLifeBanner() { s_.screen.lifeBanner = LifeBannerFrames; }
+
+void SessionHost::ScrollView() { FollowDelvin(s_.screen.view, s_.screen.zoom, s_.game); }
+
+void SessionHost::DrawPlayFrame() { ShowPlayFrame(s_.surface, s_.game, s_.screen, s_.graphics); }
 
 }  // namespace gravlin

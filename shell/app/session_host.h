@@ -1,6 +1,7 @@
 // The engine's Host for the running game: sounds through the sound device
-// (silenced by Mute), the title music and countdown, the name entry, the
-// cave-set file and the composed play frame.
+// (silenced by Mute), the title music and countdown, the shell's mode and
+// the editor's TestMode, the name entry, the cave-set file, the play
+// screen's view, flash and banner and the composed play frame.
 #pragma once
 
 #include "engine/host.h"
@@ -17,13 +18,19 @@ class SessionHost final : public Host {
   void StopSound(int index) override;
   void StopMusic() override;
   void StartTitleMusic() override;
+  bool InPlayingMode() override;
+  bool InTestMode() override;
   void EnterPlayingMode() override;
   void PrepareTestPlay() override;
   void ReturnToEditor() override;
+  void EnterTitleScreen() override;
   void MarkCavesModified() override;
   void AskHighScoreName(int32_t score) override;
   bool CaveSetHasFile() override;
   bool WriteCaveSetFile() override;
+  void ResetPlayView() override;
+  void StartWhiteFlash() override;
+  void ShowLifeBanner() override;
   void ScrollView() override;
   void DrawPlayFrame() override;
 

@@ -166,7 +166,7 @@ bool Creation(Session& s, const std::vector<std::string>& args) {
   OpenMusic(s);
   for (uint8_t& v : g.variant) v = static_cast<uint8_t>(g.rng.Draw(4));
   if (!LoadTileGraphics(s)) return false;
-  g.mode = ShellMode::Title;
+  s.mode = ShellMode::Title;
   s.window->MenusChanged();
   return true;
 }

@@ -14,18 +14,17 @@ namespace gravlin {
 void GameTimer(Session& s) {
   Game& g = s.game;
   SessionHost host(s);
-  switch (g.mode) {
+  CountDownLifeBanner(s.screen);
+  switch (s.mode) {
     case ShellMode::Playing:
       GameTimerTick(g, host, s.keys);
       break;
     case ShellMode::Title:
-      if (g.lifeBanner > 0) --g.lifeBanner;
       EnsureSize(s.surface, PlayWidth(s.screen.zoom), PlayHeight(s.screen.zoom));
       s.surface.Fill(Black);
       DrawTitleFrame(s.surface, g, s.screen, s.graphics);
       break;
     case ShellMode::Editor:
-      if (g.lifeBanner > 0) --g.lifeBanner;
       EnsureSize(s.surface, EditorWidth, EditorHeight);
       s.surface.Fill(Black);
       DrawEditorFrame(s.surface, g, s.editor, s.graphics);
@@ -38,7 +37,7 @@ void GameClock(Session& s) {
   SessionHost host(s);
   const bool countdownOut = TitleCountdownStep(s.titleCountdown, s.screen.titleToggle);
   if (s.titleDemoDelay > 0) --s.titleDemoDelay;
-  if (g.mode == ShellMode::Title && countdownOut) {
+  if (s.mode == ShellMode::Title && countdownOut) {
     if (s.titleDemoDelay > 0) {
       host.StartTitleMusic();
     } else {
@@ -60,7 +59,7 @@ void Deactivation(Session& s) {
 
 void Activation(Session& s) {
   s.window->StartClock();
-  if (s.game.mode == ShellMode::Title) SessionHost(s).StartTitleMusic();
+  if (s.mode == ShellMode::Title) SessionHost(s).StartTitleMusic();
 }
 
 void GamePauseWhenMenu(Session& s) {

@@ -8,7 +8,7 @@ namespace gravlin {
 
 WindowLayout CurrentLayout(const Session& s) {
   WindowLayout l;
-  if (s.game.mode == ShellMode::Editor) {
+  if (s.mode == ShellMode::Editor) {
     l.surfaceWidth = EditorWidth;
     l.surfaceHeight = EditorHeight;
     l.panelHeight = EditorPanelHeight;

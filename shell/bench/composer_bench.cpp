@@ -48,10 +48,6 @@ std::unique_ptr<Game> BusyCave() {
   g->timeLeft = 100;
   g->score = 123456;
   g->subFrame = 3;
-  g->view.originX = 10;
-  g->view.originY = 5;
-  g->view.offsetX = -12;
-  g->view.offsetY = -8;
   // Every kind of cell, most of them moving, with something under or above.
   struct Mix { uint8_t code, hint; };
   const Mix mix[] = {{BoulderFalling, 1}, {DiamondFalling, 9}, {Dirt, 0}, {FireflyLeft, 3}, {Amoeba, 6},
@@ -74,6 +70,10 @@ void BM_DrawPlayFrameBusyZoom2(benchmark::State& state) {
   auto g = BusyCave();
   ScreenState st;
   SetZoom(st, 2);
+  st.view.originX = 10;
+  st.view.originY = 5;
+  st.view.offsetX = -12;
+  st.view.offsetY = -8;
   Surface s;
   int frame = 0;
   for (auto _ : state) {

@@ -82,24 +82,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   g.caveState = in.Next();
   g.subFrame = in.Next();
   g.halfToggle = in.Next();
-  g.whiteFlash = in.Small(2);
-  g.lifeBanner = in.Next();
+  st.whiteFlash = in.Small(2);
+  st.lifeBanner = in.Next();
   g.demo.recording = in.Small(2);
   g.demo.playing = in.Small(2);
   g.demo.pos = static_cast<int16_t>(in.Next() << 8 | in.Next());
   g.caveSetPresent = in.Small(2);
-  g.view.originX = in.Small(60) - 20;
-  g.view.originY = in.Small(40) - 15;
-  g.view.offsetX = in.Small(200) - 100;
-  g.view.offsetY = in.Small(200) - 100;
-  g.view.counterX = in.Next();
-  g.view.counterY = in.Next();
+  st.view.originX = in.Small(60) - 20;
+  st.view.originY = in.Small(40) - 15;
+  st.view.offsetX = in.Small(200) - 100;
+  st.view.offsetY = in.Small(200) - 100;
+  st.view.counterX = in.Next();
+  st.view.counterY = in.Next();
   for (int i = 0; i < 40; ++i) g.caveSet[static_cast<size_t>(in.Next()) * 300 + static_cast<size_t>(i)] = in.Next();
   for (auto& e : g.highScores) e.name = std::string(static_cast<size_t>(in.Small(25)), static_cast<char>(in.Next()));
 
   Surface s;
   for (int frame = 0; frame < 3; ++frame) {
-    ScrollView(g.view, st.zoom, in.Next(), in.Next());
+    ScrollView(st.view, st.zoom, in.Next(), in.Next());
     DrawPlayFrame(s, g, st, gr);
   }
   DrawTitleFrame(s, g, st, gr);

@@ -44,42 +44,66 @@ struct HostFixture : ::testing::Test {
 TEST_F(HostFixture, ANewCaveScrollsFromWhereTheLastOneEndedDuringTheCurtain) {
   for (int zoom : {1, 2}) {
     SetZoom(st, zoom);
-    g.view.originX = 20;
-    g.view.originY = 10;
+    st.view.originX = 20;
+    st.view.originY = 10;
     Start(0);
-    EXPECT_EQ(g.view.originX, 20);
+    EXPECT_EQ(st.view.originX, 20);
     Frames(1);
-    EXPECT_EQ(g.view.originX, 19) << "the first frame already moves left";
-    EXPECT_EQ(g.view.originY, 9);
-    EXPECT_EQ(g.view.offsetX, zoom == 2 ? -36 : -28);
+    EXPECT_EQ(st.view.originX, 19) << "the first frame already moves left";
+    EXPECT_EQ(st.view.originY, 9);
+    EXPECT_EQ(st.view.offsetX, zoom == 2 ? -36 : -28);
     // Five scrolls of four columns: 160 frames at Zoom 1 (the two
     // curtains), 200 at Zoom 2.
     Frames(zoom == 2 ? 198 : 158);
-    EXPECT_EQ(g.view.originX, 0);
-    EXPECT_EQ(g.view.offsetX, -4);
+    EXPECT_EQ(st.view.originX, 0);
+    EXPECT_EQ(st.view.offsetX, -4);
     Frames(1);
-    EXPECT_EQ(g.view.originX, 0);
-    EXPECT_EQ(g.view.originY, 0);
-    EXPECT_EQ(g.view.offsetX, 0);
+    EXPECT_EQ(st.view.originX, 0);
+    EXPECT_EQ(st.view.originY, 0);
+    EXPECT_EQ(st.view.offsetX, 0);
     EXPECT_EQ(s.width, zoom == 2 ? 800 : 640);
   }
 }
 
 TEST_F(HostFixture, IntermissionsNeverScroll) {
-  g.view.originX = 20;
-  g.view.originY = 10;
+  st.view.originX = 20;
+  st.view.originY = 10;
   Start(16);
   for (int i = 0; i < 400; ++i) {
     Frames(1);
-    ASSERT_EQ(g.view.originX, 0);
-    ASSERT_EQ(g.view.originY, 0);
-    ASSERT_EQ(g.view.offsetX, 0);
+    ASSERT_EQ(st.view.originX, 0);
+    ASSERT_EQ(st.view.originY, 0);
+    ASSERT_EQ(st.view.offsetX, 0);
   }
   // The next ordinary cave starts from 0, 0.
   Start(0);
   Frames(1);
-  EXPECT_EQ(g.view.originX, 0);
-  EXPECT_EQ(g.view.counterX, 0);
+  EXPECT_EQ(st.view.originX, 0);
+  EXPECT_EQ(st.view.counterX, 0);
+}
+
+// The flow tells the host when the needed diamonds are reached and when a
+// bonus life is won; the screen state keeps the flash (five frames from the
+// scan's SubFrame 0) and the banner, and a new cave ends the flash at once.
+TEST_F(HostFixture, FlashAndBannerComeThroughTheHost) {
+  Start(0);
+  for (int i = 0; i < 400 && (g.caveState != StatePlay || g.subFrame != 0); ++i) Frames(1);
+  ASSERT_EQ(g.caveState, StatePlay);
+  g.cave.diamondsNeeded = 1;
+  g.cave.value = 250;
+  g.score = 400;
+  g.nextBonusLife = 500;
+  TakeDiamond(g, host);  // as the scan of the next frame would
+  EXPECT_EQ(st.lifeBanner, LifeBannerFrames);
+  for (int f = 0; f < 8; ++f) {
+    EXPECT_EQ(st.whiteFlash, f <= 4) << "before the frame at SubFrame " << f;
+    Frames(1);
+  }
+  g.diamondsCollected = 0;
+  TakeDiamond(g, host);
+  ASSERT_TRUE(st.whiteFlash);
+  Start(0);
+  EXPECT_FALSE(st.whiteFlash);
 }
 
 }  // namespace

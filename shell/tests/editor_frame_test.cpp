@@ -20,7 +20,6 @@ struct EditorFixture : ::testing::Test {
   Graphics gr;
 
   void SetUp() override {
-    g.mode = ShellMode::Editor;
     g.currentCave = 2;
     g.currentLevel = 3;
     gr.images.Assign(test::TilePack(40));

@@ -278,24 +278,29 @@ TEST_F(PlayFrameFixture, AmoebaGrowingIntoDirtKeepsTheDirtUnderIt) {
   EXPECT_EQ(At(31, 16), img::Amoeba);
 }
 
-TEST_F(PlayFrameFixture, WhiteFlashClearsToWhite) {
-  g.whiteFlash = true;
-  Draw(1, 2);
+// The flash clears the frames drawn at SubFrame 0..4 to white; the frame of
+// a tick drawn at SubFrame 4 is its last.
+TEST_F(PlayFrameFixture, WhiteFlashLastsUntilTheFrameAtSubFrameFour) {
+  st.whiteFlash = true;
+  Draw(1, 5);
   EXPECT_EQ(s.At(300, 300), White);
-  EXPECT_TRUE(g.whiteFlash) << "the engine clears the flag";
-  g.whiteFlash = false;
-  Draw(1, 2);
-  EXPECT_EQ(s.At(300, 300), Black);
+  EXPECT_TRUE(st.whiteFlash) << "drawing alone leaves the flag";
+  for (int f = 0; f < 8; ++f) {
+    g.subFrame = static_cast<uint8_t>(f);
+    ShowPlayFrame(s, g, st, gr32);
+    EXPECT_EQ(s.At(300, 300), f <= 4 ? White : Black) << "SubFrame " << f;
+  }
+  EXPECT_FALSE(st.whiteFlash);
 }
 
 TEST_F(PlayFrameFixture, ViewOriginOffsetsAndTheGridEdge) {
   for (int y = 0; y < 22; ++y)
     for (int x = 0; x < 40; ++x) Place(x, y, SteelWall);
   Place(23, 12, Wall);
-  g.view.originX = 19;
-  g.view.originY = 9;
-  g.view.offsetX = -8;
-  g.view.offsetY = -12;
+  st.view.originX = 19;
+  st.view.originY = 9;
+  st.view.offsetX = -8;
+  st.view.offsetY = -12;
   Draw(1);
   // Cave cell (23, 12) is view cell (4, 3).
   EXPECT_EQ(ImageAt(s, 4 * 32 - 8, 3 * 32 + 24 - 12), img::Wall);
@@ -306,12 +311,12 @@ TEST_F(PlayFrameFixture, ViewOriginOffsetsAndTheGridEdge) {
   // An intermission: nothing beyond its 20 x 12 cells.
   g.gridWidth = 20;
   g.gridHeight = 12;
-  g.view = Viewport{};
+  st.view = Viewport{};
   g.grid.fill(SteelWall);
   Draw(2);
   EXPECT_EQ(ImageAt(s, 799, 24 + 479), img::Steel);
-  g.view.offsetX = -20;
-  g.view.offsetY = -20;
+  st.view.offsetX = -20;
+  st.view.offsetY = -20;
   Draw(2);
   EXPECT_FALSE(ImageAt(s, 799, 100)) << "column 20 does not exist";
   EXPECT_FALSE(ImageAt(s, 100, 503)) << "row 12 does not exist";
@@ -342,9 +347,9 @@ TEST_F(PlayFrameFixture, OutOfRangeStateDrawsSafely) {
   g.gridWidth = 300;
   Draw(1);
   g.gridWidth = 40;
-  g.view.originX = -5;
-  g.view.originY = 100;
-  g.view.offsetX = 10000;
+  st.view.originX = -5;
+  st.view.originY = 100;
+  st.view.offsetX = 10000;
   Draw(1);
 }
 

@@ -202,7 +202,7 @@ TEST_F(StatusFixture, PauseOutOfTimeGameOverAndDemoEnd) {
 }
 
 TEST_F(StatusFixture, BonusLifeBannerCoversTheLine) {
-  g.lifeBanner = 1;
+  st.lifeBanner = 1;
   Draw();
   ExpectOnly({{160, "BONUS LIFE"}});
   EXPECT_EQ(Icon(74), 71);
@@ -220,7 +220,7 @@ TEST_F(StatusFixture, ZoomTwoUsesItsBackgroundAndOrigin) {
 TEST_F(StatusFixture, DrawnOverTheCaveInTheFrame) {
   Graphics both = test::TestGraphics(32);
   g.grid.fill(1);  // dirt under the status line must not show through it
-  g.view.offsetY = -16;
+  st.view.offsetY = -16;
   DrawPlayFrame(s, g, st, both);
   EXPECT_EQ(FontAt(s, 0, 23), 71);
   EXPECT_EQ(ReadText(s, 82 + 352, 10).text, "000150");

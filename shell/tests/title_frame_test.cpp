@@ -31,7 +31,6 @@ struct TitleFixture : ::testing::Test {
     gr.fonts.Assign(test::FontPack());
   }
   void SetUp() override {
-    g.mode = ShellMode::Title;
     UseZoom(1);
   }
 };

@@ -385,7 +385,7 @@ std::optional<std::string> TGravlinForm::ChooseCaveSetFile(const std::string& fo
 }
 
 void TGravlinForm::ToggleFullScreen() {
-  if (s_.game.testMode) return;
+  if (s_.editor.testMode) return;
   if (s_.fullScreen) {
     s_.fullScreen = false;
     DXDraw->unsetCursor();

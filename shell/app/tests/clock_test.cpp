@@ -1,5 +1,5 @@
-// The cave clock's title countdown, toggle and demo delay; focus changes and
-// the Options menu; the Mute command.
+// The cave clock's title countdown, toggle and demo delay; the game timer's
+// banner count; focus changes and the Options menu; the Mute command.
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
@@ -15,7 +15,7 @@ using test::AppFixture;
 TEST(GameClockTest, CountdownOfTenFlipsTheToggleAtTenFiveAndZero) {
   AppFixture f;
   ASSERT_TRUE(f.Start());
-  f.s.game.mode = ShellMode::Playing;  // no restart at 0 outside the title
+  f.s.mode = ShellMode::Playing;  // no restart at 0 outside the title
   f.s.titleCountdown = 10;
   f.s.screen.titleToggle = 0;
   std::vector<int> flippedAt;
@@ -26,6 +26,22 @@ TEST(GameClockTest, CountdownOfTenFlipsTheToggleAtTenFiveAndZero) {
     if (f.s.screen.titleToggle != t) flippedAt.push_back(before);
   }
   EXPECT_EQ(flippedAt, (std::vector<int>{10, 5, 0, 0}));
+}
+
+// The bonus-life banner counts down once per game-timer tick on every screen.
+TEST(GameTimerTest, LifeBannerCountsDownOnEveryScreen) {
+  for (ShellMode mode : {ShellMode::Title, ShellMode::Playing, ShellMode::Editor}) {
+    AppFixture f;
+    f.StartWithSet();
+    if (mode == ShellMode::Playing) f.Key(vk::Space);
+    ASSERT_EQ(f.s.mode, mode == ShellMode::Playing ? ShellMode::Playing : ShellMode::Title);
+    f.s.mode = mode;
+    f.s.screen.lifeBanner = 3;
+    f.Frames(2);
+    EXPECT_EQ(f.s.screen.lifeBanner, 1) << int(mode);
+    f.Frames(2);
+    EXPECT_EQ(f.s.screen.lifeBanner, 0) << int(mode);
+  }
 }
 
 TEST(GameClockTest, CountdownEndStartsTheDemoRunOrTheMusicWhileTheDelayRuns) {
@@ -44,7 +60,7 @@ TEST(GameClockTest, CountdownEndStartsTheDemoRunOrTheMusicWhileTheDelayRuns) {
     f.s.titleDemoDelay = static_cast<uint8_t>(c.delay);
     for (int i = 0; i < 4; ++i) GameClock(f.s);
     EXPECT_EQ(f.s.game.demo.playing, c.wantDemo);
-    EXPECT_EQ(f.s.game.mode, c.wantDemo ? ShellMode::Playing : ShellMode::Title);
+    EXPECT_EQ(f.s.mode, c.wantDemo ? ShellMode::Playing : ShellMode::Title);
     if (c.wantDemo) {
       EXPECT_EQ(f.s.game.currentCave, 2);
     } else {
@@ -57,7 +73,7 @@ TEST(GameClockTest, CaveTimeRunsOnlyInPlayAfterBirthAndNotWhileTheOptionsMenuIsO
   AppFixture f;
   f.StartWithSet();
   f.Key(vk::Space);
-  ASSERT_EQ(f.s.game.mode, ShellMode::Playing);
+  ASSERT_EQ(f.s.mode, ShellMode::Playing);
   ASSERT_TRUE(f.RunUntil([&] { return f.s.game.delvinBorn; }));
   const int t = f.s.game.timeLeft;
   GameClock(f.s);

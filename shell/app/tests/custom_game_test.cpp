@@ -116,7 +116,7 @@ TEST(CustomGameTest, ShowStopsMusicAndTimersCloseStartsThemAndCloseButtonRestart
   BCustomCloseClick(f.s);
   EXPECT_EQ(f.audio.musicStarts, before + 1);
   // Away from the title screen the Close button leaves the music off.
-  f.s.game.mode = ShellMode::Playing;
+  f.s.mode = ShellMode::Playing;
   BCustomCloseClick(f.s);
   EXPECT_EQ(f.audio.musicStarts, before + 1);
 }
@@ -140,7 +140,7 @@ TEST(CustomGameTest, TilePackIsInUseAtOnceOnlyWhereItsSizeIsShown) {
     AppFixture f;
     f.dir.WriteIni("[Config]\nZoom=" + std::to_string(c.zoom) + "\n");
     ASSERT_TRUE(f.Start());
-    f.s.game.mode = c.mode;
+    f.s.mode = c.mode;
     const std::string mine = f.dir / "data/Mine.gvg";
     test::WriteBytes(mine, test::ImagePackBytes(7, c.slot == PackSlot::Graph40 ? 40 : 32));
     FakeCustomPort port;
@@ -163,7 +163,7 @@ TEST(CustomGameTest, BrokenTilePackFallsBackToTheFixedPackOfItsSize) {
 
   // In the editor the 40 x 40 pack goes straight into the tile list; with
   // its fixed pack gone as well nothing can be shown and the error says so.
-  f.s.game.mode = ShellMode::Editor;
+  f.s.mode = ShellMode::Editor;
   fs::remove(f.dir / "data/Gravlin/40x40.gvg");
   EXPECT_THROW(UsePack(f.s, PackSlot::Graph40, f.dir / "data/Broken.gvg"), std::runtime_error);
 }

@@ -61,17 +61,17 @@ struct EditorGlue : ::testing::Test {
 };
 
 TEST_F(EditorGlue, EOpensTheEditorOnlyFromTheTitleScreen) {
-  g().mode = ShellMode::Playing;
+  f.s.mode = ShellMode::Playing;
   f.Key('E');
-  EXPECT_EQ(g().mode, ShellMode::Playing);
-  g().mode = ShellMode::Title;
+  EXPECT_EQ(f.s.mode, ShellMode::Playing);
+  f.s.mode = ShellMode::Title;
   f.s.fullScreen = true;
   f.Key('E');
-  EXPECT_EQ(g().mode, ShellMode::Title);
+  EXPECT_EQ(f.s.mode, ShellMode::Title);
   f.s.fullScreen = false;
   f.Key('E');
-  EXPECT_EQ(g().mode, ShellMode::Editor);
-  EXPECT_TRUE(g().testMode);
+  EXPECT_EQ(f.s.mode, ShellMode::Editor);
+  EXPECT_TRUE(f.s.editor.testMode);
   EXPECT_EQ(f.s.graphics.images.size(), 5);  // the 40 x 40 pack
   EXPECT_EQ(port.caption, "Gravlin - Test.gvc");
 }
@@ -97,8 +97,8 @@ TEST_F(EditorGlue, LeavingAsksAboutChangesAndCancelStays) {
     port.questions = 0;
     ExitCommand(f.s);
     EXPECT_EQ(port.questions, 1);
-    EXPECT_EQ(g().mode, c.after);
-    EXPECT_EQ(g().testMode, c.after == ShellMode::Editor);
+    EXPECT_EQ(f.s.mode, c.after);
+    EXPECT_EQ(f.s.editor.testMode, c.after == ShellMode::Editor);
     std::vector<uint8_t> bytes = FileBytes(setPath);
     ASSERT_EQ(bytes.size(), g().caveSet.size());
     EXPECT_EQ(bytes[CellIndex(10, 0, 0, 10)], c.cellInFile);
@@ -110,7 +110,7 @@ TEST_F(EditorGlue, LeavingAsksAboutChangesAndCancelStays) {
       // Still open: leave without saving for the next case.
       port.answer = SaveAnswer::No;
       ExitCommand(f.s);
-      ASSERT_EQ(g().mode, ShellMode::Title);
+      ASSERT_EQ(f.s.mode, ShellMode::Title);
     }
   }
 }
@@ -119,15 +119,15 @@ TEST_F(EditorGlue, ATestPlayEndsBackInTheEditorWithTheBigPack) {
   OpenEditor(f.s);
   f.s.editor.fields[FieldCaveTime] = "77";  // typed, not yet stored
   f.Key('T');
-  ASSERT_EQ(g().mode, ShellMode::Playing);
+  ASSERT_EQ(f.s.mode, ShellMode::Playing);
   EXPECT_EQ(g().lives, 1);
   EXPECT_EQ(g().score, 0);
   EXPECT_EQ(Param(g().caveSet, 0, 0, 0, 22), 77);  // the fields were stored first
   EXPECT_EQ(f.s.graphics.images.size(), 4);        // played with the zoom's pack
   f.Frames(300);                                    // past the opening
   f.Key(vk::Escape);
-  EXPECT_EQ(g().mode, ShellMode::Editor);
-  EXPECT_TRUE(g().testMode);
+  EXPECT_EQ(f.s.mode, ShellMode::Editor);
+  EXPECT_TRUE(f.s.editor.testMode);
   EXPECT_EQ(f.s.graphics.images.size(), 5);
   // A test play never writes the file.
   EXPECT_EQ(FileBytes(setPath)[CellIndex(0, 0, 0, 22)], PlayableSet()[CellIndex(0, 0, 0, 22)]);
@@ -158,11 +158,11 @@ TEST_F(EditorGlue, ACaveWithoutInBoxOrExitIsTestedOnlyAfterTheNote) {
       if (byKey) f.Key('T');
       else TestCaveClick(f.s);
       EXPECT_EQ(f.window.Count("test note"), c.note ? 1 : 0) << c.what;
-      EXPECT_EQ(g().mode, c.plays ? ShellMode::Playing : ShellMode::Editor) << c.what;
-      if (g().mode == ShellMode::Playing) {
+      EXPECT_EQ(f.s.mode, c.plays ? ShellMode::Playing : ShellMode::Editor) << c.what;
+      if (f.s.mode == ShellMode::Playing) {
         f.Frames(300);
         f.Key(vk::Escape);
-        ASSERT_EQ(g().mode, ShellMode::Editor) << c.what;
+        ASSERT_EQ(f.s.mode, ShellMode::Editor) << c.what;
       }
     }
   }
@@ -172,19 +172,19 @@ TEST_F(EditorGlue, TestCaveStartsEvenWithTheIntroMarkedAndARecordedDemoMarksTheS
   f.s.screen.introRunning = true;
   OpenEditor(f.s);
   TestCaveClick(f.s);
-  EXPECT_EQ(g().mode, ShellMode::Playing);
+  EXPECT_EQ(f.s.mode, ShellMode::Playing);
   EXPECT_EQ(g().lives, 1);
   f.Frames(300);
   f.Key(vk::Escape);
-  ASSERT_EQ(g().mode, ShellMode::Editor);
+  ASSERT_EQ(f.s.mode, ShellMode::Editor);
 
   ASSERT_FALSE(f.s.document.Modified());
   const std::vector<uint8_t> before = FileBytes(setPath);
   f.Key('D', true);  // Shift+D: record a demo of the shown cave
   EXPECT_TRUE(g().demo.recording);
   EXPECT_TRUE(f.s.document.Modified());
-  EXPECT_EQ(g().mode, ShellMode::Playing);
-  ASSERT_TRUE(f.RunUntil([&] { return g().mode == ShellMode::Editor; }));
+  EXPECT_EQ(f.s.mode, ShellMode::Playing);
+  ASSERT_TRUE(f.RunUntil([&] { return f.s.mode == ShellMode::Editor; }));
   EXPECT_FALSE(g().demo.recording);
   EXPECT_EQ(f.s.graphics.images.size(), 5);
   EXPECT_TRUE(DemoStored(g().caveSet, 0));
@@ -201,7 +201,7 @@ TEST_F(EditorGlue, ADemoRecordedAfterAnEditIsAnUndoStepOfItsOwn) {
   ASSERT_EQ(g().caveSet[painted], Wall);
   f.Key('D', true);
   ASSERT_TRUE(g().demo.recording);
-  ASSERT_TRUE(f.RunUntil([&] { return g().mode == ShellMode::Editor; }));
+  ASSERT_TRUE(f.RunUntil([&] { return f.s.mode == ShellMode::Editor; }));
   ASSERT_TRUE(DemoStored(g().caveSet, 0));
   RunEditorCommand(f.s, EditorCommand::Undo);
   EXPECT_FALSE(DemoStored(g().caveSet, 0));
@@ -218,26 +218,26 @@ TEST_F(EditorGlue, ExitEditorDuringATestPlayEndsItAndAsks) {
   OpenEditor(f.s);
   Paint(9, 10, 10);
   TestCaveClick(f.s);
-  ASSERT_EQ(g().mode, ShellMode::Playing);
+  ASSERT_EQ(f.s.mode, ShellMode::Playing);
   port.answer = SaveAnswer::Cancel;
   ExitCommand(f.s);
   EXPECT_EQ(port.questions, 1);
-  EXPECT_EQ(g().mode, ShellMode::Editor);
-  EXPECT_TRUE(g().testMode);
+  EXPECT_EQ(f.s.mode, ShellMode::Editor);
+  EXPECT_TRUE(f.s.editor.testMode);
   EXPECT_EQ(Cell(10, 10), Wall);
 
   TestCaveClick(f.s);
-  ASSERT_EQ(g().mode, ShellMode::Playing);
+  ASSERT_EQ(f.s.mode, ShellMode::Playing);
   f.Key('L');  // loading another set is not reachable from a test play
   for (const MenuRow& row : MenuTable())
     if (row.command && (row.id == MenuId::LoadGame || row.id == MenuId::LoadCaves)) row.command(f.s);
   EXPECT_EQ(f.window.Count("open dialog") + port.opens, 0);
-  EXPECT_EQ(g().mode, ShellMode::Playing);
+  EXPECT_EQ(f.s.mode, ShellMode::Playing);
   port.answer = SaveAnswer::No;
   ExitCommand(f.s);
   EXPECT_EQ(port.questions, 2);
-  EXPECT_EQ(g().mode, ShellMode::Title);
-  EXPECT_FALSE(g().testMode);
+  EXPECT_EQ(f.s.mode, ShellMode::Title);
+  EXPECT_FALSE(f.s.editor.testMode);
   EXPECT_EQ(f.window.Count("close"), 0);
   EXPECT_FALSE(f.s.document.Modified());
 }

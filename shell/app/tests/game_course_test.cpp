@@ -14,7 +14,7 @@ using test::AppFixture;
 void StartPlaying(AppFixture& f) {
   f.StartWithSet();
   f.Key(vk::Space);
-  ASSERT_EQ(f.s.game.mode, ShellMode::Playing);
+  ASSERT_EQ(f.s.mode, ShellMode::Playing);
   ASSERT_TRUE(f.RunUntil([&] { return f.s.game.caveState == StatePlay && f.s.game.delvinBorn; }));
 }
 
@@ -24,7 +24,7 @@ TEST(StopCommandTest, WithMoreLivesReturnsToTheTitleWithOneLifeLessThanTheContin
   ASSERT_EQ(f.s.game.lives, 3);
   f.audio.log.clear();
   f.Key('Q');
-  EXPECT_EQ(f.s.game.mode, ShellMode::Title);
+  EXPECT_EQ(f.s.mode, ShellMode::Title);
   // The continue point holds the 3 lives stored at the cave's start.
   EXPECT_EQ(f.s.game.lives, 2);
   EXPECT_EQ(f.audio.Count("play 21"), 1);
@@ -39,7 +39,7 @@ TEST(StopCommandTest, WithOneLifeIsEscapeAndEndsTheGame) {
   f.Key('Q');
   EXPECT_EQ(f.s.game.caveState, StateGameOverCurtain);
   EXPECT_EQ(f.s.game.lives, 0);
-  EXPECT_TRUE(f.RunUntil([&] { return f.s.game.mode == ShellMode::Title; }));
+  EXPECT_TRUE(f.RunUntil([&] { return f.s.mode == ShellMode::Title; }));
 }
 
 TEST(StopCommandTest, OnTheTitleScreenOnlyEndsTheIntro) {
@@ -49,7 +49,7 @@ TEST(StopCommandTest, OnTheTitleScreenOnlyEndsTheIntro) {
   ASSERT_TRUE(f.Start());
   f.Key('Q');
   EXPECT_FALSE(f.s.screen.introRunning);
-  EXPECT_EQ(f.s.game.mode, ShellMode::Title);
+  EXPECT_EQ(f.s.mode, ShellMode::Title);
   EXPECT_EQ(f.audio.Count("play 21"), 0);
 }
 
@@ -85,7 +85,7 @@ TEST(CourseTest, CaveWonThenLifeLostThenGameOverWithNameEntryStoredInTheFile) {
   LoadHighScores(onDisk, table);
   EXPECT_EQ(table[0].name, "Tester");
   EXPECT_EQ(table[0].score, score);
-  ASSERT_TRUE(f.RunUntil([&] { return g.mode == ShellMode::Title; }));
+  ASSERT_TRUE(f.RunUntil([&] { return f.s.mode == ShellMode::Title; }));
 }
 
 TEST(CourseTest, ScoreThatDoesNotQualifyOpensNoNameEntry) {
@@ -103,7 +103,7 @@ TEST(CourseTest, RecordedDemoPlaysBackTheSameCourse) {
   Game& g = f.s.game;
   f.Key('D', true);  // Shift+D on the title screen records cave A
   ASSERT_TRUE(g.demo.recording);
-  ASSERT_EQ(g.mode, ShellMode::Playing);
+  ASSERT_EQ(f.s.mode, ShellMode::Playing);
   ASSERT_TRUE(f.RunUntil([&] { return g.caveState == StatePlay && g.delvinBorn; }));
   // Wander: right, wait, left, right again into the exit.
   const int pattern[][2] = {{vk::Right, 24}, {0, 40}, {vk::Left, 16}, {vk::Right, 400}};
@@ -118,7 +118,7 @@ TEST(CourseTest, RecordedDemoPlaysBackTheSameCourse) {
   }
   ASSERT_FALSE(g.demo.recording);
   ASSERT_TRUE(DemoStored(g.caveSet, 0));
-  ASSERT_TRUE(f.RunUntil([&] { return g.mode == ShellMode::Title; }));
+  ASSERT_TRUE(f.RunUntil([&] { return f.s.mode == ShellMode::Title; }));
   // The recording was written with the set.
   CaveSet onDisk{};
   ASSERT_EQ(LoadCaveSet(f.s.document.fileName, onDisk), LoadResult::Loaded);
@@ -144,7 +144,7 @@ TEST(CourseTest, RecordedDemoPlaysBackTheSameCourse) {
   ASSERT_EQ(played.size() + 3, recorded.size());
   for (size_t i = 0; i < played.size(); ++i) ASSERT_EQ(played[i], recorded[i]) << "scan " << i;
   EXPECT_EQ(g.delvinX, 4);
-  ASSERT_TRUE(f.RunUntil([&] { return g.mode == ShellMode::Title; }));
+  ASSERT_TRUE(f.RunUntil([&] { return f.s.mode == ShellMode::Title; }));
 }
 
 TEST(CourseTest, DPlaysTheCurrentCavesDemoAloneWhilePlayDemoRunsThroughAll) {
@@ -168,7 +168,7 @@ TEST(CourseTest, DPlaysTheCurrentCavesDemoAloneWhilePlayDemoRunsThroughAll) {
     std::vector<int> played;  // the caves whose demo played, in turn
     ASSERT_TRUE(f.RunUntil([&] {
       if (g.demo.playing && (played.empty() || played.back() != g.currentCave)) played.push_back(g.currentCave);
-      return g.mode == ShellMode::Title;
+      return f.s.mode == ShellMode::Title;
     })) << menu;
     EXPECT_EQ(played, menu ? std::vector<int>({0, 1}) : std::vector<int>({0})) << menu;
   }
@@ -179,7 +179,7 @@ TEST(CourseTest, DemoKeysFollowTheirConditions) {
   f.StartWithSet();
   Game& g = f.s.game;
   f.Key('D');  // no demo stored for cave A: nothing
-  EXPECT_EQ(g.mode, ShellMode::Title);
+  EXPECT_EQ(f.s.mode, ShellMode::Title);
   EXPECT_EQ(f.audio.Count("play 21"), 0);
   DemoSlot{&g.caveSet, 0}.Flag() = 255;
   DemoSlot{&g.caveSet, 0}.Set16(26, 300);
@@ -198,7 +198,7 @@ TEST(CourseTest, DemoKeysFollowTheirConditions) {
   ASSERT_TRUE(f.RunUntil([&] { return g.caveState == StatePlay; }));
   f.Key(vk::Escape);  // abandons it
   EXPECT_FALSE(g.demo.playing);
-  EXPECT_EQ(g.mode, ShellMode::Title);
+  EXPECT_EQ(f.s.mode, ShellMode::Title);
 }
 
 }  // namespace

@@ -25,11 +25,11 @@ TEST(KeyTableTest, FirstTitleKeyOnlyEndsTheIntroAndTheSecondActs) {
     EXPECT_FALSE(f.s.screen.introRunning) << key;
     EXPECT_EQ(f.s.game.currentCave, 5) << key;
     EXPECT_EQ(f.s.game.currentLevel, 2) << key;
-    EXPECT_EQ(f.s.game.mode, ShellMode::Title) << key;
+    EXPECT_EQ(f.s.mode, ShellMode::Title) << key;
     EXPECT_EQ(f.audio.Count("play 21"), 0) << key;
     f.Key(key);
     const bool moved = f.s.game.currentCave != 5 || f.s.game.currentLevel != 2;
-    const bool started = f.s.game.mode == ShellMode::Playing;
+    const bool started = f.s.mode == ShellMode::Playing;
     EXPECT_TRUE(moved != started) << key;
   }
 }
@@ -71,7 +71,7 @@ TEST(KeyTableTest, TitleKeysNeedACaveSet) {
   EXPECT_TRUE(f.s.screen.introRunning);  // the row does not apply
   f.Key(vk::Space);                      // but the GameRunning row's ESC does
   EXPECT_FALSE(f.s.screen.introRunning);
-  EXPECT_EQ(f.s.game.mode, ShellMode::Title);
+  EXPECT_EQ(f.s.mode, ShellMode::Title);
 }
 
 TEST(KeyTableTest, CommandKeysActOnlyUnderTheirConditions) {
@@ -81,7 +81,7 @@ TEST(KeyTableTest, CommandKeysActOnlyUnderTheirConditions) {
   // Title mode: N, P and T do nothing; S clicks and shows the speed dialog;
   // Alt+Enter toggles full screen, Enter alone not.
   for (int key : {'N', 'P', 'T'}) f.Key(key);
-  EXPECT_EQ(g.mode, ShellMode::Title);
+  EXPECT_EQ(f.s.mode, ShellMode::Title);
   EXPECT_EQ(f.audio.Count("play 21"), 0);
   f.Key('S');
   EXPECT_EQ(f.window.Count("speed dialog"), 1);
@@ -93,7 +93,7 @@ TEST(KeyTableTest, CommandKeysActOnlyUnderTheirConditions) {
 
   // Playing: P pauses and resumes; N skips only in state 0.
   f.Key(vk::Space);
-  ASSERT_EQ(g.mode, ShellMode::Playing);
+  ASSERT_EQ(f.s.mode, ShellMode::Playing);
   f.Key('N');
   EXPECT_NE(g.caveState, StateNextCaveWait);  // curtain: state 1
   ASSERT_TRUE(f.RunUntil([&] { return g.caveState == StatePlay; }));
@@ -117,7 +117,7 @@ TEST(KeyTableTest, EditorTestPlayKeysFollowTestMode) {
   Game& g = f.s.game;
   f.Key(vk::Space);
   ASSERT_TRUE(f.RunUntil([&] { return g.caveState == StatePlay && g.delvinBorn; }));
-  g.testMode = true;  // a test play started from the editor
+  f.s.editor.testMode = true;  // a test play started from the editor
   f.Key('L');          // no Load Game in test mode
   EXPECT_EQ(f.window.Count("open dialog"), 0);
   f.Key('N');  // no skipping either
@@ -139,14 +139,14 @@ TEST(KeyTableTest, EditorKeysAreTheirOwnTableAndTTestsTheShownCave) {
   AppFixture f;
   f.StartWithSet();
   Game& g = f.s.game;
-  g.mode = ShellMode::Editor;
-  g.testMode = true;
+  f.s.mode = ShellMode::Editor;
+  f.s.editor.testMode = true;
   g.currentCave = 2;
   for (int key : {int{'P'}, int{'N'}, vk::Right}) f.Key(key);  // the keys of play and title do nothing here
-  EXPECT_EQ(g.mode, ShellMode::Editor);
+  EXPECT_EQ(f.s.mode, ShellMode::Editor);
   EXPECT_EQ(g.currentCave, 2);
   f.Key('T');
-  EXPECT_EQ(g.mode, ShellMode::Playing);
+  EXPECT_EQ(f.s.mode, ShellMode::Playing);
   EXPECT_EQ(g.currentCave, 2);
   EXPECT_EQ(g.lives, 1);  // a test play has one life
 }
@@ -171,7 +171,7 @@ TEST(KeyTableTest, LoadGameByKeyIgnoresFilesOfTheWrongSize) {
   EXPECT_EQ(f.s.screen.caveSetTitle, "Other");
   EXPECT_EQ(f.s.document.fileName, *f.window.fileToChoose);
   EXPECT_EQ(f.s.game.currentCave, 0);
-  EXPECT_EQ(f.s.game.mode, ShellMode::Title);
+  EXPECT_EQ(f.s.mode, ShellMode::Title);
   ASSERT_TRUE(TheEnd(f.s));
   // Inside the program folder, so written relative to it.
   EXPECT_EQ(f.s.folders.Resolve(ProfileFile::Load(f.dir / "Gravlin.ini").GetString("Config", "Open", "")),

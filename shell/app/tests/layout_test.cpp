@@ -22,7 +22,7 @@ TEST(LayoutTest, PlayLayoutFollowsTheZoomAndTheEditorHasItsPanel) {
       {ShellMode::Editor, 1, 800, 472, 532, true},  {ShellMode::Editor, 2, 800, 472, 532, true},
   };
   for (const auto& c : cases) {
-    f.s.game.mode = c.mode;
+    f.s.mode = c.mode;
     SetZoom(f.s.screen, c.zoom);
     const WindowLayout l = CurrentLayout(f.s);
     EXPECT_EQ(l.surfaceWidth, c.surfaceW);
@@ -32,7 +32,7 @@ TEST(LayoutTest, PlayLayoutFollowsTheZoomAndTheEditorHasItsPanel) {
     EXPECT_EQ(l.editorPanel, c.panel);
   }
   // The frame of the editor is composed at the editor's size.
-  f.s.game.mode = ShellMode::Editor;
+  f.s.mode = ShellMode::Editor;
   GameTimer(f.s);
   EXPECT_EQ(f.s.surface.width, 800);
   EXPECT_EQ(f.s.surface.height, 472);

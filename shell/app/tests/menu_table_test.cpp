@@ -30,8 +30,8 @@ TEST(MenuTableTest, EveryIdHasOneRowWithItsOwnName) {
 enum Place { Title, EditorScreen, TestPlay };
 
 void GoTo(AppFixture& f, Place p) {
-  f.s.game.mode = p == Title ? ShellMode::Title : p == EditorScreen ? ShellMode::Editor : ShellMode::Playing;
-  f.s.game.testMode = p != Title;
+  f.s.mode = p == Title ? ShellMode::Title : p == EditorScreen ? ShellMode::Editor : ShellMode::Playing;
+  f.s.editor.testMode = p != Title;
 }
 
 TEST(MenuTableTest, TheEditorsMenusStayThroughATestPlay) {
@@ -78,7 +78,7 @@ TEST(MenuTableTest, UndoAndRedoAreEnabledOnlyWithSomethingToTakeBack) {
   AppFixture f;
   f.StartWithSet();
   OpenEditor(f.s);
-  ASSERT_EQ(f.s.game.mode, ShellMode::Editor);
+  ASSERT_EQ(f.s.mode, ShellMode::Editor);
   EXPECT_FALSE(ItemState(f.s, MenuId::Undo).enabled);
   EXPECT_FALSE(ItemState(f.s, MenuId::Redo).enabled);
   f.s.document.Change([](CaveSet& set) { ++set[CellIndex(3, 0, 0, 3)]; });

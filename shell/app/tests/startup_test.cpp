@@ -48,7 +48,7 @@ TEST(StartupTest, StoredSpeedZoomAndSoundAreCheckedAndWrittenBack) {
 TEST(StartupTest, FreshStartShowsTheIntroInTitleModeWithStartAndDemosDisabled) {
   AppFixture f;
   ASSERT_TRUE(f.Start());
-  EXPECT_EQ(f.s.game.mode, ShellMode::Title);
+  EXPECT_EQ(f.s.mode, ShellMode::Title);
   EXPECT_TRUE(f.s.screen.introRunning);
   EXPECT_FALSE(f.s.game.caveSetPresent);
   for (MenuId id : {MenuId::Start, MenuId::Stop, MenuId::PlayDemo, MenuId::RecordDemo})

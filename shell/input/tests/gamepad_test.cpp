@@ -274,7 +274,7 @@ TEST_F(Gamepad, PadSteersAtTheSamePollAsTheKeyboard) {
   Tick(byPad, pads, frame);
   GameTimer(byKeys.s);
   pad.Button(SDL_CONTROLLER_BUTTON_START, false);
-  ASSERT_EQ(byPad.s.game.mode, ShellMode::Playing);
+  ASSERT_EQ(byPad.s.mode, ShellMode::Playing);
 
   // Each step: the keyboard key and the pad control, held for some frames.
   const struct {

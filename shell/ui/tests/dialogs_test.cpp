@@ -128,7 +128,7 @@ TEST(NameEntryTest, GameOverWithAQualifyingScoreStoresTheNameAndWritesTheSet) {
   EXPECT_EQ(table[0].name, "A name far longer th");
   EXPECT_EQ(table[0].score, 777);
   // The title screen shows the table in turn with the picture.
-  ASSERT_TRUE(f.WaitFor([&] { return g.mode == ShellMode::Title; }));
+  ASSERT_TRUE(f.WaitFor([&] { return f.s().mode == ShellMode::Title; }));
 }
 
 TEST(NameEntryTest, EscapeAndItsRepeatLeaveTheDialogOpen) {

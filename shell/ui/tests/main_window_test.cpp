@@ -68,13 +68,13 @@ TEST(MainWindowTest, MenusInTitleAndPlayingModes) {
   TGravlinForm& v = *p.form;
   for (QAction* a : {v.Action(MenuId::Start), v.Action(MenuId::Stop), v.Action(MenuId::PlayDemo), v.Action(MenuId::RecordDemo)}) EXPECT_TRUE(a->isEnabled());
   v.Action(MenuId::Start)->trigger();
-  ASSERT_EQ(p.s().game.mode, ShellMode::Playing);
+  ASSERT_EQ(p.s().mode, ShellMode::Playing);
   for (QAction* a : {v.Action(MenuId::Start), v.Action(MenuId::Stop), v.Action(MenuId::PlayDemo), v.Action(MenuId::RecordDemo)}) EXPECT_TRUE(a->isEnabled());
   EXPECT_FALSE(v.Action(MenuId::New)->isVisible());
   EXPECT_FALSE(v.Menu(MenuId::EditMenu)->menuAction()->isVisible());
   EXPECT_EQ(v.Menu(MenuId::GameMenu)->title(), "Game");
   v.Action(MenuId::Stop)->trigger();
-  EXPECT_EQ(p.s().game.mode, ShellMode::Title);
+  EXPECT_EQ(p.s().mode, ShellMode::Title);
 }
 
 TEST(MainWindowTest, LanguageFileTextsReachTheMenus) {
@@ -124,7 +124,7 @@ TEST(MainWindowTest, GameKeysAreHeldStateAndIgnoreAutoRepeat) {
   QTest::keyRelease(d, Qt::Key_8, Qt::KeypadModifier);
   QTest::keyPress(d, Qt::Key_Control);  // also Start on the title screen
   EXPECT_TRUE(f.s().keys.Read().ctrl);
-  EXPECT_EQ(f.s().game.mode, ShellMode::Playing);
+  EXPECT_EQ(f.s().mode, ShellMode::Playing);
   QTest::keyRelease(d, Qt::Key_Control);
   EXPECT_FALSE(f.s().keys.Read().ctrl);
 }
@@ -134,7 +134,7 @@ TEST(MainWindowTest, PlayingThroughTheWindowWinsACave) {
   ASSERT_TRUE(f.StartWithSet());
   f.Key(Qt::Key_Space);
   Game& g = f.s().game;
-  ASSERT_EQ(g.mode, ShellMode::Playing);
+  ASSERT_EQ(f.s().mode, ShellMode::Playing);
   ASSERT_TRUE(f.WaitFor([&] { return g.caveState == StatePlay && g.delvinBorn; }));
   QTest::keyPress(f.form->DXDraw, Qt::Key_Right);
   EXPECT_TRUE(f.WaitFor([&] { return g.caveState == StateBonusCount || g.currentCave == 1; }));
@@ -279,8 +279,8 @@ TEST(MainWindowTest, TheEditorLayoutPutsAPanelBelowTheSurface) {
   ASSERT_TRUE(f.StartWithSet());
   TGravlinForm& w = *f.form;
   EXPECT_FALSE(w.Panel().isVisible());
-  f.s().game.mode = ShellMode::Editor;  // as the editor enters its mode
-  f.s().game.testMode = true;
+  f.s().mode = ShellMode::Editor;  // as the editor enters its mode
+  f.s().editor.testMode = true;
   ASSERT_TRUE(f.WaitFor([&] { return w.Panel().isVisible(); }, 3000));
   EXPECT_EQ(w.DXDraw->geometry(), QRect(0, 0, 800, 472));
   EXPECT_EQ(w.Panel().geometry(), QRect(0, 472, 800, 60));
@@ -289,8 +289,8 @@ TEST(MainWindowTest, TheEditorLayoutPutsAPanelBelowTheSurface) {
   EXPECT_EQ(w.Menu(MenuId::GameMenu)->title(), "Editor");
   EXPECT_EQ(w.Action(MenuId::Exit)->text(), "Exit Editor");
   ASSERT_TRUE(f.WaitFor([&] { return w.DXDraw->Frame().size() == QSize(800, 472); }, 3000));
-  f.s().game.mode = ShellMode::Title;
-  f.s().game.testMode = false;
+  f.s().mode = ShellMode::Title;
+  f.s().editor.testMode = false;
   ASSERT_TRUE(f.WaitFor([&] { return !w.Panel().isVisible(); }, 3000));
   EXPECT_EQ(w.DXDraw->geometry(), QRect(0, 0, 640, 408));
   EXPECT_EQ(w.size(), QSize(640, 408 + w.menuBar()->height()));
@@ -418,7 +418,7 @@ TEST(ErrorEventTest, APackThatFailsAtRunTimeIsShownAndTheProgramGoesOn) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, 5000));
   EXPECT_TRUE(shown.contains("Broken40.gvp")) << shown.toStdString();
   EXPECT_EQ(ended, 0);
-  EXPECT_EQ(f.s().game.mode, ShellMode::Title);
+  EXPECT_EQ(f.s().mode, ShellMode::Title);
   EXPECT_EQ(f.s().graphics.images.size(), tiles);
   SetEndProgramHook([] { std::exit(1); });
 }
