@@ -67,11 +67,15 @@ TEST(SpeedDialogTest, STogglesTheDialogAndTheTrackBarSetsTheSpeedAtOnce) {
 TEST(SpeedDialogTest, KeysHeldWhenADialogOpensAreReleased) {
   WindowFixture f;
   ASSERT_TRUE(f.StartWithSet());
+  // Keys are held on the surface once it has the keyboard.
+  ASSERT_TRUE(f.WaitFor([&] { return f.form->DXDraw->hasFocus(); }, 5000));
   f.Key(Qt::Key_Space);
   QTest::keyPress(f.form->DXDraw, Qt::Key_Left);
   ASSERT_TRUE(f.s().keys.Read().left);
   bool heldInDialog = true;
   WindowFixture::WhenModal([&](QWidget* w) {
+    // A modal dialog is there before it has taken the keyboard.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == w; }, 5000));
     heldInDialog = f.s().keys.Read().left;
     // The key comes up while the dialog has the keyboard.
     QTest::keyRelease(w, Qt::Key_Left);
