@@ -12,6 +12,11 @@ std::string DefaultFontsPath(const std::string& folder) { return folder + "data/
 std::string DefaultSoundsPath(const std::string& folder) { return folder + "data/Gravlin/Sounds.gvw"; }
 std::string DefaultMusicPath(const std::string& folder) { return folder + "data/Gravlin/Gravlin.mid"; }
 
+std::string& TilePackPath(Config& config, Zoom z) { return z == Zoom::Large ? config.graph40 : config.graph32; }
+std::string DefaultTilePackPath(const std::string& folder, Zoom z) {
+  return z == Zoom::Large ? DefaultGraph40Path(folder) : DefaultGraph32Path(folder);
+}
+
 Config ReadConfig(const ProfileFile& file, const std::string& folder) {
   Config c;
   c.open = file.GetString("Config", "Open", "");
@@ -23,7 +28,7 @@ Config ReadConfig(const ProfileFile& file, const std::string& folder) {
   const int zoom = lowByte(file.GetInteger("Config", "Zoom", 1));
   c.speed = speed >= 0 && speed <= 99 ? speed : DefaultFrameMs;
   c.soundOff = soundOff == 1 ? 1 : 0;
-  c.zoom = zoom == 2 ? 2 : 1;
+  c.zoom = ZoomFromNumber(zoom);
   c.graph32 = file.GetString("Data", "Graph32", DefaultGraph32Path(folder));
   c.graph40 = file.GetString("Data", "Graph40", DefaultGraph40Path(folder));
   c.fonts = file.GetString("Data", "Fonts", DefaultFontsPath(folder));
@@ -39,7 +44,7 @@ void StoreConfig(ProfileFile& file, const Config& c) {
   file.Set("Config", "Language", c.language);
   file.Set("Config", "Speed", std::to_string(c.speed));
   file.Set("Config", "SoundOFF", std::to_string(c.soundOff));
-  file.Set("Config", "Zoom", std::to_string(c.zoom));
+  file.Set("Config", "Zoom", std::to_string(ZoomNumber(c.zoom)));
   file.Set("Data", "Graph32", c.graph32);
   file.Set("Data", "Graph40", c.graph40);
   file.Set("Data", "Fonts", c.fonts);

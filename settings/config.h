@@ -7,6 +7,7 @@
 
 #include "base/profile_file.h"
 #include "settings/folders.h"
+#include "settings/zoom.h"
 #include "engine/frame_clock.h"
 
 namespace gravlin {
@@ -18,7 +19,7 @@ struct Config {
   std::string language;  // Config/Language
   int speed = DefaultFrameMs;  // Config/Speed, milliseconds per frame
   int soundOff = 0;              // Config/SoundOFF: 1 = muted
-  int zoom = 1;                  // Config/Zoom: 1 = 32-pixel tiles, 2 = 40
+  Zoom zoom = Zoom::Small;       // Config/Zoom, stored as 1 or 2
   std::string graph32, graph40, fonts, sounds, music;  // section Data
   // The language file the locale chose because the settings named none; it
   // is not written back, so the next start asks the locale again.
@@ -33,6 +34,11 @@ std::string DefaultGraph40Path(const std::string& folder);
 std::string DefaultFontsPath(const std::string& folder);
 std::string DefaultSoundsPath(const std::string& folder);
 std::string DefaultMusicPath(const std::string& folder);
+
+// The tile pack of a zoom: its path in the settings (Graph32 or Graph40)
+// and its fixed path under the data folder.
+std::string& TilePackPath(Config& config, Zoom z);
+std::string DefaultTilePackPath(const std::string& folder, Zoom z);
 
 // Reads the ten keys with their defaults, cuts Speed, SoundOFF and Zoom to
 // their low byte (Speed signed) and applies the start-up checks: a speed

@@ -7,7 +7,7 @@
 
 namespace gravlin {
 
-Slide SlideOffset(int h, int subFrame, int zoom) {
+Slide SlideOffset(int h, int subFrame, Zoom zoom) {
   Slide s;
   const int d = (7 - (subFrame & 7)) * SlideStep(zoom);
   switch (HintFrom(h)) {
@@ -56,7 +56,9 @@ class CellPainter {
   const Game& g_;
   const PictureList& images_;
   const TilePictures tp_;
-  const int tile_, zoom_, f_, down_;
+  const int tile_;
+  const Zoom zoom_;
+  const int f_, down_;
   int left_ = 0, top_ = 0;
   Slide slide_;
 };

@@ -13,7 +13,7 @@ namespace gravlin {
 struct Slide {
   int x = 0, y = 0;
 };
-Slide SlideOffset(int moveHint, int subFrame, int zoom);
+Slide SlideOffset(int moveHint, int subFrame, Zoom zoom);
 
 // Composes one play frame on s (sized for the zoom). Reads the game and the
 // screen state only.

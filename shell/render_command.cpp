@@ -12,7 +12,7 @@
 #include "engine/high_scores.h"
 #include "packs/image_pack.h"
 #include "base/ignore_case.h"
-#include "caves/cave_set_file.h"
+#include "settings/config.h"
 #include "shell/composer_host.h"
 #include "shell/editor_frame.h"
 #include "shell/png_file.h"
@@ -29,7 +29,8 @@ enum class Screen { Play, Title, Intro, Editor };
 
 struct Options {
   std::string set, output;
-  int cave = -1, level = -1, zoom = 1, frames = 200;
+  int cave = -1, level = -1, frames = 200;
+  Zoom zoom = Zoom::Small;
   Screen screen = Screen::Play;
 };
 
@@ -64,7 +65,9 @@ std::string Parse(const std::vector<std::string>& args, Options& o) {
       if (!ParseInt(v, 1, LevelCount, o.level)) return "--level takes 1..5, not \"" + v + "\"";
       --o.level;
     } else if (a == "--zoom") {
-      if (!ParseInt(v, 1, 2, o.zoom)) return "--zoom takes 1 or 2, not \"" + v + "\"";
+      int number = 0;
+      if (!ParseInt(v, 1, 2, number)) return "--zoom takes 1 or 2, not \"" + v + "\"";
+      o.zoom = ZoomFromNumber(number);
     } else if (a == "--frames") {
       if (!ParseInt(v, 1, MaxFrames, o.frames)) return "--frames takes 1.." + std::to_string(MaxFrames) + ", not \"" + v + "\"";
     } else if (a == "--screen") {
@@ -86,8 +89,8 @@ std::string Parse(const std::vector<std::string>& args, Options& o) {
   return {};
 }
 
-bool LoadPack(const std::string& folder, const char* name, PictureList& list, std::ostream& err) {
-  const std::string path = LocateFile(folder + "data/Gravlin/" + name);
+bool LoadPack(const std::string& file, PictureList& list, std::ostream& err) {
+  const std::string path = LocateFile(file);
   ImageList images;
   std::string why;
   if (!LoadImageList(path, images, &why)) {
@@ -164,11 +167,10 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   st.caveSetTitle = CaveSetTitleOf(o.set);
   st.introRunning = o.screen == Screen::Intro;
 
-  // The editor always draws from the 40 x 40 pack.
-  const bool big = o.zoom == 2 || o.screen == Screen::Editor;
+  const Zoom packZoom = o.screen == Screen::Editor ? EditorPackZoom : o.zoom;
   Graphics gr;
-  if (!LoadPack(programFolder, big ? "40x40.gvg" : "32x32.gvg", gr.images, err)) return WorkFailedStatus;
-  if (!LoadPack(programFolder, "Fonts.gvg", gr.fonts, err)) return WorkFailedStatus;
+  if (!LoadPack(DefaultTilePackPath(programFolder, packZoom), gr.images, err)) return WorkFailedStatus;
+  if (!LoadPack(DefaultFontsPath(programFolder), gr.fonts, err)) return WorkFailedStatus;
 
   Surface s;
   switch (o.screen) {

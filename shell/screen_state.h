@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/cave_set.h"
+#include "settings/zoom.h"
 
 namespace gravlin {
 
@@ -19,9 +20,9 @@ struct Viewport {
 };
 
 struct ScreenState {
-  int zoom = 1;
-  int tileSize = 32;  // TileSize
-  int statusX = 82;   // StatusX: left origin of the 476-pixel status layout
+  Zoom zoom = Zoom::Small;
+  int tileSize = TileSize(Zoom::Small);  // TileSize
+  int statusX = StatusX(Zoom::Small);    // StatusX: left origin of the 476-pixel status layout
   std::string caveSetTitle;  // CaveSetTitle
   bool introRunning = false;  // IntroRunning
   int titleScroll = 0;        // TitleScroll: pixel offset of the intro's steel field
@@ -36,6 +37,8 @@ inline constexpr int StatusBarHeight = 24;
 inline constexpr uint8_t LifeBannerFrames = 128;  // how long "BONUS LIFE" stands
 inline constexpr int ViewColumns = 20, ViewRows = 12;
 inline constexpr int EditorWidth = 800, EditorHeight = 472;
+// The editor draws its 20-pixel cells from the 40 x 40 pack whatever the zoom.
+inline constexpr Zoom EditorPackZoom = Zoom::Large;
 
 // One game-timer tick of the bonus-life banner.
 void CountDownLifeBanner(ScreenState& s);
@@ -43,13 +46,7 @@ void CountDownLifeBanner(ScreenState& s);
 // origin carries over to the new cave) and the white flash ends.
 void ResetPlayView(ScreenState& s);
 
-// Sets zoom (1 or 2; anything else counts as 1), TileSize and StatusX.
-void SetZoom(ScreenState& s, int zoom);
-
-// The play and title surface: 640 x 408 at Zoom 1, 800 x 504 at Zoom 2.
-int PlayWidth(int zoom);
-int PlayHeight(int zoom);
-// Pixels a sliding picture moves per frame: 4 or 5.
-int SlideStep(int zoom);
+// Sets the zoom and the TileSize and StatusX that go with it.
+void SetZoom(ScreenState& s, Zoom zoom);
 
 }  // namespace gravlin

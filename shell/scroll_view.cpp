@@ -13,7 +13,7 @@ struct Axis {
   int maxOrigin;   // 20 columns or 10 rows
   int runMax;      // counter values 1..runMax scroll forward
   int backMin;     // counter values backMin..255 scroll back
-  int cell;        // counter steps per cell: 8 at Zoom 1, 10 at Zoom 2
+  int cell;        // counter steps per cell: 8 or 10
   int cellsFar;    // cells per forward scroll: 4 columns or 2 rows
   int cellsBack;   // cells per backward scroll
 };
@@ -54,15 +54,15 @@ void StepAxis(const Axis& a, uint8_t& counter, int& origin, int& offset, int del
 
 }  // namespace
 
-void ScrollView(Viewport& view, int zoom, int delvinX, int delvinY) {
-  const int cell = zoom == 2 ? 10 : 8;
+void ScrollView(Viewport& view, Zoom zoom, int delvinX, int delvinY) {
+  const int cell = TileSize(zoom) / 4;  // the view moves 4 pixels a frame
   const Axis horizontal{13, 6, 20, 48, 208, cell, 4, 4};
   const Axis vertical{7, 4, 10, 24, 232, cell, 2, 2};
   StepAxis(horizontal, view.counterX, view.originX, view.offsetX, delvinX);
   StepAxis(vertical, view.counterY, view.originY, view.offsetY, delvinY);
 }
 
-void FollowDelvin(Viewport& view, int zoom, const Game& g) {
+void FollowDelvin(Viewport& view, Zoom zoom, const Game& g) {
   if (IsIntermissionCave(g.currentCave)) {
     view.originX = view.originY = 0;
   } else {

@@ -7,11 +7,11 @@
 
 namespace gravlin {
 
-// Advances the viewport by one frame for the given zoom (1 or 2).
-void ScrollView(Viewport& view, int zoom, int delvinX, int delvinY);
+// Advances the viewport by one frame for the given zoom.
+void ScrollView(Viewport& view, Zoom zoom, int delvinX, int delvinY);
 
 // The view of a shown cave for one frame: an intermission's stays at the
 // origin, a 40-wide cave's scrolls towards Delvin.
-void FollowDelvin(Viewport& view, int zoom, const Game& g);
+void FollowDelvin(Viewport& view, Zoom zoom, const Game& g);
 
 }  // namespace gravlin

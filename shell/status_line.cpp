@@ -23,7 +23,7 @@ class StatusPainter {
  private:
   void Text(int x, const std::string& text, int style = 0) { DrawText(s_, fonts_, x0_ + x, 0, text, 0, style); }
   void Icon(int x, int pic) { Blit(s_, fonts_, pic, x0_ + x, 2); }
-  void Background() { Blit(s_, fonts_, fnt::StatusBar + st_.zoom, 0, 0); }
+  void Background() { Blit(s_, fonts_, fnt::StatusBar(st_.zoom), 0, 0); }
   int TheIcon() const { return g_.delvinHasBomb ? fnt::StatusBomb : diamondIcon_; }
   bool Collected() const { return g_.diamondsCollected >= g_.cave.diamondsNeeded; }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/cave_set.h"
+#include "settings/zoom.h"
 
 namespace gravlin {
 
@@ -43,7 +44,8 @@ inline constexpr int Blank = 0;
 inline constexpr int Dot = 37;
 inline constexpr int Digits = 40;
 inline constexpr int PaletteFrame = 70;
-inline constexpr int StatusBar = 70;  // + Zoom
+// The status line's background: 71 for the small zoom, 72 for the large.
+constexpr int StatusBar(Zoom z) { return 70 + ZoomNumber(z); }
 inline constexpr int ArrowRight = 73, ArrowDown = 74, ArrowLeft = 75, ArrowUp = 76;
 inline constexpr int MarkHoriz = 77, MarkVert = 78, MarkAll = 79, MarkGlued = 80, MarkFallingWall = 81;
 inline constexpr int MarkEmptyFill = 82;

@@ -65,7 +65,7 @@ void DrawPreview(Surface& s, Game& g, const ScreenState& st, const Graphics& gr)
       if (pic >= 0) Blit(s, gr.images, pic, j * t, i * t + StatusBarHeight);
     }
 
-  Blit(s, gr.fonts, fnt::StatusBar + st.zoom, 0, 0);
+  Blit(s, gr.fonts, fnt::StatusBar(st.zoom), 0, 0);
   DrawText(s, gr.fonts, st.statusX + 4, 0, st.caveSetTitle);
   DrawText(s, gr.fonts, st.statusX + 424, 0, CaveLetter(cave));
   DrawText(s, gr.fonts, st.statusX + 444, 0, LevelText(level));
@@ -75,7 +75,7 @@ void DrawPreview(Surface& s, Game& g, const ScreenState& st, const Graphics& gr)
     return;
   }
   Blit(s, gr.images, img::HighScoreTable, 0, 0);
-  const bool big = st.zoom == 2;
+  const bool big = st.zoom == Zoom::Large;
   const int nameX = big ? 148 : 67, leaderEnd = big ? 518 : 436, scoreX = big ? 528 : 447;
   const int top = big ? 134 : 91;
   for (int k = 0; k < HighScoreEntries; ++k) {

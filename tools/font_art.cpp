@@ -1,5 +1,6 @@
 #include "tools/font_art.h"
 
+#include "settings/zoom.h"
 #include "tools/art.h"
 #include "tools/pixel_font.h"
 #include "tools/tile_art.h"
@@ -182,8 +183,7 @@ ImageList FontPictures() {
     for (char c = '0'; c <= '9'; ++c) list.push_back(GlyphPicture(c, kTop[style], kBottom[style]));
   }
   list.push_back(SelectionFrame());                                                // 70
-  list.push_back(StatusBar(640, 82));                                              // 71
-  list.push_back(StatusBar(800, 162));                                             // 72
+  for (Zoom z : {Zoom::Small, Zoom::Large}) list.push_back(StatusBar(PlayWidth(z), StatusX(z)));  // 71, 72
   for (int turns : {0, 1, 2, 3}) list.push_back(Mark(Arrow(turns, 0xFFFFFF)));     // 73..76
   list.push_back(Mark(DoubleArrow(false, 0xFFE040)));                              // 77
   list.push_back(Mark(DoubleArrow(true, 0xFFE040)));                               // 78

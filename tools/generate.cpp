@@ -42,9 +42,10 @@ bool GenerateGameData(const std::string& programDir, const std::string& sheetsDi
   for (const char* sub : {"data/Gravlin", "languages", "tiles"}) fs::create_directories(root / sub, ec);
   if (!sheetsDir.empty()) fs::create_directories(sheetsDir, ec);
 
-  for (int size : {32, 40}) {
+  for (Zoom zoom : {Zoom::Small, Zoom::Large}) {
+    const int size = TileSize(zoom);
     ImageList tiles = art::TilePictures(size);
-    ImageList screens = art::ScreenPictures(size);
+    ImageList screens = art::ScreenPictures(zoom);
     const std::string name = std::to_string(size) + "x" + std::to_string(size);
     if (!Sheet(sheetsDir, "tiles" + name + ".png", tiles, 2, 1700)) return false;
     if (!Sheet(sheetsDir, "screens" + name + ".png", screens, 1, 2500)) return false;

@@ -170,8 +170,8 @@ void DrawBlockText(Picture& dst, int x, int y, const char* text, int block) {
   }
 }
 
-ImageList ScreenPictures(int tileSize) {
-  const int w = tileSize == 40 ? 800 : 640, h = tileSize == 40 ? 504 : 408;
+ImageList ScreenPictures(Zoom zoom) {
+  const int w = PlayWidth(zoom), h = PlayHeight(zoom);
   return {Intro(w, h), Title(w, h), HighScores(w, h)};
 }
 

@@ -47,8 +47,8 @@ void StopCommand(Session& s) {
 }
 
 void ZoomCommand(Session& s) {
-  const int before = s.screen.zoom;
-  s.screen.zoom = s.screen.zoom == 2 ? 1 : 2;
+  const Zoom before = s.screen.zoom;
+  s.screen.zoom = OtherZoom(before);
   s.screen.view.counterX = s.screen.view.counterY = 0;
   if (LoadTileGraphics(s)) return;
   s.screen.zoom = before;  // the pack in use stays, and so does its zoom

@@ -24,9 +24,9 @@ bool LoadTileGraphics(Session& s);
 // its fixed path under the data folder (which then becomes the configured
 // one). False when neither loads; the list in use is then left as it was
 // and packFailure names both files.
-// LoadTilePack fills the tile list with the pack of the given zoom (1 or 2)
+// LoadTilePack fills the tile list with the pack of the given zoom
 // without sizing the screen.
-bool LoadTilePack(Session& s, int zoom);
+bool LoadTilePack(Session& s, Zoom zoom);
 bool LoadFontPack(Session& s);
 bool LoadSoundEffectPack(Session& s);
 // Opens the configured music and measures it: MusicLength in clock steps

@@ -42,7 +42,7 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 // was.
 void ReloadInUse(Session& s, PackKind kind) {
   if (kind == PackKind::kImages) {
-    const std::string& path = ShowsTilesOf(s, 2) ? s.config.graph40 : s.config.graph32;
+    const std::string& path = TilePackPath(s.config, ShownTiles(s));
     ImageList images;
     if (LoadImageList(Resolve(s, path), images)) s.graphics.images.Assign(images);
   } else if (kind == PackKind::kSounds) {
@@ -116,26 +116,22 @@ void BCustomCloseClick(Session& s) {
   if (s.mode == ShellMode::Title) SessionHost(s).StartTitleMusic();
 }
 
-bool ShowsTilesOf(const Session& s, int zoom) {
-  if (s.mode == ShellMode::Editor) return zoom == 2;
-  return s.screen.zoom == zoom;
-}
+Zoom ShownTiles(const Session& s) { return s.mode == ShellMode::Editor ? EditorPackZoom : s.screen.zoom; }
 
 bool UsePack(Session& s, PackSlot slot, const std::string& path, std::string* error) {
   switch (slot) {
     case PackSlot::Graph32:
     case PackSlot::Graph40: {
-      const int zoom = slot == PackSlot::Graph40 ? 2 : 1;
+      const Zoom zoom = slot == PackSlot::Graph40 ? Zoom::Large : Zoom::Small;
       // Read at once, also for the size not shown, so that a pack that cannot
       // be used is told now; the default pack of its size takes its place.
       ImageList probe;
       const bool usable = LoadImageList(Resolve(s, path), probe, error);
-      (zoom == 2 ? s.config.graph40 : s.config.graph32) =
-          usable ? path : zoom == 2 ? DefaultGraph40Path(s.folders.data) : DefaultGraph32Path(s.folders.data);
-      if (!ShowsTilesOf(s, zoom)) return usable;
+      TilePackPath(s.config, zoom) = usable ? path : DefaultTilePackPath(s.folders.data, zoom);
+      if (ShownTiles(s) != zoom) return usable;
       // The editor draws from the 40 x 40 pack whatever the zoom; the window
       // keeps its editor layout.
-      const bool loaded = s.mode == ShellMode::Editor ? LoadTilePack(s, 2) : LoadTileGraphics(s);
+      const bool loaded = s.mode == ShellMode::Editor ? LoadTilePack(s, EditorPackZoom) : LoadTileGraphics(s);
       if (!loaded) throw PackError(s.packFailure);
       return usable;
     }

@@ -63,9 +63,9 @@ void CustomClose(Session& s, CustomGamePort& port);
 // the title screen.
 void BCustomCloseClick(Session& s);
 
-// Whether the tile list holds the pack of the given zoom (1 or 2). The
-// editor, while no cave is played from it, always shows the 40 x 40 pack.
-bool ShowsTilesOf(const Session& s, int zoom);
+// The zoom whose pack the tile list holds: the screen's, but the editor,
+// while no cave is played from it, always shows the 40 x 40 pack.
+Zoom ShownTiles(const Session& s);
 
 // A pack chosen by the dialog: the path becomes the file and the pack is in
 // use at once where it is shown. Tiles: a pack that cannot be read gives way

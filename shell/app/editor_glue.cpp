@@ -103,7 +103,7 @@ void ShowEditorScreen(Session& s) {
   // The editor always draws from the 40 x 40 pack. From the title screen a
   // pack that fails keeps the program there; after a test play the editor
   // comes back with the pack in use.
-  const bool packLoaded = LoadTilePack(s, 2);
+  const bool packLoaded = LoadTilePack(s, EditorPackZoom);
   if (!packLoaded && s.mode == ShellMode::Title) throw PackError(s.packFailure);
   EnterEditor(s.editor, s.document, EditorPortOf(s), g.rng, g.variant);
   g.demo.recording = g.demo.playing = false;

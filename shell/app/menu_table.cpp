@@ -75,7 +75,7 @@ constexpr MenuRow Rows[] = {
 
     {I::OptionsMenu, K::Menu, "OptionsMenu", "Menu", "Options", nullptr, GamePauseWhenMenu, Always, Always, nullptr},
     {I::Zoom, K::Item, "Menu_Zoom", "Menu", "Zoom", nullptr, ZoomCommand, OffEditorScreen, Always,
-     [](const Session& s) { return s.screen.zoom == 2; }},
+     [](const Session& s) { return s.screen.zoom == Zoom::Large; }},
     {I::FullScreen, K::Item, "FullScreen", "Menu", "FullScreen", nullptr, FullScreenCommand, OutsideEditor, Always,
      nullptr},
     {I::Speed, K::Item, "OptionsMenu_Speed", "Menu", "Speed", nullptr, SpeedCommand, Always, Always, nullptr},

@@ -86,10 +86,9 @@ void OpenMusic(Session& s, std::string* error) {
   s.musicLength = static_cast<int>(std::clamp<uint64_t>(*ms / ClockStepMs, 10, 120));
 }
 
-bool LoadTilePack(Session& s, int zoom) {
-  const bool big = zoom == 2;
-  std::string& path = big ? s.config.graph40 : s.config.graph32;
-  const std::string fixed = big ? DefaultGraph40Path(s.folders.data) : DefaultGraph32Path(s.folders.data);
+bool LoadTilePack(Session& s, Zoom zoom) {
+  std::string& path = TilePackPath(s.config, zoom);
+  const std::string fixed = DefaultTilePackPath(s.folders.data, zoom);
   ImageList images;
   const auto load = [](const std::string& p, ImageList& out) { return LoadImageList(p, out); };
   if (!LoadWithFallback(s, path, fixed, images, load)) return false;
@@ -128,7 +127,7 @@ bool LoadTileGraphics(Session& s) {
 bool Creation(Session& s, const std::vector<std::string>& args) {
   Game& g = s.game;
   g.rng.Seed(10);
-  SetZoom(s.screen, 1);
+  SetZoom(s.screen, Zoom::Small);
   s.screen.introRunning = true;
   s.musicAvailable = true;
   s.titleCountdown = s.titleDemoDelay = 0;

@@ -69,7 +69,7 @@ void BM_DrawPlayFrameBusyZoom2(benchmark::State& state) {
   gr.fonts.Assign(SpritePack(40, 116, true));
   auto g = BusyCave();
   ScreenState st;
-  SetZoom(st, 2);
+  SetZoom(st, Zoom::Large);
   st.view.originX = 10;
   st.view.originY = 5;
   st.view.offsetX = -12;

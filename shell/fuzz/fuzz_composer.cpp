@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   gr.fonts.Assign(Pack(in.Small(130), in));
 
   ScreenState st;
-  SetZoom(st, in.Small(3));
+  SetZoom(st, ZoomFromNumber(in.Small(3)));
   st.caveSetTitle = "T\xFF~a9";
   st.introRunning = in.Small(2);
   st.titleScroll = in.Small(80);

@@ -42,8 +42,9 @@ struct HostFixture : ::testing::Test {
 };
 
 TEST_F(HostFixture, ANewCaveScrollsFromWhereTheLastOneEndedDuringTheCurtain) {
-  for (int zoom : {1, 2}) {
+  for (Zoom zoom : {Zoom::Small, Zoom::Large}) {
     SetZoom(st, zoom);
+    const bool large = zoom == Zoom::Large;
     st.view.originX = 20;
     st.view.originY = 10;
     Start(0);
@@ -51,17 +52,17 @@ TEST_F(HostFixture, ANewCaveScrollsFromWhereTheLastOneEndedDuringTheCurtain) {
     Frames(1);
     EXPECT_EQ(st.view.originX, 19) << "the first frame already moves left";
     EXPECT_EQ(st.view.originY, 9);
-    EXPECT_EQ(st.view.offsetX, zoom == 2 ? -36 : -28);
-    // Five scrolls of four columns: 160 frames at Zoom 1 (the two
-    // curtains), 200 at Zoom 2.
-    Frames(zoom == 2 ? 198 : 158);
+    EXPECT_EQ(st.view.offsetX, large ? -36 : -28);
+    // Five scrolls of four columns: 160 frames at the small zoom (the two
+    // curtains), 200 at the large.
+    Frames(large ? 198 : 158);
     EXPECT_EQ(st.view.originX, 0);
     EXPECT_EQ(st.view.offsetX, -4);
     Frames(1);
     EXPECT_EQ(st.view.originX, 0);
     EXPECT_EQ(st.view.originY, 0);
     EXPECT_EQ(st.view.offsetX, 0);
-    EXPECT_EQ(s.width, zoom == 2 ? 800 : 640);
+    EXPECT_EQ(s.width, large ? 800 : 640);
   }
 }
 

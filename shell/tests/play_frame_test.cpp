@@ -9,6 +9,8 @@
 namespace gravlin {
 namespace {
 
+using enum Zoom;
+
 using test::FindColor;
 using test::ImageAt;
 using test::ImageColor;
@@ -32,10 +34,10 @@ struct PlayFrameFixture : ::testing::Test {
     g.moveHint[p] = hint;
     g.variant[p] = variant;
   }
-  void Draw(int zoom, int subFrame = 0) {
+  void Draw(Zoom zoom, int subFrame = 0) {
     SetZoom(st, zoom);
     g.subFrame = static_cast<uint8_t>(subFrame);
-    DrawPlayFrame(s, g, st, zoom == 2 ? gr40 : gr32);
+    DrawPlayFrame(s, g, st, zoom == Large ? gr40 : gr32);
   }
   // Tile picture at a pixel relative to the test cell's corner.
   std::optional<int> At(int dx, int dy) const { return ImageAt(s, Left() + dx, Top() + dy); }
@@ -52,10 +54,10 @@ TEST(Animation, AnimStepAndStageStep) {
 }
 
 TEST_F(PlayFrameFixture, SurfaceSizeFollowsTheZoom) {
-  Draw(1);
+  Draw(Small);
   EXPECT_EQ(s.width, 640);
   EXPECT_EQ(s.height, 408);
-  Draw(2);
+  Draw(Large);
   EXPECT_EQ(s.width, 800);
   EXPECT_EQ(s.height, 504);
 }
@@ -65,8 +67,8 @@ TEST_F(PlayFrameFixture, SlideOffsetsAtBothZooms) {
   struct Dir { std::vector<int> hints; int sx, sy; };
   const Dir dirs[] = {{{1, 5, 9, 13, 17}, 0, -1}, {{4, 8, 12, 16, 20}, 0, 1}, {{2, 6, 10, 14, 18}, -1, 0},
                       {{3, 7, 11, 15, 19}, 1, 0}, {{0, 21, 22, 255}, 0, 0}};
-  for (int zoom : {1, 2}) {
-    const int step = zoom == 2 ? 5 : 4;
+  for (Zoom zoom : {Small, Large}) {
+    const int step = zoom == Large ? 5 : 4;
     for (const Dir& d : dirs)
       for (int h : d.hints)
         for (int f = 0; f < 8; ++f) {
@@ -74,8 +76,9 @@ TEST_F(PlayFrameFixture, SlideOffsetsAtBothZooms) {
           Draw(zoom, f);
           const test::Box b = FindColor(s, ImageColor(img::Firefly + AnimStep(f, 0)));
           ASSERT_FALSE(b.Empty());
-          ASSERT_EQ(b.left, Left() + d.sx * (7 - f) * step) << "zoom " << zoom << " hint " << h << " frame " << f;
-          ASSERT_EQ(b.top, Top() + d.sy * (7 - f) * step) << "zoom " << zoom << " hint " << h << " frame " << f;
+          SCOPED_TRACE(::testing::Message() << "zoom " << ZoomNumber(zoom) << " hint " << h << " frame " << f);
+          ASSERT_EQ(b.left, Left() + d.sx * (7 - f) * step);
+          ASSERT_EQ(b.top, Top() + d.sy * (7 - f) * step);
           ASSERT_EQ(b.Width(), st.tileSize);
         }
   }
@@ -83,12 +86,12 @@ TEST_F(PlayFrameFixture, SlideOffsetsAtBothZooms) {
 
 TEST_F(PlayFrameFixture, FallingBoulderApproachesItsCell) {
   // 28, 24, ... 0 pixels above at Zoom 1; 35, 30, ... 0 at Zoom 2.
-  for (int zoom : {1, 2})
+  for (Zoom zoom : {Small, Large})
     for (int f = 0; f < 8; ++f) {
       Place(CX, CY, BoulderFalling, 1);
       Draw(zoom, f);
       const test::Box b = FindColor(s, ImageColor(img::Boulder));
-      EXPECT_EQ(Top() - b.top, (7 - f) * (zoom == 2 ? 5 : 4));
+      EXPECT_EQ(Top() - b.top, (7 - f) * (zoom == Large ? 5 : 4));
       EXPECT_EQ(b.left, Left());
     }
 }
@@ -97,16 +100,16 @@ TEST_F(PlayFrameFixture, RollingBoulderPictures) {
   g.cave.graphics[BoulderSet] = 2;
   for (int f = 0; f < 8; ++f) {
     Place(CX, CY, BoulderStationary, 2);  // rolled right
-    Draw(1, f);
+    Draw(Small, f);
     EXPECT_EQ(At(-(7 - f) * 4 + 16, 16), img::Boulder + 8 + f / 2) << f;
     Place(CX, CY, BoulderStationary, 3);  // rolled left
-    Draw(1, f);
+    Draw(Small, f);
     EXPECT_EQ(At((7 - f) * 4 + 16, 16), img::Boulder + 8 + 3 - f / 2) << f;
   }
   // BoulderSet 4: the design of each boulder follows its Variant.
   g.cave.graphics[BoulderSet] = 4;
   Place(CX, CY, BoulderGlued, 0, 3);
-  Draw(1);
+  Draw(Small);
   EXPECT_EQ(At(0, 0), img::Boulder + 12);
 }
 
@@ -121,7 +124,7 @@ TEST_F(PlayFrameFixture, ShrinkingPicturesAreInsetByTwicePerFrame) {
       {Dirt, 1, 1, img::Clock},                   // a clock taken, over dirt
       {ClockTaken, 0, 1, img::Clock},
   };
-  for (int zoom : {1, 2})
+  for (Zoom zoom : {Small, Large})
     for (const Case& c : cases)
       for (int f = 0; f < 8; ++f) {
         Place(CX, CY, c.code, c.hint, c.variant);
@@ -139,7 +142,7 @@ TEST_F(PlayFrameFixture, ShrinkingPicturesAreInsetByTwicePerFrame) {
       }
   // Other hints on a space draw nothing.
   Place(CX, CY, Space, 4);
-  Draw(1, 3);
+  Draw(Small, 3);
   EXPECT_FALSE(At(16, 16));
 }
 
@@ -149,7 +152,7 @@ TEST_F(PlayFrameFixture, ObjectsPassingThroughWallsAreDrawnAboveAndCovered) {
   // A boulder out of slime (hint 9) at SubFrame 0: the boulder above slides
   // down from 28 pixels up, the slime is drawn over the cell above.
   Place(CX, CY, BoulderFalling, 9);
-  Draw(1, 0);
+  Draw(Small, 0);
   EXPECT_EQ(At(16, -T - 28), img::Boulder);       // the part above the slime
   EXPECT_EQ(At(16, -T - 1), img::Boulder);
   EXPECT_EQ(At(16, -T), img::Slime);               // slime covers the cell above
@@ -160,7 +163,7 @@ TEST_F(PlayFrameFixture, ObjectsPassingThroughWallsAreDrawnAboveAndCovered) {
   // A diamond that became a boulder in the magic wall (hint 5).
   g.magicState = 1;
   Place(CX, CY, BoulderFalling, 5);
-  Draw(1, 0);
+  Draw(Small, 0);
   EXPECT_EQ(At(16, -T - 28), img::Diamond);
   EXPECT_EQ(At(16, -16), img::MagicWall);
 
@@ -170,7 +173,7 @@ TEST_F(PlayFrameFixture, ObjectsPassingThroughWallsAreDrawnAboveAndCovered) {
   for (const Case c : {Case{5, img::Boulder, img::MagicWall}, Case{9, img::Diamond, img::Slime},
                        Case{13, img::Diamond, img::MagicWall}}) {
     Place(CX, CY, DiamondFalling, c.hint);
-    Draw(1, 0);
+    Draw(Small, 0);
     EXPECT_EQ(At(16, -T - 28), c.above) << int(c.hint);
     EXPECT_EQ(At(16, -16), c.cover) << int(c.hint);
     EXPECT_EQ(At(16, 2), img::Diamond);
@@ -178,7 +181,7 @@ TEST_F(PlayFrameFixture, ObjectsPassingThroughWallsAreDrawnAboveAndCovered) {
 
   // A solid bomb out of slime (hint 17).
   Place(CX, CY, BombFalling, 17);
-  Draw(1, 0);
+  Draw(Small, 0);
   EXPECT_EQ(At(16, -T - 28), img::SolidBomb);
   EXPECT_EQ(At(16, -16), img::Slime);
 
@@ -186,24 +189,24 @@ TEST_F(PlayFrameFixture, ObjectsPassingThroughWallsAreDrawnAboveAndCovered) {
   for (int state : {0, 1, 2}) {
     g.magicState = static_cast<uint8_t>(state);
     Place(CX, CY, MagicWall, 1);
-    Draw(1, 0);
+    Draw(Small, 0);
     EXPECT_EQ(At(16, -28), img::Boulder);
     EXPECT_EQ(At(16, 16), state == 0 ? img::Wall : img::MagicWall) << state;
     Place(CX, CY, MagicWall, 2);
-    Draw(1, 2);
+    Draw(Small, 2);
     EXPECT_EQ(At(16, -20), img::Diamond + 1);
   }
   g.magicState = 1;
   Place(CX, CY, MagicWall, 0);
-  Draw(1, 6);
+  Draw(Small, 6);
   EXPECT_EQ(At(16, 16), img::MagicWall + 3);
   g.magicState = 2;
-  Draw(1, 6);
+  Draw(Small, 6);
   EXPECT_EQ(At(16, 16), img::MagicWall) << "an expired wall stands still";
 
   // A dummy taking a diamond from above.
   Place(CX, CY, Dummy, 1);
-  Draw(1, 0);
+  Draw(Small, 0);
   EXPECT_EQ(At(16, -28), img::Diamond);
   EXPECT_EQ(At(16, 16), img::DelvinStill);
 }
@@ -216,7 +219,7 @@ TEST_F(PlayFrameFixture, DelvinStandsOnWhatHeIsTaking) {
                        Case{18, img::Bomb}}) {
     g.delvinAnim = 41;
     Place(CX, CY, Delvin, c.hint, 1);
-    Draw(1, 4);
+    Draw(Small, 4);
     // He slides in from the left: what he takes shows to his right.
     EXPECT_EQ(At(0, 0), 41 + 4 + 2) << int(c.hint);
     EXPECT_EQ(At(19, 16), 41 + 4 + 2) << int(c.hint);
@@ -224,20 +227,20 @@ TEST_F(PlayFrameFixture, DelvinStandsOnWhatHeIsTaking) {
   }
   g.delvinAnim = 0;
   Place(CX, CY, DelvinWithBomb, 0);
-  Draw(1, 4);
+  Draw(Small, 4);
   EXPECT_EQ(At(0, 0), img::DelvinStill);
   g.delvinAnim = 17;
-  Draw(1, 4);
+  Draw(Small, 4);
   EXPECT_EQ(At(0, 0), 17 + 6);
 
   // In the exit: the exit, then his walking row unless the curtain closes.
   g.delvinAnim = 33;
   Place(CX, CY, DelvinInExit, 3);
-  Draw(1, 0);
+  Draw(Small, 0);
   EXPECT_EQ(At(0, 16), img::Exit + 2 + 4);
   EXPECT_EQ(At(31, 16), 33 + 4);
   g.caveState = StateClosingCurtain;
-  Draw(1, 0);
+  Draw(Small, 0);
   EXPECT_EQ(At(31, 16), img::Exit + 2 + 4);
 }
 
@@ -266,14 +269,14 @@ TEST_F(PlayFrameFixture, CellTable) {
   };
   for (const Case& c : cases) {
     Place(CX, CY, c.code, 0, 1);
-    Draw(1, f);
+    Draw(Small, f);
     EXPECT_EQ(At(16, 16), c.picture) << "code " << int(c.code);
   }
 }
 
 TEST_F(PlayFrameFixture, AmoebaGrowingIntoDirtKeepsTheDirtUnderIt) {
   Place(CX, CY, Amoeba, 7, 2);  // grew to the left into dirt
-  Draw(1, 0);
+  Draw(Small, 0);
   EXPECT_EQ(At(0, 16), img::Dirt + 2);
   EXPECT_EQ(At(31, 16), img::Amoeba);
 }
@@ -282,7 +285,7 @@ TEST_F(PlayFrameFixture, AmoebaGrowingIntoDirtKeepsTheDirtUnderIt) {
 // a tick drawn at SubFrame 4 is its last.
 TEST_F(PlayFrameFixture, WhiteFlashLastsUntilTheFrameAtSubFrameFour) {
   st.whiteFlash = true;
-  Draw(1, 5);
+  Draw(Small, 5);
   EXPECT_EQ(s.At(300, 300), White);
   EXPECT_TRUE(st.whiteFlash) << "drawing alone leaves the flag";
   for (int f = 0; f < 8; ++f) {
@@ -301,7 +304,7 @@ TEST_F(PlayFrameFixture, ViewOriginOffsetsAndTheGridEdge) {
   st.view.originY = 9;
   st.view.offsetX = -8;
   st.view.offsetY = -12;
-  Draw(1);
+  Draw(Small);
   // Cave cell (23, 12) is view cell (4, 3).
   EXPECT_EQ(ImageAt(s, 4 * 32 - 8, 3 * 32 + 24 - 12), img::Wall);
   EXPECT_EQ(ImageAt(s, 4 * 32 - 9, 3 * 32 + 24 - 12), img::Steel);
@@ -313,11 +316,11 @@ TEST_F(PlayFrameFixture, ViewOriginOffsetsAndTheGridEdge) {
   g.gridHeight = 12;
   st.view = Viewport{};
   g.grid.fill(SteelWall);
-  Draw(2);
+  Draw(Large);
   EXPECT_EQ(ImageAt(s, 799, 24 + 479), img::Steel);
   st.view.offsetX = -20;
   st.view.offsetY = -20;
-  Draw(2);
+  Draw(Large);
   EXPECT_FALSE(ImageAt(s, 799, 100)) << "column 20 does not exist";
   EXPECT_FALSE(ImageAt(s, 100, 503)) << "row 12 does not exist";
 }
@@ -335,22 +338,22 @@ TEST_F(PlayFrameFixture, OutOfRangeStateDrawsSafely) {
   Place(7, 1, InBox);
   Place(8, 1, MagicWall);
   g.magicState = 1;
-  Draw(1, 0);
+  Draw(Small, 0);
   const int want[] = {img::Boulder, img::Dirt + 3, img::Wall, img::Steel, img::Firefly, img::Butterfly, img::Diamond,
                       img::Exit, img::MagicWall};
   for (int x = 0; x < 9; ++x) EXPECT_EQ(ImageAt(s, x * 32 + 16, 56 + 16), want[x]) << x;
 
   // Odd variants, grid sizes and view origins stay inside the lists and the buffer.
   Place(6, 5, Dirt, 0, 255);
-  Draw(2, 7);
+  Draw(Large, 7);
   EXPECT_EQ(ImageAt(s, 6 * 40 + 20, 5 * 40 + 44), img::Dirt + 3);
   g.gridWidth = 300;
-  Draw(1);
+  Draw(Small);
   g.gridWidth = 40;
   st.view.originX = -5;
   st.view.originY = 100;
   st.view.offsetX = 10000;
-  Draw(1);
+  Draw(Small);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ struct StatusFixture : ::testing::Test {
     g.currentLevel = 2;
     st.caveSetTitle = "Deep";
   }
-  void Draw(int zoom = 1) {
+  void Draw(Zoom zoom = Zoom::Small) {
     SetZoom(st, zoom);
     s.Resize(PlayWidth(zoom), PlayHeight(zoom));
     s.Fill(Black);
@@ -208,8 +208,8 @@ TEST_F(StatusFixture, BonusLifeBannerCoversTheLine) {
   EXPECT_EQ(Icon(74), 71);
 }
 
-TEST_F(StatusFixture, ZoomTwoUsesItsBackgroundAndOrigin) {
-  Draw(2);
+TEST_F(StatusFixture, LargeZoomUsesItsBackgroundAndOrigin) {
+  Draw(Zoom::Large);
   EXPECT_EQ(st.statusX, 162);
   EXPECT_EQ(FontAt(s, 0, 0), 72);
   EXPECT_EQ(FontAt(s, 799, 23), 72);

@@ -21,7 +21,7 @@ struct TitleFixture : ::testing::Test {
   Surface s;
   Graphics gr;
 
-  void UseZoom(int zoom) {
+  void UseZoom(Zoom zoom) {
     SetZoom(st, zoom);
     // The steel picture's top row is marked, so the field's rows can be found.
     ImageList tiles = test::TilePack(st.tileSize);
@@ -31,12 +31,12 @@ struct TitleFixture : ::testing::Test {
     gr.fonts.Assign(test::FontPack());
   }
   void SetUp() override {
-    UseZoom(1);
+    UseZoom(Zoom::Small);
   }
 };
 
 TEST_F(TitleFixture, IntroSteelFieldCreepsUpOnePixelPerFrame) {
-  for (int zoom : {1, 2}) {
+  for (Zoom zoom : {Zoom::Small, Zoom::Large}) {
     UseZoom(zoom);
     st.introRunning = true;
     st.titleScroll = 0;
@@ -45,7 +45,7 @@ TEST_F(TitleFixture, IntroSteelFieldCreepsUpOnePixelPerFrame) {
     for (int frame = 0; frame < 3 * t; ++frame) {
       const int scroll = st.titleScroll;
       seenMax = std::max(seenMax, scroll);
-      ASSERT_EQ(scroll, frame % t) << "zoom " << zoom;
+      ASSERT_EQ(scroll, frame % t) << "zoom " << ZoomNumber(zoom);
       DrawTitleFrame(s, g, st, gr);
       // Marked rows at i x TileSize + 24 - scroll for i = -1..12, below the intro picture.
       std::vector<int> marks;
@@ -56,10 +56,10 @@ TEST_F(TitleFixture, IntroSteelFieldCreepsUpOnePixelPerFrame) {
         const int y = i * t + 24 - scroll;
         if (y >= 0 && y < s.height) want.push_back(y);
       }
-      ASSERT_EQ(marks, want) << "zoom " << zoom << " frame " << frame;
+      ASSERT_EQ(marks, want) << "zoom " << ZoomNumber(zoom) << " frame " << frame;
       ASSERT_EQ(ImageAt(s, 0, 0), img::Intro);
     }
-    EXPECT_EQ(seenMax, zoom == 2 ? 39 : 31);
+    EXPECT_EQ(seenMax, zoom == Zoom::Large ? 39 : 31);
   }
   // A value set beyond 50 starts again at once.
   st.titleScroll = 60;
@@ -122,7 +122,7 @@ TEST_F(TitleFixture, StatusBarTitlePictureAndHighScoreTable) {
   st.caveSetTitle = "AB";
   g.highScores[0] = {"ZED", 4321, 3};
   g.highScores[9] = {"", 7, 0};
-  for (int zoom : {1, 2}) {
+  for (Zoom zoom : {Zoom::Small, Zoom::Large}) {
     UseZoom(zoom);
     st.titleToggle = 0;
     DrawTitleFrame(s, g, st, gr);
@@ -136,7 +136,7 @@ TEST_F(TitleFixture, StatusBarTitlePictureAndHighScoreTable) {
     st.titleToggle = 1;
     DrawTitleFrame(s, g, st, gr);
     EXPECT_EQ(ImageAt(s, 0, 0), img::HighScoreTable);
-    const bool big = zoom == 2;
+    const bool big = zoom == Zoom::Large;
     const int nameX = big ? 148 : 67, leaderEnd = big ? 518 : 436, scoreX = big ? 528 : 447, top = big ? 134 : 91;
     EXPECT_EQ(FontAt(s, nameX, top + 5), 26) << "Z";
     EXPECT_EQ(FontAt(s, nameX + 20, top + 5), 4) << "D";

@@ -33,9 +33,11 @@ TEST(ConfigTest, SoundOffAndZoomAcceptOnlyTheirValuesAfterTheByteCut) {
   struct Case {
     const char* soundOff;
     const char* zoom;
-    int wantSoundOff, wantZoom;
+    int wantSoundOff;
+    Zoom wantZoom;
   } const cases[] = {
-      {"1", "2", 1, 2}, {"2", "3", 0, 1}, {"257", "258", 1, 2}, {"-1", "0", 0, 1}, {"0", "1", 0, 1}, {"x", "", 0, 1},
+      {"1", "2", 1, Zoom::Large}, {"2", "3", 0, Zoom::Small},   {"257", "258", 1, Zoom::Large},
+      {"-1", "0", 0, Zoom::Small}, {"0", "1", 0, Zoom::Small}, {"x", "", 0, Zoom::Small},
   };
   for (const auto& c : cases) {
     const Config cfg = ReadConfig(
@@ -58,7 +60,7 @@ TEST(ConfigTest, MissingFileSectionsOrKeysGiveTheDefaultsUnderTheProgramFolder) 
     EXPECT_EQ(c.language, "/prog/languages/English.ini");
     EXPECT_EQ(c.speed, 14);
     EXPECT_EQ(c.soundOff, 0);
-    EXPECT_EQ(c.zoom, 1);
+    EXPECT_EQ(c.zoom, Zoom::Small);
     EXPECT_EQ(c.graph32, "/prog/data/Gravlin/32x32.gvg");
     EXPECT_EQ(c.graph40, "/prog/data/Gravlin/40x40.gvg");
     EXPECT_EQ(c.sounds, "/prog/data/Gravlin/Sounds.gvw");
@@ -70,13 +72,13 @@ TEST(ConfigTest, MissingFileSectionsOrKeysGiveTheDefaultsUnderTheProgramFolder) 
 TEST(ConfigTest, WritesTheTenKeysInOrderAndKeepsForeignLines) {
   test::ProgramFolder dir;
   const std::string path = dir / "Gravlin.ini";
-  test::WriteText(path, "; mine\n[Config]\nZoom=2\nExtra=kept\n");
+  test::WriteText(path, "; mine\n[Config]\nZoom=1\nExtra=kept\n");
   Config c;
   c.open = "/sets/a.gvc";
   c.language = "/l/English.ini";
   c.speed = 7;
   c.soundOff = 1;
-  c.zoom = 2;
+  c.zoom = Zoom::Large;
   c.graph32 = "g32";
   c.graph40 = "g40";
   c.fonts = "f";
@@ -85,11 +87,12 @@ TEST(ConfigTest, WritesTheTenKeysInOrderAndKeepsForeignLines) {
   ASSERT_TRUE(SaveConfig(path, c));
   const ProfileFile f = ProfileFile::Load(path);
   EXPECT_EQ(f.GetString("Config", "Extra", ""), "kept");
+  EXPECT_EQ(f.GetString("Config", "Zoom", ""), "2");  // the zoom is kept as its number
   const Config back = ReadConfig(f, "/other/");
   EXPECT_EQ(back.open, c.open);
   EXPECT_EQ(back.speed, 7);
   EXPECT_EQ(back.soundOff, 1);
-  EXPECT_EQ(back.zoom, 2);
+  EXPECT_EQ(back.zoom, Zoom::Large);
   EXPECT_EQ(back.music, "m");
   const std::string text = f.Text();
   const char* order[] = {"Open=", "Language=", "Speed=", "SoundOFF=", "Graph32=", "Graph40=", "Fonts=", "Sounds=", "Music="};

@@ -150,7 +150,7 @@ TEST(CustomGameTest, TilePackIsInUseAtOnceOnlyWhereItsSizeIsShown) {
     EXPECT_EQ(port.openFilters.at(0), "*.gvg|*.gvg");
     EXPECT_EQ(c.slot == PackSlot::Graph40 ? f.s.config.graph40 : f.s.config.graph32, mine) << c.what;
     EXPECT_EQ(f.s.graphics.images.size(), c.pictures) << c.what;
-    EXPECT_EQ(f.s.screen.zoom, c.zoom) << c.what;
+    EXPECT_EQ(ZoomNumber(f.s.screen.zoom), c.zoom) << c.what;
   }
 }
 

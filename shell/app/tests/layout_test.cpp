@@ -15,11 +15,12 @@ TEST(LayoutTest, PlayLayoutFollowsTheZoomAndTheEditorHasItsPanel) {
   ASSERT_TRUE(f.Start());
   struct Case {
     ShellMode mode;
-    int zoom, surfaceW, surfaceH, clientH;
+    Zoom zoom;
+    int surfaceW, surfaceH, clientH;
     bool panel;
   } const cases[] = {
-      {ShellMode::Title, 1, 640, 408, 408, false},  {ShellMode::Playing, 2, 800, 504, 504, false},
-      {ShellMode::Editor, 1, 800, 472, 532, true},  {ShellMode::Editor, 2, 800, 472, 532, true},
+      {ShellMode::Title, Zoom::Small, 640, 408, 408, false},  {ShellMode::Playing, Zoom::Large, 800, 504, 504, false},
+      {ShellMode::Editor, Zoom::Small, 800, 472, 532, true},  {ShellMode::Editor, Zoom::Large, 800, 472, 532, true},
   };
   for (const auto& c : cases) {
     f.s.mode = c.mode;

@@ -110,7 +110,7 @@ TEST(MenuTableTest, ChecksFollowZoomAndMuting) {
   EXPECT_FALSE(ItemState(f.s, MenuId::Zoom).checked);
   MenuRowOf(MenuId::Zoom).command(f.s);
   EXPECT_TRUE(ItemState(f.s, MenuId::Zoom).checked);
-  EXPECT_EQ(f.s.screen.zoom, 2);
+  EXPECT_EQ(f.s.screen.zoom, Zoom::Large);
   MenuRowOf(MenuId::Mute).command(f.s);
   EXPECT_TRUE(ItemState(f.s, MenuId::Mute).checked);
   EXPECT_TRUE(f.s.muted);

@@ -17,14 +17,15 @@ using test::AppFixture;
 TEST(StartupTest, StoredSpeedZoomAndSoundAreCheckedAndWrittenBack) {
   struct Case {
     const char* ini;
-    int interval, zoom;
+    int interval;
+    Zoom zoom;
     bool muted;
     int written;
   } const cases[] = {
-      {"Speed=150\nZoom=3\nSoundOFF=2", 14, 1, false, 14},
-      {"Speed=-3\nZoom=2\nSoundOFF=1", 14, 2, true, 14},
-      {"Speed=0", 0, 1, false, 0},
-      {"Speed=50", 50, 1, false, 50},
+      {"Speed=150\nZoom=3\nSoundOFF=2", 14, Zoom::Small, false, 14},
+      {"Speed=-3\nZoom=2\nSoundOFF=1", 14, Zoom::Large, true, 14},
+      {"Speed=0", 0, Zoom::Small, false, 0},
+      {"Speed=50", 50, Zoom::Small, false, 50},
   };
   for (const auto& c : cases) {
     AppFixture f;
@@ -32,11 +33,12 @@ TEST(StartupTest, StoredSpeedZoomAndSoundAreCheckedAndWrittenBack) {
     ASSERT_TRUE(f.Start()) << c.ini;
     EXPECT_EQ(f.window.interval, c.interval) << c.ini;
     EXPECT_EQ(f.s.screen.zoom, c.zoom) << c.ini;
-    EXPECT_EQ(f.s.screen.tileSize, c.zoom == 2 ? 40 : 32);
-    EXPECT_EQ(f.s.surface.width, c.zoom == 2 ? 800 : 640);
+    const bool large = c.zoom == Zoom::Large;
+    EXPECT_EQ(f.s.screen.tileSize, large ? 40 : 32);
+    EXPECT_EQ(f.s.surface.width, large ? 800 : 640);
     EXPECT_EQ(f.s.muted, c.muted) << c.ini;
     EXPECT_EQ(ItemState(f.s, MenuId::Mute).checked, c.muted);
-    EXPECT_EQ(ItemState(f.s, MenuId::Zoom).checked, c.zoom == 2);
+    EXPECT_EQ(ItemState(f.s, MenuId::Zoom).checked, large);
     ASSERT_TRUE(TheEnd(f.s));
     const Config back = ReadConfig(ProfileFile::Load(f.dir / "Gravlin.ini"), f.dir.folder());
     EXPECT_EQ(back.speed, c.written) << c.ini;
