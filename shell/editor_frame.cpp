@@ -15,6 +15,7 @@ namespace {
 struct CellLook {
   int picture = -1;  // tile pack, -1 for none
   int marker = -1;   // font pack, -1 for none
+  int corner = -1;   // tile pack, drawn small in the bottom-right corner; -1 for none
 };
 
 CellLook EditorCellLook(const TilePictures& tp, uint8_t code, uint8_t variant) {
@@ -68,36 +69,16 @@ CellLook EditorCellLook(const TilePictures& tp, uint8_t code, uint8_t variant) {
   }
 }
 
-// Palette slot i: its picture and the marker drawn over it.
-// A palette slot looks like a cell of its element, with the variant 0.
-CellLook ToolLook(const TilePictures& tp, int i) {
-  switch (i) {
-    case 0: return {tp.Steel()};
-    case 1: return {img::Dirt + 4 * tp.d.dirt};
-    case 2: return {};  // empty space
-    case 3: return {img::Boulder + 4 * (tp.d.boulder == 4 ? 0 : tp.d.boulder)};
-    case 4: return {tp.Diamond()};
-    case 5: return {tp.Exit()};  // Delvin is added in its corner
-    case 6: return {tp.Exit()};
-    case 7: return {tp.Firefly()};
-    case 8: return {tp.Butterfly()};
-    case 9: return {tp.Wall()};
-    case 10: return {tp.MagicAnim()};
-    case 11: return {tp.Wall(), fnt::MarkHoriz};
-    case 12: return {tp.Wall(), fnt::MarkVert};
-    case 13: return {tp.Wall(), fnt::MarkAll};
-    case 14: return {tp.Wall(), fnt::ArrowDown};
-    case 15: return {img::Amoeba + tp.anim};
-    case 16: return {img::Slime + tp.anim};
-    case 17: return {img::Acid + tp.anim};
-    case 18: return {img::DelvinStill};
-    case 19: return {img::Clock};
-    case 20: return {img::Bomb};
-    case 21: return {img::SolidBomb};
-    case 22: return {img::Firefly + 8 * tp.d.firefly};
-    case 23: return {img::Butterfly + 8 * tp.d.butterfly};
-    default: return {};
+// A palette slot: its element's cell look with the variant 0, as the
+// table's row says it is pictured.
+CellLook SlotPicture(const TilePictures& tp, const PaletteEntry& slot) {
+  CellLook look = EditorCellLook(tp, slot.element, 0);
+  switch (slot.look) {
+    case SlotLook::Cell: break;
+    case SlotLook::WithoutFacing: look.marker = -1; break;
+    case SlotLook::DoorWithDelvin: look = {tp.Exit(), -1, img::DelvinTapBlink + tp.anim}; break;
   }
+  return look;
 }
 
 constexpr uint32_t AreaEdge = 0xFFD800;
@@ -147,12 +128,13 @@ void DrawEditorFrame(Surface& s, Game& g, const EditorState& ev, const Graphics&
   const int sel = ev.selection >= 0 && ev.selection < PaletteSlots ? ev.selection : -1;
   if (sel >= 0) Blit(s, gr.fonts, fnt::PaletteFrame, ThePalette.FrameX(sel), ThePalette.top);
 
+  // Each slot's picture fills its 20 x 20 square, marker included.
   for (int i = 0; i < PaletteSlots; ++i) {
-    const CellLook look = ToolLook(tp, i);
-    if (look.picture >= 0) StretchBlit(s, gr.images, look.picture, 26 * i + 8, 446, 20, 20);
-    if (look.marker >= 0) StretchBlit(s, gr.fonts, look.marker, 26 * i + 8, 446, 20, 20);
-    // The InBox: a door with Delvin small in its corner, unlike the Dummy's plain Delvin.
-    if (PaletteElement(i) == InBox) StretchBlit(s, gr.images, img::DelvinTapBlink + tp.anim, 26 * i + 18, 456, 10, 10);
+    const CellLook look = SlotPicture(tp, PaletteTable[static_cast<size_t>(i)]);
+    const int x = ThePalette.PictureX(i), y = ThePalette.PictureY(), half = c / 2;
+    if (look.picture >= 0) StretchBlit(s, gr.images, look.picture, x, y, c, c);
+    if (look.marker >= 0) StretchBlit(s, gr.fonts, look.marker, x, y, c, c);
+    if (look.corner >= 0) StretchBlit(s, gr.images, look.corner, x + half, y + half, half, half);
   }
 
   // The rectangle being dragged out with the right button, filled with the brush.

@@ -4,33 +4,35 @@
 
 namespace gravlin {
 
+using enum SlotLook;
+
 // The alternative butterfly is drawn with the firefly's design and the
 // alternative firefly with the butterfly's, so they step those choices.
 const std::array<PaletteEntry, PaletteSlots> PaletteTable = {{
-    {SteelWall, SteelSet, true},
-    {Dirt, DirtSet, true},
-    {Space, -1, true},
-    {BoulderStationary, BoulderSet, true},
-    {DiamondStationary, DiamondSet, true},
-    {InBox, -1, true},
-    {ExitClosed, ExitSet, true},
-    {FireflyLeft, FireflySet, false},
-    {ButterflyDown, ButterflySet, false},
-    {Wall, WallSet, true},
-    {MagicWall, MagicWallSet, true},
-    {HorizExpWall, WallSet, true},
-    {VertExpWall, WallSet, true},
-    {BothDirExpWall, WallSet, true},
-    {WallFalling, WallSet, true},
-    {Amoeba, -1, true},
-    {Slime, -1, true},
-    {Acid, -1, true},
-    {Dummy, -1, true},
-    {Clock, -1, true},
-    {Bomb, -1, true},
-    {BombSolid, -1, true},
-    {AltButterflyDown, FireflySet, false},
-    {AltFireflyLeft, ButterflySet, false},
+    {SteelWall, SteelSet, Cell},
+    {Dirt, DirtSet, Cell},
+    {Space, -1, Cell},
+    {BoulderStationary, BoulderSet, Cell},
+    {DiamondStationary, DiamondSet, Cell},
+    {InBox, -1, DoorWithDelvin},
+    {ExitClosed, ExitSet, Cell},
+    {FireflyLeft, FireflySet, WithoutFacing},
+    {ButterflyDown, ButterflySet, WithoutFacing},
+    {Wall, WallSet, Cell},
+    {MagicWall, MagicWallSet, Cell},
+    {HorizExpWall, WallSet, Cell},
+    {VertExpWall, WallSet, Cell},
+    {BothDirExpWall, WallSet, Cell},
+    {WallFalling, WallSet, Cell},
+    {Amoeba, -1, Cell},
+    {Slime, -1, Cell},
+    {Acid, -1, Cell},
+    {Dummy, -1, Cell},
+    {Clock, -1, Cell},
+    {Bomb, -1, Cell},
+    {BombSolid, -1, Cell},
+    {AltButterflyDown, FireflySet, WithoutFacing},
+    {AltFireflyLeft, ButterflySet, WithoutFacing},
 }};
 
 uint8_t PaletteElement(int slot) {

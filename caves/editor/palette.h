@@ -1,5 +1,6 @@
 // The editor's tool palette: 24 slots below the cave, each an element to
-// paint with, and the graphics-set choice that belongs to each slot.
+// paint with, the graphics-set choice that belongs to it and how it is
+// pictured.
 #pragma once
 
 #include <array>
@@ -12,14 +13,20 @@ namespace gravlin {
 inline constexpr int PaletteSlots = 24;
 inline constexpr int EditorCell = 20;  // pixels per cell in the editor's view
 
+// How a slot is pictured, from the look of a cell of its element.
+enum class SlotLook : uint8_t {
+  Cell,            // as the cell, with its marker
+  WithoutFacing,   // a creature without the arrow of its facing
+  DoorWithDelvin,  // the InBox: the exit's door with Delvin small in its corner
+};
+
 // One slot of the palette: the element it paints, the graphics-set choice
-// (GraphicsSet) that the Graphics set button steps for it or -1, and how it
-// is pictured: like a cell of that element, but the creatures without the
-// arrow of their facing.
+// (GraphicsSet) that the Graphics set button steps for it or -1, and its
+// picture.
 struct PaletteEntry {
   uint8_t element;
   int8_t graphicsChoice;
-  bool showsFacing;
+  SlotLook look;
 };
 
 // The slots in their order on the strip.
@@ -38,6 +45,12 @@ struct PaletteLayout {
   // The slot under surface pixel (x, y), or -1.
   constexpr int SlotAt(int x, int y) const {
     return y >= top && y <= bottom && x > left && x < right ? (x - left) / pitch : -1;
+  }
+  // The slot whose picture holds surface pixel (x, y), or -1.
+  constexpr int PictureSlotAt(int x, int y) const {
+    const int dx = x - PictureX(0), slot = dx / pitch;
+    if (y < PictureY() || y >= PictureY() + EditorCell || dx < 0) return -1;
+    return slot < PaletteSlots && dx % pitch < EditorCell ? slot : -1;
   }
 };
 inline constexpr PaletteLayout ThePalette{};
