@@ -76,8 +76,8 @@ PopupRequest MouseDown(EditorState& ed, CaveSetDocument& doc, EditorButton butto
         return r;
       }
     }
-  } else if (y >= 442 && y <= 469 && x > 4 && x < 625) {
-    ed.selection = (x - 4) / 26;
+  } else if (const int slot = ThePalette.SlotAt(x, y); slot >= 0) {
+    ed.selection = slot;
     ed.tools.brush = -1;  // the slot's element replaces a brush taken from the cave
   }
   return {};
@@ -123,10 +123,8 @@ void MouseUp(EditorState& ed, CaveSetDocument& doc, EditorButton button, int x, 
 std::string HoverText(const CaveSetDocument& doc, const Language& language, int x, int y) {
   if (!OnCave(x, y)) {
     // The palette strip: the name of the slot's element.
-    if (y < 446 || y >= 466 || x < 8) return {};
-    const int slot = (x - 8) / 26;
-    if (slot >= PaletteSlots || (x - 8) % 26 >= 20) return {};
-    return ElementName(language, PaletteElement(slot));
+    const int slot = ThePalette.PictureSlotAt(x, y);
+    return slot >= 0 ? ElementName(language, PaletteElement(slot)) : std::string();
   }
   const Cell c = CellAt(x, y);
   if (!CellInCave(doc.cave, c.x, c.y)) return {};

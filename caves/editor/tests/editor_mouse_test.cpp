@@ -192,5 +192,23 @@ TEST_F(Mouse, HoverTellsColumnRowAndElementName) {
   EXPECT_EQ(HoverText(doc, language, Px(20), Px(3)), "");
 }
 
+TEST_F(Mouse, PaletteHoverNamesOnlyOverASlotsPicture) {
+  // Slot i's 20 x 20 picture starts at (26 i + 8, 446).
+  Language language;
+  struct Case { int x, y; const char* name; };
+  const Case cases[] = {
+      {8, 446, "Steel wall"},
+      {27, 465, "Steel wall"},
+      {7, 450, ""},
+      {28, 450, ""},  // the gap between two slots
+      {10, 445, ""},
+      {10, 466, ""},
+      {26 * 23 + 8, 450, "Firefly LEFT alternative"},
+      {26 * 23 + 27, 465, "Firefly LEFT alternative"},
+      {26 * 24 + 8, 450, ""},  // where a 25th slot would be
+  };
+  for (const Case& c : cases) EXPECT_EQ(HoverText(doc, language, c.x, c.y), c.name) << c.x << "," << c.y;
+}
+
 }  // namespace
 }  // namespace gravlin
