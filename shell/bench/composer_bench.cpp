@@ -86,7 +86,8 @@ void BM_DrawPlayFrameBusyZoom2(benchmark::State& state) {
 BENCHMARK(BM_DrawPlayFrameBusyZoom2);
 
 void BM_CopyFrameBufferZoom2(benchmark::State& state) {
-  std::vector<uint32_t> from(800 * 504, 0x123456), to(800 * 504);
+  const size_t pixels = static_cast<size_t>(PlayWidth(Zoom::Large) * PlayHeight(Zoom::Large));
+  std::vector<uint32_t> from(pixels, 0x123456), to(pixels);
   for (auto _ : state) {
     std::memcpy(to.data(), from.data(), to.size() * sizeof(uint32_t));
     benchmark::DoNotOptimize(to.data());
