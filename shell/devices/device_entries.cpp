@@ -9,8 +9,11 @@ namespace {
 
 std::unique_ptr<AudioPort> MakeAudio(const std::string& soundFont) { return std::make_unique<SdlAudio>(soundFont); }
 
+// The caller is the window's thread: SDL's device scan runs on the pads' own.
 std::unique_ptr<PadDevice> MakePads(const std::string& mappingFile, std::ostream& log) {
-  return std::make_unique<SdlPads>(mappingFile, log);
+  auto pads = std::make_unique<SdlPads>(mappingFile, log, false);
+  pads->Open();
+  return pads;
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 // for is ignored with one line on standard error naming its GUID.
 //
 // Opening SDL's layer scans the devices (and may look for a session bus), so
-// the window opens the pads once its first frame is on screen, on a thread
-// of their own; polls before the opening has finished find no pads, and
-// pads plugged in before then are found by the first poll after it.
+// the game opens its pads on a thread of their own (Open()); polls before
+// the opening has finished find no pads, and pads plugged in before then are
+// found by the first poll after it.
 #pragma once
 
 #include <SDL.h>
