@@ -7,15 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "base/program_options.h"
+
 namespace gravlin {
 
 // Exit statuses of the batch commands, those of every Gravlin program.
 enum BatchStatus : int {
-  BatchConverted = 0,      // recognised and imported to the end; OUT written
-  BatchFailed = 1,         // nothing recognised (nothing written), an import stopped by an
-                           // error (OUT holds the set as it was then), or a file that could
-                           // not be read or written
-  BatchBadArguments = 2,   // the command line is wrong
+  BatchConverted = 0,                         // recognised and imported to the end; OUT written
+  BatchFailed = WorkFailedStatus,             // nothing recognised (nothing written), an import
+                                              // stopped by an error (OUT holds the set as it was
+                                              // then), or a file that could not be read or written
+  BatchBadArguments = BadCommandLineStatus,   // the command line is wrong
 };
 
 // Runs one batch command (args without the program name). The import's
