@@ -27,15 +27,16 @@ std::string NumberedName(int n, const char* extension);
 
 // Writes 000.bmp, 001.bmp, ... or 000.wav, ... into folder (created when
 // missing), one file per item; an item without a picture or sound becomes an
-// empty file (noted in log). The files are made durable together at the end. The kind is taken from the pack's contents; when expected
-// names a kind, a pack of the other kind is refused before anything is written.
+// empty file (noted in log). The files are made durable together at the end.
+// The kind is taken from the pack's contents; when expected names a kind, a
+// pack of the other kind is refused before anything is written.
 bool UnpackPack(const std::string& packPath, const std::string& folder, std::ostream& log, std::string* error,
                 PackKind expected = PackKind::kUnknown);
 
 // Builds a pack of the given kind from folder: for pictures every existing
 // 000.bmp .. 324.bmp in order; for sounds exactly 000.wav .. 028.wav, all of
-// which must be there. An empty file is an item without a picture or sound. Nothing is written at packPath unless the whole pack
-// is complete.
+// which must be there. An empty file is an item without a picture or sound.
+// Nothing is written at packPath unless the whole pack is complete.
 bool PackFolder(const std::string& folder, const std::string& packPath, PackKind kind, std::ostream& log,
                 std::string* error);
 
