@@ -110,12 +110,12 @@ void DrawEditorFrame(Surface& s, Game& g, const EditorState& ev, const Graphics&
   const TilePictures tp(MakeDesigns(ev.graphics), g.subFrame, g.halfToggle);
   const int c = EditorCell;
 
-  for (int y = 0; y < 22; ++y)
-    for (int x = 0; x < 40; ++x) {
+  for (int y = 0; y < FullCaveHeight; ++y)
+    for (int x = 0; x < FullCaveWidth; ++x) {
       CellLook look;
       // Outside an intermission's 20 x 12 the bytes hold demos and high scores.
       if (!CellInCave(cave, x, y)) look = {tp.Steel()};
-      else look = EditorCellLook(tp, g.caveSet[CellIndex(x, cave, level, y)], g.variant[static_cast<size_t>(x + 40 * y)]);
+      else look = EditorCellLook(tp, g.caveSet[CellIndex(x, cave, level, y)], g.variant[static_cast<size_t>(x + FullCaveWidth * y)]);
       DrawCell(s, gr, look, x, y);
     }
   // An intermission's editable area ends at a bright line.
@@ -142,7 +142,7 @@ void DrawEditorFrame(Surface& s, Game& g, const EditorState& ev, const Graphics&
   if (brush && ev.startX < ev.cornerX && ev.startY < ev.cornerY) {
     const CellLook look = EditorCellLook(tp, *brush, 0);
     const int x1 = std::max(ev.startX, 0), y1 = std::max(ev.startY, 0);
-    const int x2 = std::min(ev.cornerX, 39), y2 = std::min(ev.cornerY, 21);
+    const int x2 = std::min(ev.cornerX, FullCaveWidth - 1), y2 = std::min(ev.cornerY, FullCaveHeight - 1);
     for (int y = y1; y <= y2; ++y)
       for (int x = x1; x <= x2; ++x) {
         if (look.picture >= 0) DrawCell(s, gr, look, x, y);

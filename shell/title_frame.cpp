@@ -61,7 +61,7 @@ void DrawPreview(Surface& s, Game& g, const ScreenState& st, const Graphics& gr)
   for (int i = 0; known && i < ViewRows; ++i)
     for (int j = 0; j < ViewColumns; ++j) {
       const uint8_t code = g.caveSet[CellIndex(10 + j, cave, level, 5 + i)];
-      const int pic = PreviewPicture(tp, code, g.variant[static_cast<size_t>(i * 40 + j)]);
+      const int pic = PreviewPicture(tp, code, g.variant[static_cast<size_t>(i * FullCaveWidth + j)]);
       if (pic >= 0) Blit(s, gr.images, pic, j * t, i * t + StatusBarHeight);
     }
 
