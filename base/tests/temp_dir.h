@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 
@@ -14,7 +15,9 @@ class TempDir {
  public:
   TempDir() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "gravlin-test-XXXXXX").string();
-    path_ = mkdtemp(tmpl.data());
+    // A null from mkdtemp must not become a path: the test stops here instead.
+    if (!mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a folder like " + tmpl);
+    path_ = tmpl;
   }
   ~TempDir() {
     std::error_code ec;
