@@ -10,6 +10,18 @@ using namespace flow;
 
 namespace {
 
+// Freezes SubFrame and HalfToggle while the cave stands still.
+void SaveAnimation(Game& g) {
+  g.savedSubFrame = g.subFrame;
+  g.savedHalfToggle = g.halfToggle;
+}
+
+// Takes up the frozen SubFrame and HalfToggle again.
+void RestoreAnimation(Game& g) {
+  g.subFrame = g.savedSubFrame;
+  g.halfToggle = g.savedHalfToggle;
+}
+
 void FlipHalfToggleOnSubFrame0(Game& g) {
   if (g.subFrame == 0) g.halfToggle ^= 1;
 }

@@ -5,18 +5,6 @@
 
 namespace gravlin::flow {
 
-// Freezes SubFrame and HalfToggle while the cave stands still.
-inline void SaveAnimation(Game& g) {
-  g.savedSubFrame = g.subFrame;
-  g.savedHalfToggle = g.halfToggle;
-}
-
-// Takes up the frozen SubFrame and HalfToggle again.
-inline void RestoreAnimation(Game& g) {
-  g.subFrame = g.savedSubFrame;
-  g.halfToggle = g.savedHalfToggle;
-}
-
 // A life for every 500 points, up to 9; `banner` shows "BONUS LIFE".
 void BonusLifeRule(Game& g, Host& host, bool banner);
 // A score above the set's best becomes the best.
