@@ -133,6 +133,29 @@ TEST_F(AtomicFileTest, ReplacementKeepsModeAndOwner) {
   }
 }
 
+// A batch of files written without a sync each is written and replaced just
+// as with one, and one sync of their folder makes them durable; a folder that
+// is not there cannot be synced, and says why.
+TEST_F(AtomicFileTest, BatchWritesSyncedOnceAtTheEnd) {
+  for (const WriteSync sync : {WriteSync::kNow, WriteSync::kLater}) {
+    const fs::path folder = dir_.path() / (sync == WriteSync::kNow ? "now" : "later");
+    fs::create_directory(folder);
+    Put(folder / "000.bmp", kOld, 0604);
+    std::string error;
+    for (const char* name : {"000.bmp", "001.bmp"})
+      ASSERT_TRUE(WriteFileAtomically((folder / name).string(), kNew, &error, sync)) << error;
+    ASSERT_TRUE(SyncWrittenFiles(folder.string(), &error)) << error;
+    EXPECT_EQ(Contents(folder / "000.bmp"), kNew);
+    EXPECT_EQ(ModeOf(folder / "000.bmp"), 0604u);
+    EXPECT_EQ(Contents(folder / "001.bmp"), kNew);
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{"000.bmp", "001.bmp"}));
+  }
+  std::string error;
+  const std::string missing = (dir_.path() / "missing").string();
+  EXPECT_FALSE(SyncWrittenFiles(missing, &error));
+  EXPECT_NE(error.find(missing), std::string::npos) << error;
+}
+
 TEST_F(AtomicFileTest, OrdinaryUserRespectsProtectedFilesAndFolders) {
   struct Case {
     const char* name;
