@@ -14,6 +14,7 @@ int RunConverterWindow(int argc, char** argv) {
   EndDisplayWatch();
   const Folders folders = RunningFolders();
   SetWindowIdentity(app, "org.gravlin.Gravconv", "Gravconv", "gravconv", folders.program);
+  UseLocaleForQtTexts(app);
   // The tile pictures are shipped with the data, beside or under the program.
   GFConvForm form(QString::fromStdString(folders.data));
   form.show();

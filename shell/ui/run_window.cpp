@@ -31,6 +31,7 @@ int RunWindow(int argc, char** argv, std::vector<std::string> args) {
   EndDisplayWatch();
   const Folders folders = RunningFolders();
   SetWindowIdentity(app, "org.gravlin.Gravlin", "Gravlin", "gravlin", folders.program);
+  UseLocaleForQtTexts(app);
   std::vector<std::string> problems = PrepareUserFolders(folders);
   // A file that cannot be opened is named, and the title screen comes as usual.
   if (args.size() == 1) {

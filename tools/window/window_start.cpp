@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +54,14 @@ void SetWindowIdentity(QApplication& app, const QString& desktopName, const QStr
   }
   if (icon.isNull()) icon = QIcon::fromTheme(iconName);
   app.setWindowIcon(icon);
+}
+
+void UseLocaleForQtTexts(QApplication& app) {
+  auto* texts = new QTranslator(&app);
+  if (texts->load(QLocale(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    app.installTranslator(texts);
+  else
+    delete texts;
 }
 
 }  // namespace gravlin

@@ -1,6 +1,7 @@
 // What the two window programs do alike before and after opening their Qt
 // application: a clear line instead of an abort when no display can be
-// reached, and the identity that ties the window to its desktop entry.
+// reached, the identity that ties the window to its desktop entry, and Qt's
+// own texts in the user's language.
 #pragma once
 
 #include <QString>
@@ -23,5 +24,10 @@ void EndDisplayWatch();
 // (../share/icons/hicolor/), else in the icon theme.
 void SetWindowIdentity(QApplication& app, const QString& desktopName, const QString& className,
                        const QString& iconName, const std::string& programFolder);
+
+// Qt's own texts (the Yes, No and Cancel of message boxes, the file dialogs)
+// in the language of the user's locale, as the system's other programs show
+// them, when Qt's translations are installed; else they stay English.
+void UseLocaleForQtTexts(QApplication& app);
 
 }  // namespace gravlin

@@ -1,8 +1,15 @@
 // The dialogs: game speed with its track bar and the S key, the About box,
-// and the high-score name entry at a game over.
+// the high-score name entry at a game over, and Qt's own texts in the
+// user's language.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTranslator>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -10,6 +17,7 @@
 #include "engine/engine.h"
 #include "shell/app/commands.h"
 #include "shell/ui/tests/window_fixture.h"
+#include "tools/window/window_start.h"
 
 namespace gravlin {
 namespace {
@@ -176,6 +184,31 @@ TEST(NameEntryTest, ClosingTheDialogEntersNothing) {
   f.Key(Qt::Key_Escape);
   EXPECT_EQ(g.highScores[0].score, 0);
   EXPECT_EQ(f.s().lastScore, 50);
+}
+
+// The standard buttons of the message boxes speak the user's language, next
+// to the game's own texts in it.
+TEST(QtTextsTest, MessageBoxButtonsFollowTheLocale) {
+  if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm"))
+    GTEST_SKIP() << "Qt's translations are not installed";
+  struct Case {
+    const char* locale;
+    const char* cancel;
+  } const cases[] = {{"de_DE", "Abbrechen"}, {"fr_FR", "Annuler"}, {"es_ES", "Cancelar"}, {"en_US", "Cancel"}};
+  auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+  ASSERT_NE(app, nullptr);
+  const QLocale before;
+  for (const auto& c : cases) {
+    QLocale::setDefault(QLocale(c.locale));
+    UseLocaleForQtTexts(*app);
+    QMessageBox box(QMessageBox::Warning, "Gravlin", "Test", QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), c.cancel) << c.locale;
+    for (QTranslator* t : app->findChildren<QTranslator*>()) {
+      QCoreApplication::removeTranslator(t);
+      delete t;
+    }
+  }
+  QLocale::setDefault(before);
 }
 
 }  // namespace
