@@ -397,13 +397,21 @@ TEST(MainWindowTest, MissingPacksEndTheStartWithoutAMessage) {
   EXPECT_FALSE(f.Start());
 }
 
+// The program's end is counted instead of ending the tests, and ends them
+// again once the test is over, whichever way it leaves.
+class ErrorEventTest : public ::testing::Test {
+ protected:
+  void SetUp() override { SetEndProgramHook([this] { ++ended; }); }
+  void TearDown() override { SetEndProgramHook([] { std::exit(1); }); }
+
+  WindowFixture f;
+  int ended = 0;
+};
+
 // A pack that fails while the program runs: the packs in use stay, the
 // player learns which file failed, and the program goes on.
-TEST(ErrorEventTest, APackThatFailsAtRunTimeIsShownAndTheProgramGoesOn) {
-  WindowFixture f;
+TEST_F(ErrorEventTest, APackThatFailsAtRunTimeIsShownAndTheProgramGoesOn) {
   ASSERT_TRUE(f.Start());
-  int ended = 0;
-  SetEndProgramHook([&] { ++ended; });
   QString shown;
   WindowFixture::WhenModal([&](QWidget* w) {
     if (auto* box = qobject_cast<QMessageBox*>(w)) {
@@ -420,14 +428,10 @@ TEST(ErrorEventTest, APackThatFailsAtRunTimeIsShownAndTheProgramGoesOn) {
   EXPECT_EQ(ended, 0);
   EXPECT_EQ(f.s().mode, ShellMode::Title);
   EXPECT_EQ(f.s().graphics.images.size(), tiles);
-  SetEndProgramHook([] { std::exit(1); });
 }
 
-TEST(ErrorEventTest, AnUnhandledErrorShowsItsMessageAndEndsTheProgram) {
-  WindowFixture f;
+TEST_F(ErrorEventTest, AnUnhandledErrorShowsItsMessageAndEndsTheProgram) {
   ASSERT_TRUE(f.Start());
-  int ended = 0;
-  SetEndProgramHook([&] { ++ended; });
   QString shown;
   WindowFixture::WhenModal([&](QWidget* w) {
     auto* box = qobject_cast<QMessageBox*>(w);
@@ -445,7 +449,6 @@ TEST(ErrorEventTest, AnUnhandledErrorShowsItsMessageAndEndsTheProgram) {
   WindowFixture::WhenModal([&](QWidget* w) { static_cast<QDialog*>(w)->accept(); });
   QTimer::singleShot(0, [] { throw std::runtime_error("boom"); });
   EXPECT_TRUE(QTest::qWaitFor([&] { return ended == 2; }, 5000));
-  SetEndProgramHook([] { std::exit(1); });
 }
 
 }  // namespace
