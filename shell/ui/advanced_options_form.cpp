@@ -11,6 +11,7 @@
 
 #include "caves/editor/item_names.h"
 #include "settings/language_file.h"
+#include "shell/ui/fitting_list.h"
 #include "shell/ui/qt_helpers.h"
 #include "shell/ui/up_down.h"
 
@@ -82,7 +83,7 @@ TAdvancedOptionsForm::TAdvancedOptionsForm(const Language& language, QWidget* ma
     const int y = RowY(static_cast<int>(i));
     ListLabel[i] = new QLabel(GroupBoxZEKT);
     ListLabel[i]->setGeometry(Inset, y, 200, 13);
-    ComboBox[i] = new QComboBox(GroupBoxZEKT);
+    ComboBox[i] = new TFittingList(GroupBoxZEKT);
     ComboBox[i]->setObjectName(Qs(l.control));
     ComboBox[i]->setGeometry(Inset, y + FieldBelowLabel, 200, 21);
     ComboBox[i]->setMaxVisibleItems(12);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "settings/language_file.h"
+#include "shell/ui/fitting_list.h"
 #include "shell/ui/qt_helpers.h"
 #include "shell/ui/up_down.h"
 
@@ -48,7 +49,7 @@ TGeneratorForm::TGeneratorForm(const Language& language, QWidget* mainWindow)
     GenLab_List[i] = new QLabel(this);
     GenLab_List[i]->setObjectName(i == 0 ? "GenLab_InitialItem" : "GenLab_Item" + n);
     GenLab_List[i]->setGeometry(RightColumn, y, 200, 13);
-    GenComboBox[i] = new QComboBox(this);
+    GenComboBox[i] = new TFittingList(this);
     GenComboBox[i]->setObjectName(QString("GenComboBox%1").arg(i + 1));
     GenComboBox[i]->setGeometry(RightColumn, y + FieldBelowLabel, 200, 21);
     GenComboBox[i]->setMaxVisibleItems(12);

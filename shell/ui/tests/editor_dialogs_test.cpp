@@ -1,10 +1,13 @@
 // The editor's Cave generator and Advanced options dialogs, driven through
-// their arrows, lists and buttons over a cave set in memory.
+// their arrows, lists and buttons over a cave set in memory, and the lists'
+// font fitted to a long entry.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +24,7 @@
 #include "settings/language_file.h"
 #include "engine/elements.h"
 #include "shell/ui/advanced_options_form.h"
+#include "shell/ui/fitting_list.h"
 #include "shell/ui/generator_form.h"
 #include "shell/ui/tests/window_fixture.h"
 #include "shell/ui/up_down.h"
@@ -426,6 +430,32 @@ TEST_F(SlotDialogCloseTest, StoresAsOneStepOnlyWhenBytesChange) {
     CheckClose(*this, advanced, &TAdvancedOptionsForm::BAdvancedClose, c);
     CheckClose(*this, generator, &TGeneratorForm::BGeneratorClose, c);
   }
+}
+
+// A list's shown entry wider than the list takes a smaller font, the
+// largest that fits, down to a floor; one that fits keeps the dialog's font.
+TEST(FittingListTest, ShownEntryTakesTheLargestFontThatFits) {
+  QFont dialogFont;
+  dialogFont.setPixelSize(11);
+  const QString entry = "Diamonds & Boulders & Bombs";
+  const int wide = QFontMetrics(dialogFont).horizontalAdvance(entry);
+  struct Case {
+    int room;
+    bool smaller;
+  } const cases[] = {{wide, false}, {wide + 40, false}, {wide - 1, true}, {wide * 3 / 4, true}};
+  for (const Case& c : cases) {
+    const QFont f = FittedFont(dialogFont, entry, c.room);
+    EXPECT_EQ(QFontInfo(f).pixelSize() < 11, c.smaller) << c.room;
+    EXPECT_LE(QFontMetrics(f).horizontalAdvance(entry), c.room) << c.room;
+    // One pixel larger would not fit.
+    if (c.smaller) {
+      QFont larger = f;
+      larger.setPixelSize(QFontInfo(f).pixelSize() + 1);
+      EXPECT_GT(QFontMetrics(larger).horizontalAdvance(entry), c.room) << c.room;
+    }
+  }
+  // Past the floor the entry is cut rather than shrunk further.
+  EXPECT_EQ(QFontInfo(FittedFont(dialogFont, entry, 10)).pixelSize(), 7);
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+// TFittingList: the drop-down list of the editor's dialogs. Its lists are
+// narrower than some entries in some languages; the entry shown in the
+// closed list then takes a smaller font rather than being cut off, while the
+// open list keeps the dialog's font.
+#pragma once
+
+#include <QComboBox>
+
+namespace gravlin {
+
+// The font in which text fits into room pixels: font itself when it fits,
+// else the largest smaller pixel size that fits, and no smaller than 7 pixels.
+QFont FittedFont(QFont font, const QString& text, int room);
+
+class TFittingList final : public QComboBox {
+ public:
+  explicit TFittingList(QWidget* parent) : QComboBox(parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace gravlin
