@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
-#include <QFontMetrics>
 #include <QToolButton>
 #include <QValidator>
 
@@ -98,10 +97,7 @@ constexpr std::array<PopupEntry, 7> PopupEntries = {{
 // Shrinks the control's font until its caption and the room beside it fit its width.
 template <class Control>
 void FitCaption(Control* w, int beside) {
-  QFont f = w->parentWidget()->font();
-  while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(w->text()) + beside > w->width())
-    f.setPointSizeF(f.pointSizeF() - 0.5);
-  w->setFont(f);
+  w->setFont(FittedFont(w->parentWidget()->font(), w->text(), w->width() - beside));
 }
 
 }  // namespace

@@ -1,26 +1,18 @@
 #include "shell/ui/fitting_list.h"
 
-#include <QFontInfo>
-#include <QFontMetrics>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+
+#include "shell/ui/qt_helpers.h"
 
 namespace gravlin {
 
 namespace {
 
-// The smallest font a shown entry may take.
-constexpr int SmallestPixels = 7;
 // Room the style keeps between the field's edge and the text.
 constexpr int TextMargin = 4;
 
 }  // namespace
-
-QFont FittedFont(QFont font, const QString& text, int room) {
-  int pixels = QFontInfo(font).pixelSize();
-  while (pixels > SmallestPixels && QFontMetrics(font).horizontalAdvance(text) > room) font.setPixelSize(--pixels);
-  return font;
-}
 
 void TFittingList::paintEvent(QPaintEvent*) {
   // As QComboBox paints itself, with the font fitted to the shown entry.

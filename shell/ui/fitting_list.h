@@ -8,10 +8,6 @@
 
 namespace gravlin {
 
-// The font in which text fits into room pixels: font itself when it fits,
-// else the largest smaller pixel size that fits, and no smaller than 7 pixels.
-QFont FittedFont(QFont font, const QString& text, int room);
-
 class TFittingList final : public QComboBox {
  public:
   explicit TFittingList(QWidget* parent) : QComboBox(parent) {}

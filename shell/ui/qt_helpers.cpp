@@ -1,8 +1,24 @@
 #include "shell/ui/qt_helpers.h"
 
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QWidget>
 
 namespace gravlin {
+
+namespace {
+
+// The smallest font a caption or list entry may take.
+constexpr int SmallestPixels = 7;
+
+}  // namespace
+
+QFont FittedFont(QFont font, const QString& text, int room) {
+  int pixels = QFontInfo(font).pixelSize();
+  while (pixels > SmallestPixels && QFontMetrics(font).horizontalAdvance(text) > room) font.setPixelSize(--pixels);
+  return font;
+}
 
 void CentreOn(QWidget* dialog, const QWidget* mainWindow) {
   dialog->adjustSize();

@@ -1,11 +1,13 @@
 // The small Qt helpers every window and dialog of the game shares: text
-// conversion, centring a dialog and the dialogs' common look.
+// conversion, fitting a caption's font, centring a dialog and the dialogs'
+// common look.
 #pragma once
 
 #include <QString>
 #include <string>
 #include <string_view>
 
+class QFont;
 class QWidget;
 
 namespace gravlin {
@@ -14,6 +16,10 @@ namespace gravlin {
 inline QString Qs(const std::string& s) { return QString::fromStdString(s); }
 inline QString Qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 inline QString Qs(const char* s) { return QString::fromUtf8(s); }
+
+// The font in which text fits into room pixels: font itself when it fits,
+// else the largest smaller pixel size that fits, and no smaller than 7 pixels.
+QFont FittedFont(QFont font, const QString& text, int room);
 
 // Places a dialog centred on the main window.
 void CentreOn(QWidget* dialog, const QWidget* mainWindow);

@@ -24,8 +24,8 @@
 #include "settings/language_file.h"
 #include "engine/elements.h"
 #include "shell/ui/advanced_options_form.h"
-#include "shell/ui/fitting_list.h"
 #include "shell/ui/generator_form.h"
+#include "shell/ui/qt_helpers.h"
 #include "shell/ui/tests/window_fixture.h"
 #include "shell/ui/up_down.h"
 
@@ -432,9 +432,9 @@ TEST_F(SlotDialogCloseTest, StoresAsOneStepOnlyWhenBytesChange) {
   }
 }
 
-// A list's shown entry wider than the list takes a smaller font, the
-// largest that fits, down to a floor; one that fits keeps the dialog's font.
-TEST(FittingListTest, ShownEntryTakesTheLargestFontThatFits) {
+// A list's shown entry or a caption wider than its control takes a smaller
+// font, the largest that fits, down to a floor; one that fits keeps its font.
+TEST(FittedFontTest, ALongCaptionTakesTheLargestFontThatFits) {
   QFont dialogFont;
   dialogFont.setPixelSize(11);
   const QString entry = "Diamonds & Boulders & Bombs";
