@@ -19,16 +19,17 @@ void KeepRecovery(Session& s, int64_t nowMs, bool now) {
     if (s.recoveryWritten) DropRecovery(s);
     return;
   }
-  if (!now && s.recoveryWritten && nowMs - s.recoveryWrittenAt < RecoveryIntervalMs) return;
+  if (!now && s.recoveryTriedAt && nowMs - *s.recoveryTriedAt < RecoveryIntervalMs) return;
   // A copy that cannot be written is tried again at the next interval.
   if (WriteCaveSetFile(RecoveryFile(s), s.game.caveSet)) s.recoveryWritten = true;
-  s.recoveryWrittenAt = nowMs;
+  s.recoveryTriedAt = nowMs;
 }
 
 void DropRecovery(Session& s) {
   std::error_code ec;
   fs::remove(RecoveryFile(s), ec);
   s.recoveryWritten = false;
+  s.recoveryTriedAt.reset();
 }
 
 bool RecoveryWaiting(const Session& s) {

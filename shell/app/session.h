@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "caves/editor/cave_set_document.h"
@@ -51,7 +52,8 @@ struct Session {
   bool fullScreen = false;
   std::string packFailure;  // which pack files failed to load last, and why
   bool recoveryWritten = false;    // the recovery copy of unsaved editor work is on disk
-  int64_t recoveryWrittenAt = 0;   // when it was last written (steady ms)
+  // When the copy was last written or tried (steady ms); none since it went.
+  std::optional<int64_t> recoveryTriedAt;
 
   AudioPort* audio = nullptr;
   WindowPort* window = nullptr;

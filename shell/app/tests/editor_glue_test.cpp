@@ -279,6 +279,21 @@ TEST_F(EditorGlue, UnsavedWorkKeepsARecoveryCopyUntilItIsSafe) {
   EXPECT_FALSE(RecoveryWaiting(f.s)) << "a normal end removes it";
 }
 
+// A copy that cannot be written is tried again only after the interval,
+// not at every clock tick in between.
+TEST_F(EditorGlue, AFailedRecoveryWriteWaitsForTheNextInterval) {
+  const std::string userFolder = f.s.folders.user;
+  f.s.folders.user = setPath + "/below-a-file";  // no folder can be made there
+  OpenEditor(f.s);
+  Paint(9, 10, 10);
+  KeepRecovery(f.s, 1000);
+  f.s.folders.user = userFolder;
+  KeepRecovery(f.s, 1000 + RecoveryIntervalMs - 1);
+  EXPECT_FALSE(RecoveryWaiting(f.s)) << "tried again before the interval";
+  KeepRecovery(f.s, 1000 + RecoveryIntervalMs);
+  EXPECT_TRUE(RecoveryWaiting(f.s));
+}
+
 TEST_F(EditorGlue, TheMouseActsOnlyInTheEditor) {
   Paint(9, 10, 10);
   EXPECT_EQ(Cell(10, 10), Dirt);
