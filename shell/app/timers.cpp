@@ -55,6 +55,9 @@ void Deactivation(Session& s) {
   host.StopMusic();
   s.window->StopClock();
   s.keys.Clear();
+  // The stopped clock writes no recovery copy until the window is back:
+  // changes since the last copy are written now.
+  KeepRecovery(s, RecoveryClockMs(), true);
 }
 
 void Activation(Session& s) {

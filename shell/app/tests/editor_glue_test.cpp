@@ -294,6 +294,17 @@ TEST_F(EditorGlue, AFailedRecoveryWriteWaitsForTheNextInterval) {
   EXPECT_TRUE(RecoveryWaiting(f.s));
 }
 
+// The clock that writes the copy stops while the window is inactive, so
+// leaving the window writes what changed since the last copy.
+TEST_F(EditorGlue, LeavingTheWindowWritesTheRecoveryCopy) {
+  OpenEditor(f.s);
+  Paint(9, 10, 10);
+  KeepRecovery(f.s, RecoveryClockMs());
+  Paint(9, 11, 10);
+  Deactivation(f.s);
+  EXPECT_EQ(FileBytes(RecoveryFile(f.s))[CellIndex(11, 0, 0, 10)], Wall);
+}
+
 TEST_F(EditorGlue, TheMouseActsOnlyInTheEditor) {
   Paint(9, 10, 10);
   EXPECT_EQ(Cell(10, 10), Dirt);
