@@ -1,8 +1,8 @@
 // The recovery copy of unsaved editor work: while the editor holds changes
 // that are not in a file, a copy of the set lives in the user's data
 // folder, so that a program that is killed or logged out loses nothing.
-// A normal exit, a save or leaving the editor removes it; the next start
-// after an abnormal end finds it and offers it.
+// A normal exit from the editor, a save or leaving the editor removes it;
+// the next start after an abnormal end finds it and offers it.
 #pragma once
 
 #include <cstdint>

@@ -184,7 +184,10 @@ Config CurrentConfig(const Session& s) {
 bool TheEnd(Session& s) {
   if (!SettleEditorOnClose(s)) return false;
   WriteSettings(s);
-  DropRecovery(s);
+  // The question above settled the work a copy of this run holds. A copy
+  // that never reached the editor (unreadable, or restored while the editor
+  // could not open) stays for the next start.
+  if (s.editor.testMode || s.recoveryWritten) DropRecovery(s);
   return true;
 }
 

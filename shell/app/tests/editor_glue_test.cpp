@@ -243,8 +243,8 @@ TEST_F(EditorGlue, ExitEditorDuringATestPlayEndsItAndAsks) {
 }
 
 // Unsaved editor work keeps a recovery copy, written at most every few
-// seconds; a save, leaving the editor or a normal end removes it, and the
-// next start can take it back as an unsaved set.
+// seconds; a save, leaving the editor or a normal end from the editor
+// removes it, and the next start can take it back as an unsaved set.
 TEST_F(EditorGlue, UnsavedWorkKeepsARecoveryCopyUntilItIsSafe) {
   const std::string copy = RecoveryFile(f.s);
   OpenEditor(f.s);
@@ -268,6 +268,8 @@ TEST_F(EditorGlue, UnsavedWorkKeepsARecoveryCopyUntilItIsSafe) {
   EXPECT_EQ(next.s.game.caveSet[CellIndex(11, 0, 0, 10)], Wall);
   EXPECT_TRUE(next.s.document.Modified());
   EXPECT_TRUE(next.s.document.fileName.empty());
+  ASSERT_TRUE(TheEnd(next.s));
+  EXPECT_TRUE(RecoveryWaiting(next.s)) << "restored work that never reached the editor stays";
 
   RunEditorCommand(f.s, EditorCommand::Save);
   EXPECT_FALSE(RecoveryWaiting(f.s)) << "a save removes it";
