@@ -16,19 +16,23 @@ std::string RecoveryFile(const Session& s) { return (fs::path(s.folders.user) / 
 void KeepRecovery(Session& s, int64_t nowMs, bool now) {
   const bool unsaved = s.editor.testMode && s.document.Modified();
   if (!unsaved) {
-    if (s.recoveryWritten) DropRecovery(s);
+    if (s.recoveryCopy) DropRecovery(s);
     return;
   }
+  // An idle editor does not write (and sync) the same copy again and again.
+  if (s.recoveryCopy && *s.recoveryCopy == s.game.caveSet) return;
   if (!now && s.recoveryTriedAt && nowMs - *s.recoveryTriedAt < RecoveryIntervalMs) return;
-  // A copy that cannot be written is tried again at the next interval.
-  if (WriteCaveSetFile(RecoveryFile(s), s.game.caveSet)) s.recoveryWritten = true;
   s.recoveryTriedAt = nowMs;
+  // A copy that cannot be written is tried again at the next interval.
+  if (!WriteCaveSetFile(RecoveryFile(s), s.game.caveSet)) return;
+  if (!s.recoveryCopy) s.recoveryCopy = std::make_unique<CaveSet>();
+  *s.recoveryCopy = s.game.caveSet;
 }
 
 void DropRecovery(Session& s) {
   std::error_code ec;
   fs::remove(RecoveryFile(s), ec);
-  s.recoveryWritten = false;
+  s.recoveryCopy.reset();
   s.recoveryTriedAt.reset();
 }
 

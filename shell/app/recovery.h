@@ -17,9 +17,10 @@ inline constexpr int64_t RecoveryIntervalMs = 5000;
 // Where the copy lives.
 std::string RecoveryFile(const Session& s);
 // Keeps the copy in step with the editor: written (through the atomic
-// writer) when the editor holds unsaved changes and the last write is at
-// least RecoveryIntervalMs old, or at once with now; removed when there is
-// nothing unsaved. nowMs is a steady clock in milliseconds.
+// writer) when the editor holds unsaved changes the copy lacks and the last
+// write is at least RecoveryIntervalMs old (with now: whatever its age);
+// removed when there is nothing unsaved. nowMs is a steady clock in
+// milliseconds.
 void KeepRecovery(Session& s, int64_t nowMs, bool now = false);
 // The copy goes (a normal exit, or the offer declined).
 void DropRecovery(Session& s);

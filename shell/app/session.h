@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -51,7 +52,9 @@ struct Session {
   uint8_t titleDemoDelay = 0;
   bool fullScreen = false;
   std::string packFailure;  // which pack files failed to load last, and why
-  bool recoveryWritten = false;    // the recovery copy of unsaved editor work is on disk
+  // The set as the recovery copy of unsaved editor work on disk holds it;
+  // null while this run has written none.
+  std::unique_ptr<CaveSet> recoveryCopy;
   // When the copy was last written or tried (steady ms); none since it went.
   std::optional<int64_t> recoveryTriedAt;
 

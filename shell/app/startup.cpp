@@ -187,7 +187,7 @@ bool TheEnd(Session& s) {
   // The question above settled the work a copy of this run holds. A copy
   // that never reached the editor (unreadable, or restored while the editor
   // could not open) stays for the next start.
-  if (s.editor.testMode || s.recoveryWritten) DropRecovery(s);
+  if (s.editor.testMode || s.recoveryCopy) DropRecovery(s);
   return true;
 }
 

@@ -296,6 +296,24 @@ TEST_F(EditorGlue, AFailedRecoveryWriteWaitsForTheNextInterval) {
   EXPECT_TRUE(RecoveryWaiting(f.s));
 }
 
+// An editor left idle with unsaved changes does not write the same copy
+// at every interval; a new change is written at the next one.
+TEST_F(EditorGlue, AnUnchangedSetIsNotWrittenAgain) {
+  const std::string copy = RecoveryFile(f.s);
+  OpenEditor(f.s);
+  Paint(9, 10, 10);
+  KeepRecovery(f.s, 1000);
+  ASSERT_TRUE(RecoveryWaiting(f.s));
+  test::WriteBytes(copy, {1, 2, 3});  // marks the copy on disk
+  KeepRecovery(f.s, 1000 + 2 * RecoveryIntervalMs);
+  Deactivation(f.s);
+  EXPECT_EQ(FileBytes(copy).size(), 3u) << "written again without a change";
+  Paint(9, 11, 10);
+  KeepRecovery(f.s, 1000 + 3 * RecoveryIntervalMs);
+  ASSERT_EQ(FileBytes(copy).size(), CaveSetSize);
+  EXPECT_EQ(FileBytes(copy)[CellIndex(11, 0, 0, 10)], Wall);
+}
+
 // The clock that writes the copy stops while the window is inactive, so
 // leaving the window writes what changed since the last copy.
 TEST_F(EditorGlue, LeavingTheWindowWritesTheRecoveryCopy) {
