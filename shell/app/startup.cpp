@@ -35,25 +35,28 @@ void NoteFallback(const char* what, const std::string& path) {
 // On failure packFailure names both files.
 template <typename List, typename Loader>
 bool LoadWithFallback(Session& s, std::string& path, const std::string& fixed, List& out, Loader load) {
-  if (!path.empty() && load(Resolve(s, path), out)) return true;
+  const std::string configured = path.empty() ? std::string() : Resolve(s, path);
+  if (!configured.empty() && load(configured, out)) return true;
   out = List{};
-  if (!load(LocateFile(fixed), out)) {
-    const std::string tried = LocateFile(fixed);
-    const std::string configured = path.empty() ? tried : Resolve(s, path);
-    s.packFailure = "The pack " + (configured == tried ? tried : configured + " and the pack " + tried) +
+  const std::string shipped = LocateFile(fixed);
+  const bool other = !configured.empty() && configured != shipped;
+  if (!load(shipped, out)) {
+    s.packFailure = "The pack " + (other ? configured + " and the pack " + shipped : shipped) +
                     " cannot be loaded: missing, unreadable or not a pack.";
     return false;
   }
-  if (!path.empty() && Resolve(s, path) != LocateFile(fixed)) NoteFallback("pack", Resolve(s, path));
+  if (other) NoteFallback("pack", configured);
   path = fixed;
   return true;
 }
 
 // A configured file that is missing gives way to the shipped one.
 void FallBackWhenMissing(const Session& s, std::string& path, const std::string& fixed, const char* what) {
+  if (path.empty()) return;
+  const std::string resolved = Resolve(s, path);
   std::error_code ec;
-  if (path.empty() || std::filesystem::is_regular_file(Resolve(s, path), ec)) return;
-  NoteFallback(what, Resolve(s, path));
+  if (std::filesystem::is_regular_file(resolved, ec)) return;
+  NoteFallback(what, resolved);
   path = fixed;
 }
 

@@ -173,7 +173,15 @@ TEST(StartupTest, PacksFallBackToTheFixedPathsAndEndTheProgramWhenThoseFailToo) 
     AppFixture g;
     std::filesystem::remove(g.dir / gone);
     EXPECT_FALSE(g.Start()) << gone;
+    EXPECT_EQ(g.s.packFailure, "The pack " + (g.dir / gone) + " cannot be loaded: missing, unreadable or not a pack.");
   }
+  // A configured pack that fails before the shipped one: both are named.
+  AppFixture both;
+  std::filesystem::remove(both.dir / "data/Gravlin/32x32.gvg");
+  both.dir.WriteIni("[Data]\nGraph32=/no/32.gvg\n");
+  EXPECT_FALSE(both.Start());
+  EXPECT_EQ(both.s.packFailure, "The pack /no/32.gvg and the pack " + (both.dir / "data/Gravlin/32x32.gvg") +
+                                    " cannot be loaded: missing, unreadable or not a pack.");
   // A broken pack at the configured path counts as missing.
   AppFixture broken;
   test::WriteText(broken.dir / "junk.gvg", std::string(5000, '\x7f'));
