@@ -78,6 +78,11 @@ class CaveSetDocument {
   }
 
  private:
+  // Makes the change from before to the set one step; false when none.
+  bool Record(const CaveSet& before);
+  // Undo or Redo, as move.
+  bool Travel(bool (UndoHistory::*move)(CaveSet&, uint64_t&));
+
   CaveSet& bytes_;
   UndoHistory history_;
   std::unique_ptr<CaveSet> before_;  // the set when the open step began
