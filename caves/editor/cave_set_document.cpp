@@ -33,7 +33,7 @@ bool CaveSetDocument::Travel(bool (UndoHistory::*move)(CaveSet&, uint64_t&)) {
   // Undo or Redo inside an open step (a key pressed while the button paints):
   // what the step changed so far becomes a step of its own, and the open
   // step goes on from where the history leaves the set.
-  if (depth_ > 0) Record(*before_);
+  if (depth_ > 0 && Record(*before_)) *before_ = bytes_;
   if (!(history_.*move)(bytes_, revision_)) return false;
   if (depth_ > 0) *before_ = bytes_;
   marked_ = false;

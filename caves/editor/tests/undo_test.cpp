@@ -220,6 +220,7 @@ TEST_F(Undo, UndoInTheMiddleOfAStrokeMovesBetweenWholeSteps) {
   ASSERT_EQ(at(2), Bomb);
 
   MouseDown(ed, doc, EditorButton::Left, px(6), px(2));
+  EXPECT_FALSE(RedoEdit(ed, doc)) << "the stroke so far ends what could be redone";
   ASSERT_TRUE(UndoEdit(ed, doc));
   EXPECT_EQ(at(6), Dirt) << "the stroke so far is taken back";
   EXPECT_EQ(at(2), Bomb) << "the stroke before it stays";
