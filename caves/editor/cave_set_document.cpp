@@ -30,10 +30,10 @@ bool CaveSetDocument::Record(const CaveSet& before) {
 }
 
 bool CaveSetDocument::Travel(bool (UndoHistory::*move)(CaveSet&, uint64_t&)) {
-  // Undo or Redo inside an open step (a key pressed while the button paints):
-  // what the step changed so far becomes a step of its own, and the open
-  // step goes on from where the history leaves the set.
-  if (depth_ > 0 && Record(*before_)) *before_ = bytes_;
+  // Undo or Redo inside an open step (a key pressed while the button paints)
+  // moves between whole steps; the open step goes on from where the history
+  // leaves the set.
+  SplitOpenStep();
   if (!(history_.*move)(bytes_, revision_)) return false;
   if (depth_ > 0) *before_ = bytes_;
   marked_ = false;
@@ -45,7 +45,17 @@ bool CaveSetDocument::Undo() { return Travel(&UndoHistory::Undo); }
 
 bool CaveSetDocument::Redo() { return Travel(&UndoHistory::Redo); }
 
+void CaveSetDocument::SplitOpenStep() {
+  if (depth_ > 0 && Record(*before_)) *before_ = bytes_;
+}
+
+bool CaveSetDocument::Modified() const {
+  return marked_ || revision_ != savedRevision_ || (depth_ > 0 && *before_ != bytes_);
+}
+
 void CaveSetDocument::MarkSaved() {
+  // A save inside an open step is a point the history can come back to.
+  SplitOpenStep();
   savedRevision_ = revision_;
   marked_ = false;
 }

@@ -241,6 +241,31 @@ TEST_F(Undo, UndoInTheMiddleOfAStrokeMovesBetweenWholeSteps) {
   EXPECT_FALSE(doc.Modified());
 }
 
+// A step that is still open (a test play under way, a button release that
+// never came) is a change all the same; a save inside it splits it, so that
+// Undo can come back to what was saved.
+TEST_F(Undo, AStepStillOpenCountsAndASaveInsideItIsAPointToComeBackTo) {
+  const CaveSet original = doc.set;
+  doc.BeginStep();
+  AdvancedOptions o = LoadAdvancedOptions(doc.set, 0, 0);
+  o.values[0] = 33;
+  StoreAsOneStep({&doc, 0, 0}, [&](CaveSet& s) { StoreAdvancedOptions(s, 0, 0, o); });
+  EXPECT_TRUE(doc.Modified()) << "a dialog's bytes inside the open step";
+  doc.MarkSaved();
+  EXPECT_FALSE(doc.Modified());
+  const CaveSet saved = doc.set;
+  doc.Change([](CaveSet& set) { set[CellIndex(3, 0, 0, 3)] = Wall; });
+  EXPECT_TRUE(doc.Modified());
+  EXPECT_TRUE(doc.EndStep());
+
+  ASSERT_TRUE(doc.Undo());
+  EXPECT_TRUE(doc.set == saved);
+  EXPECT_FALSE(doc.Modified());
+  ASSERT_TRUE(doc.Undo());
+  EXPECT_TRUE(doc.set == original);
+  EXPECT_TRUE(doc.Modified());
+}
+
 // A demo recorded in a test play is a step of its own: one Undo takes the
 // demo back and keeps the edit before it, never both.
 TEST_F(Undo, ADemoRecordedInATestPlayIsAStepOfItsOwn) {
