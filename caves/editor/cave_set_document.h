@@ -58,9 +58,9 @@ class CaveSetDocument {
   bool CanUndo() const { return history_.CanUndo(); }
   bool CanRedo() const { return history_.CanRedo(); }
 
-  // CavesModified: the set differs from its file, or a command counted as a
-  // change without changing a byte.
-  bool Modified() const { return marked_ || revision_ != savedRevision_; }
+  // CavesModified: the set differs from its file (also by a step still
+  // open), or a command counted as a change without changing a byte.
+  bool Modified() const;
   // A command that counts as a change although the bytes stay the same.
   void MarkModified() { marked_ = true; }
   // The set now matches its file (written, or the changes dropped).
@@ -78,6 +78,14 @@ class CaveSetDocument {
   }
 
  private:
+  // Makes the change from before to the set one step; false when none.
+  bool Record(const CaveSet& before);
+  // What the open step changed so far becomes a step; the step goes on
+  // from the set as it stands.
+  void SplitOpenStep();
+  // Undo or Redo, as move.
+  bool Travel(bool (UndoHistory::*move)(CaveSet&, uint64_t&));
+
   CaveSet& bytes_;
   UndoHistory history_;
   std::unique_ptr<CaveSet> before_;  // the set when the open step began

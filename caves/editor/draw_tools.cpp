@@ -10,8 +10,6 @@ namespace gravlin {
 
 namespace {
 
-constexpr int Columns = 40, Rows = 22;
-
 std::vector<CellWrite> InBrush(const std::vector<CellPos>& cells, uint8_t code) {
   std::vector<CellWrite> w;
   w.reserve(cells.size());
@@ -72,9 +70,9 @@ std::vector<CellPos> FloodFillCells(const CaveSet& set, int cave, int level, Cel
   std::vector<CellPos> cells;
   if (!CellInCave(cave, start.x, start.y)) return cells;
   const uint8_t code = set[CellIndex(start.x, cave, level, start.y)];
-  std::vector<bool> seen(Columns * Rows, false);
+  std::vector<bool> seen(GridCells, false);
   std::vector<CellPos> todo{start};
-  seen[static_cast<size_t>(start.y * Columns + start.x)] = true;
+  seen[static_cast<size_t>(start.y * FullCaveWidth + start.x)] = true;
   while (!todo.empty()) {
     const CellPos p = todo.back();
     todo.pop_back();
@@ -82,7 +80,7 @@ std::vector<CellPos> FloodFillCells(const CaveSet& set, int cave, int level, Cel
     for (const CellPos d : {CellPos{1, 0}, CellPos{-1, 0}, CellPos{0, 1}, CellPos{0, -1}}) {
       const CellPos n{p.x + d.x, p.y + d.y};
       if (!CellInCave(cave, n.x, n.y)) continue;
-      const auto i = static_cast<size_t>(n.y * Columns + n.x);
+      const auto i = static_cast<size_t>(n.y * FullCaveWidth + n.x);
       if (seen[i] || set[CellIndex(n.x, cave, level, n.y)] != code) continue;
       seen[i] = true;
       todo.push_back(n);
@@ -114,8 +112,7 @@ bool CopyRegion(EditorState& ed, const CaveSetDocument& doc) {
   DrawToolState& t = ed.tools;
   if (!t.selected) return false;
   // An intermission's cells end at its 20 x 12; the bytes beyond are not cells.
-  const CellPos limit = IsIntermissionCave(doc.cave) ? CellPos{19, 11} : CellPos{Columns - 1, Rows - 1};
-  const CellPos to{std::min(t.selTo.x, limit.x), std::min(t.selTo.y, limit.y)};
+  const CellPos to{std::min(t.selTo.x, CaveWidth(doc.cave) - 1), std::min(t.selTo.y, CaveHeight(doc.cave) - 1)};
   if (t.selFrom.x > to.x || t.selFrom.y > to.y) return false;
   CaveRegion r;
   r.width = to.x - t.selFrom.x + 1;
@@ -131,7 +128,7 @@ std::vector<CellWrite> RegionWrites(const CaveRegion& region, CellPos topLeft) {
   for (int y = 0; y < region.height; ++y)
     for (int x = 0; x < region.width; ++x) {
       const int cx = topLeft.x + x, cy = topLeft.y + y;
-      if (cx < 0 || cy < 0 || cx >= Columns || cy >= Rows) continue;
+      if (cx < 0 || cy < 0 || cx >= FullCaveWidth || cy >= FullCaveHeight) continue;
       w.push_back({cx, cy, region.cells[static_cast<size_t>(y * region.width + x)]});
     }
   return w;

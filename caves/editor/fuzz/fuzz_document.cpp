@@ -1,5 +1,6 @@
 // Drives the cave-set document with random sequences of changes (single
-// and grouped), undos, redos and saves, against a plain reference: the list
+// and grouped, with undos, redos and saves also inside a group), undos,
+// redos and saves, against a plain reference: the list
 // of states the set went through and where the file stands. The set must
 // always be the reference's state, Undo/Redo must be possible exactly when
 // the reference can step, and the modified state must follow the file.
@@ -71,7 +72,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
       case 2: {  // a painting stroke or a test play: several writes, one step
         doc.BeginStep();
-        for (int n = in.Next() % 4; n > 0; --n) doc.Change([&](CaveSet& s) { Write(in, s); });
+        auto stepStart = std::make_unique<CaveSet>(doc.set);
+        for (int n = in.Next() % 4; n > 0; --n) {
+          const int inner = in.Small(6);
+          if (inner > 1) {
+            doc.Change([&](CaveSet& s) { Write(in, s); });
+          } else {
+            // Undo, Redo or a save while the step is open: what it wrote so
+            // far is a step of its own, and the step goes on from there.
+            if (!(doc.set == *stepStart)) ref.Changed(doc.set);
+            if (inner == 1) {
+              doc.MarkSaved();
+              *file = doc.set;
+              ref.saved = ref.at;
+              ref.marked = false;
+            } else {
+              const bool undo = in.Small(2) == 0;
+              const bool can = undo ? ref.at > 0 : ref.at + 1 < ref.states.size();
+              if ((undo ? doc.Undo() : doc.Redo()) != can) __builtin_trap();
+              if (can) {
+                ref.at = undo ? ref.at - 1 : ref.at + 1;
+                ref.marked = false;
+              }
+            }
+            *stepStart = doc.set;
+          }
+          if (!(doc.set == *file) && !doc.Modified()) __builtin_trap();
+        }
         if (doc.EndStep()) ref.Changed(doc.set);
         break;
       }

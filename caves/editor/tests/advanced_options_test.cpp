@@ -9,6 +9,7 @@
 #include "caves/editor/advanced_options.h"
 #include "caves/editor/dialog_context.h"
 #include "caves/editor/item_names.h"
+#include "caves/editor/tests/editor_fixture.h"
 
 namespace gravlin {
 namespace {
@@ -84,14 +85,10 @@ TEST(AdvancedOptionsTest, BigIntermissionOnlyForTheFortyWideCaves) {
   EXPECT_FALSE(BigIntermissionEnabled(19));
 }
 
-TEST(AdvancedOptionsTest, CloseStoresIntoTheShownCaveAndLevelOnlyAsOneStep) {
-  CaveSet set{};
-  NewCaveSet(set);
-  HighScoreTable scores{};
-  bool present = true;
-  int cave = 0, level = 0;
-  std::string title;
-  CaveSetDocument doc{set, scores, present, cave, level, title};
+using AdvancedOptionsDialog = test::EditorFixture;
+
+TEST_F(AdvancedOptionsDialog, CloseStoresIntoTheShownCaveAndLevelOnlyAsOneStep) {
+  const CaveSet& set = doc.set;
   const EditorDialogContext ctx{&doc, 0, 0};
   const CaveSet original = set;
 

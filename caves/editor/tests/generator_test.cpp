@@ -6,6 +6,7 @@
 
 #include "caves/cave_set_file.h"
 #include "caves/editor/generator.h"
+#include "caves/editor/tests/editor_fixture.h"
 #include "engine/elements.h"
 
 namespace gravlin {
@@ -200,12 +201,11 @@ TEST_F(GeneratorFixture, GeneratingDropsTheCaveDemoAndStoresTheSettingsOnly) {
   EXPECT_NE(LoadGeneratorSettings(set, 6, 2), g);
 }
 
-TEST_F(GeneratorFixture, DialogActionsAreOneUndoStepEachAndMarkTheSetModified) {
-  HighScoreTable scores{};
-  bool present = true;
-  int cave = 1, level = 4;
-  std::string title;
-  CaveSetDocument doc{set, scores, present, cave, level, title};
+using GeneratorDialog = test::EditorFixture;
+
+TEST_F(GeneratorDialog, DialogActionsAreOneUndoStepEachAndMarkTheSetModified) {
+  const CaveSet& set = doc.set;
+  Show(1, 4);
   const EditorDialogContext ctx{&doc, 1, 4};
   const CaveSet original = set;
 

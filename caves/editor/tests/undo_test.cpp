@@ -10,6 +10,7 @@
 #include "caves/editor/editor_files.h"
 #include "caves/editor/editor_mouse.h"
 #include "caves/editor/generator.h"
+#include "caves/editor/palette.h"
 #include "caves/editor/tests/editor_fixture.h"
 #include "engine/elements.h"
 
@@ -205,6 +206,64 @@ TEST_F(Undo, ModifiedIsClearedOnlyWhereTheSetMatchesItsFile) {
     c.moves();
     EXPECT_EQ(doc.Modified(), c.modified) << c.name;
   }
+}
+
+// Undo or Redo pressed while the left button still paints: what the stroke
+// painted so far is a step of its own, the step before it stays, and the
+// modified state stays true to the file afterwards.
+TEST_F(Undo, UndoInTheMiddleOfAStrokeMovesBetweenWholeSteps) {
+  const auto at = [this](int x) { return doc.set[CellIndex(x, 0, 0, 2)]; };
+  const auto px = [](int x) { return x * EditorCell + 10; };
+  ed.selection = 20;
+  MouseDown(ed, doc, EditorButton::Left, px(2), px(2));
+  MouseUp(ed, doc, EditorButton::Left, px(2), px(2));
+  ASSERT_EQ(at(2), Bomb);
+
+  MouseDown(ed, doc, EditorButton::Left, px(6), px(2));
+  EXPECT_FALSE(RedoEdit(ed, doc)) << "the stroke so far ends what could be redone";
+  ASSERT_TRUE(UndoEdit(ed, doc));
+  EXPECT_EQ(at(6), Dirt) << "the stroke so far is taken back";
+  EXPECT_EQ(at(2), Bomb) << "the stroke before it stays";
+  ASSERT_TRUE(RedoEdit(ed, doc));
+  EXPECT_EQ(at(6), Bomb);
+  ASSERT_TRUE(UndoEdit(ed, doc));
+  EXPECT_EQ(at(6), Dirt);
+  MouseMove(ed, doc, px(8), px(2), true, false);
+  MouseUp(ed, doc, EditorButton::Left, px(8), px(2));
+  EXPECT_EQ(at(8), Bomb);
+  EXPECT_TRUE(doc.Modified());
+
+  // Back through every step to the file's state, and only there unchanged.
+  while (UndoEdit(ed, doc)) EXPECT_EQ(doc.Modified(), at(2) == Bomb || at(6) == Bomb || at(8) == Bomb);
+  EXPECT_EQ(at(2), Dirt);
+  EXPECT_EQ(at(6), Dirt);
+  EXPECT_EQ(at(8), Dirt);
+  EXPECT_FALSE(doc.Modified());
+}
+
+// A step that is still open (a test play under way, a button release that
+// never came) is a change all the same; a save inside it splits it, so that
+// Undo can come back to what was saved.
+TEST_F(Undo, AStepStillOpenCountsAndASaveInsideItIsAPointToComeBackTo) {
+  const CaveSet original = doc.set;
+  doc.BeginStep();
+  AdvancedOptions o = LoadAdvancedOptions(doc.set, 0, 0);
+  o.values[0] = 33;
+  StoreAsOneStep({&doc, 0, 0}, [&](CaveSet& s) { StoreAdvancedOptions(s, 0, 0, o); });
+  EXPECT_TRUE(doc.Modified()) << "a dialog's bytes inside the open step";
+  doc.MarkSaved();
+  EXPECT_FALSE(doc.Modified());
+  const CaveSet saved = doc.set;
+  doc.Change([](CaveSet& set) { set[CellIndex(3, 0, 0, 3)] = Wall; });
+  EXPECT_TRUE(doc.Modified());
+  EXPECT_TRUE(doc.EndStep());
+
+  ASSERT_TRUE(doc.Undo());
+  EXPECT_TRUE(doc.set == saved);
+  EXPECT_FALSE(doc.Modified());
+  ASSERT_TRUE(doc.Undo());
+  EXPECT_TRUE(doc.set == original);
+  EXPECT_TRUE(doc.Modified());
 }
 
 // A demo recorded in a test play is a step of its own: one Undo takes the

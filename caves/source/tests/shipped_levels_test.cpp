@@ -137,10 +137,9 @@ TEST_P(ShippedLevels, NoCaveRepeatsACaveOfTheFirstSet) {
   const CaveSet& first = *Compiled(kShippedSets[0].folder).set;
   if (set_ == &first) GTEST_SKIP() << "the first set itself";
   auto cells = [](const CaveSet& s, int cave, int level) {
-    const int w = IsIntermissionCave(cave) ? 20 : 40, h = IsIntermissionCave(cave) ? 12 : 22;
     std::string out;
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) out += static_cast<char>(s[CellIndex(x, cave, level, y)]);
+    for (int y = 0; y < CaveHeight(cave); ++y)
+      for (int x = 0; x < CaveWidth(cave); ++x) out += static_cast<char>(s[CellIndex(x, cave, level, y)]);
     return out;
   };
   for (int c = 0; c < CaveCount; ++c)
