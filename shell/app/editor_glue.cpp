@@ -27,8 +27,6 @@ void Refresh(Session& s) {
   s.window->MenusChanged();
 }
 
-bool InEditor(const Session& s) { return s.mode == ShellMode::Editor; }
-
 void Load(Session& s, CaveSetDocument& doc, EditorPort& port) {
   if (LoadCaves(s.editor, doc, port) != LoadOutcome::Loaded) return;
   Game& g = s.game;

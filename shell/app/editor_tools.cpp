@@ -5,12 +5,6 @@
 
 namespace gravlin {
 
-namespace {
-
-bool InEditor(const Session& s) { return s.mode == ShellMode::Editor; }
-
-}  // namespace
-
 void ChooseEditorTool(Session& s, DrawTool tool) {
   if (!InEditor(s)) return;
   ChooseTool(s.editor, tool);

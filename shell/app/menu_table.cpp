@@ -12,7 +12,6 @@ namespace gravlin {
 namespace {
 
 bool Always(const Session&) { return true; }
-bool InEditor(const Session& s) { return s.mode == ShellMode::Editor; }
 // From entering the editor until leaving it, test plays included, the menus
 // are the editor's.
 bool EditorOpen(const Session& s) { return s.editor.testMode; }

@@ -63,4 +63,7 @@ struct Session {
   EditorPort* editorPort = nullptr;  // the editor's questions and dialogs; null: none asked
 };
 
+// Whether the editor's screen is shown.
+inline bool InEditor(const Session& s) { return s.mode == ShellMode::Editor; }
+
 }  // namespace gravlin

@@ -69,6 +69,7 @@ TEST(DeferredAudioTest, OpensOnlyReadableMusicAndStaysSilentWithoutAPlayer) {
   EXPECT_TRUE(audio.Attached());
   std::ofstream(dir.path() / "Title.mid") << "MThd";
   EXPECT_FALSE(audio.OpenMusic((dir.path() / "Title.mid").string()));
+  // Without a player every call is a no-op (none may reach for the missing player).
   audio.SetEffects({SoundEffect{}});
   audio.PlayMusic();
   audio.Play(0);
