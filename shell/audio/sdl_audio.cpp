@@ -19,13 +19,8 @@ constexpr int FirstChannelCount = 32;
 constexpr int MaxChannelCount = 256;
 }  // namespace
 
-SdlAudio::SdlAudio(const std::string& soundFont, bool startNow) : soundFont_(soundFont) {
-  if (startNow) Start();
-}
-
-void SdlAudio::Start() {
-  if (!worker_.joinable()) worker_ = std::thread([this] { Work(soundFont_); });
-}
+SdlAudio::SdlAudio(const std::string& soundFont)
+    : soundFont_(soundFont), worker_([this] { Work(soundFont_); }) {}
 
 SdlAudio::~SdlAudio() {
   {
@@ -121,7 +116,6 @@ void SdlAudio::Work(const std::string& soundFont) {
 }
 
 bool SdlAudio::WaitUntilReady() {
-  Start();
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [&] { return ready_ && !effectsWaiting_ && !(musicWaiting_ && playWanted_) && !busy_; });
   return open_;

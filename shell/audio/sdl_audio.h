@@ -29,12 +29,9 @@ namespace gravlin {
 
 class SdlAudio final : public AudioPort {
  public:
-  // Starts opening the audio device, at once or at Start(); the sound font
+  // Starts opening the audio device on the player's thread; the sound font
   // is used for MIDI music.
-  explicit SdlAudio(const std::string& soundFont = DefaultSoundFont, bool startNow = true);
-  // Starts the player's thread if it has not started yet. Until then the
-  // player is as a device that is not ready yet.
-  void Start();
+  explicit SdlAudio(const std::string& soundFont = DefaultSoundFont);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
