@@ -44,7 +44,7 @@ void SetUpCave(Game& g, Host& host) {
     host.PrepareTestPlay();
     g.score = 0;
     g.lives = 1;
-    g.nextBonusLife = 500;
+    g.nextBonusLife = BonusLifeStep;
   }
 
   host.EnterPlayingMode();
@@ -76,7 +76,7 @@ void SetUpCave(Game& g, Host& host) {
   g.faceRight = g.blinkFlag = g.tapFlag = g.moved = false;
   g.delvinAnim = 0;
   g.curtainCount = 80;
-  g.magicState = 0;
+  g.magicState = MagicDormant;
   g.diamondsCollected = 0;
   g.amoebaCount = g.amoebaCountPrev = 0;
   g.amoebaRoom = g.amoebaActive = g.amoebaEnclosed = g.amoebaFastDone = false;

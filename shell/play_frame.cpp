@@ -89,8 +89,8 @@ void CellPainter::Draw(int code, int h, uint8_t variant, int left, int top) {
     case MagicWall:
       if (h == HintBoulderIntoMagic) Entering(tp_.Boulder(variant));
       else if (h == HintDiamondIntoMagic) Entering(tp_.Diamond());
-      if (g_.magicState == 0) Fixed(tp_.Wall());
-      else if (g_.magicState == 1) Fixed(tp_.MagicAnim());
+      if (g_.magicState == MagicDormant) Fixed(tp_.Wall());
+      else if (g_.magicState == MagicRunning) Fixed(tp_.MagicAnim());
       else Fixed(img::MagicWall + 8 * tp_.d.magicWall);
       break;
     case ExitClosed:
