@@ -133,8 +133,8 @@ SetSource DecompileCaveSet(const CaveSet& set) {
       std::vector<uint8_t> map = ReadMap(set, c, l);
       if (map != cave.map) level.map = std::move(map);
       for (int x = 0; x < 40; ++x) {
-        level.params.row22[static_cast<size_t>(x)] = Param(set, c, l, x, 22);
-        level.params.row23[static_cast<size_t>(x)] = Param(set, c, l, x, 23);
+        level.params.row22[static_cast<size_t>(x)] = Param(set, c, l, Row22Column(x));
+        level.params.row23[static_cast<size_t>(x)] = Param(set, c, l, Row23Column(x));
       }
     }
 

@@ -13,8 +13,8 @@ LevelParams DefaultParams(int cave) {
   }();
   LevelParams p;
   for (int x = 0; x < 40; ++x) {
-    p.row22[x] = Param(fresh, cave, 0, x, 22);
-    p.row23[x] = Param(fresh, cave, 0, x, 23);
+    p.row22[x] = Param(fresh, cave, 0, Row22Column(x));
+    p.row23[x] = Param(fresh, cave, 0, Row23Column(x));
   }
   // Slot 0's row 23 starts with the set record, not cave settings.
   for (int x = 0; x < 10; ++x) p.row23[x] = 0;
