@@ -88,7 +88,7 @@ std::string FormatCaveSource(int cave, const CaveSource& src) {
 
   const DemoSource& d = src.demo;
   if (d.present) {
-    out << "\ndemo\nlevel " << static_cast<int>(d.level) + 1 << "\n";
+    out << "\ndemo\nlevel " << (d.level < LevelCount ? std::to_string(d.level + 1) : "{" + Hex2(d.level) + "}") << "\n";
     if (d.amoebaSwitch != 65535) out << "amoeba-switch " << d.amoebaSwitch << "\n";
     if (d.magicExpiry != 65535) out << "magic-expiry " << d.magicExpiry << "\n";
     if (d.length) out << "length " << *d.length << "\n";
