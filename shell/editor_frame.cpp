@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "caves/editor/draw_tools.h"
-#include "engine/elements.h"
 #include "shell/element_pictures.h"
 #include "shell/play_frame.h"
 #include "shell/tile_pictures.h"
