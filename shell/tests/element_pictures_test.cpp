@@ -9,14 +9,7 @@ namespace gravlin {
 namespace {
 
 TilePictures Frame() {
-  Designs d;
-  d.boulder = 2;
-  d.dirt = 3;
-  d.steel = 1;
-  d.firefly = 2;
-  d.butterfly = 3;
-  d.diamond = 1;
-  d.exit = 2;
+  const Designs d{.boulder = 2, .dirt = 3, .steel = 1, .firefly = 2, .butterfly = 3, .diamond = 1, .exit = 2};
   return TilePictures(d, 5, 1);  // AnimStep 6, StageStep 1, HalfToggle 1
 }
 
