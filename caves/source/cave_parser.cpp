@@ -108,7 +108,7 @@ void MapLine(CaveReading& r, size_t& i, const Words& w) {
       r.seen.map = true;
       break;
     case Section::Level: {
-      std::optional<std::vector<uint8_t>>& levelMap = r.out.levels[r.level].map;
+      std::optional<std::vector<uint8_t>>& levelMap = r.out.levels[static_cast<size_t>(r.level)].map;
       if (levelMap) r.rep.Error(number, "level " + std::to_string(r.level + 1) + " has a second map");
       if (ReadMapBlock(r.lines, i, r.cave, map, r.rep)) levelMap = map;
       break;
@@ -122,7 +122,7 @@ void MapLine(CaveReading& r, size_t& i, const Words& w) {
 
 // Levels not written take the one before; level 1 takes the defaults.
 void FillLevelsUpTo(CaveSource& out, int from, int to) {
-  for (int l = std::max(from, 1); l <= to; ++l) out.levels[l].params = out.levels[l - 1].params;
+  for (int l = std::max(from, 1); l <= to; ++l) out.levels[static_cast<size_t>(l)].params = out.levels[static_cast<size_t>(l - 1)].params;
 }
 
 void LevelLine(CaveReading& r, const SourceLine& line, const Words& w) {
@@ -156,7 +156,7 @@ void LevelSettings(CaveReading& r, const SourceLine& line, const Words& w) {
     r.rep.Error(line.number, "settings come in pairs: name value");
     return;
   }
-  LevelParams& params = r.out.levels[r.level].params;
+  LevelParams& params = r.out.levels[static_cast<size_t>(r.level)].params;
   for (size_t k = 0; k < w.size(); k += 2) {
     const ParamInfo* p = FindParam(w[k]);
     if (!p) {

@@ -62,7 +62,7 @@ std::string FormatCaveSource(int cave, const CaveSource& src) {
 
   LevelParams before = DefaultParams(cave);
   for (int l = 0; l < LevelCount; ++l) {
-    const LevelSource& level = src.levels[l];
+    const LevelSource& level = src.levels[static_cast<size_t>(l)];
     out << "\nlevel " << l + 1 << "\n";
     int group = -1;
     std::string line;
@@ -153,7 +153,7 @@ bool WriteSourceFolder(const std::string& dir, const SetSource& src, std::string
   };
   if (!put(SetFileName, FormatSetSource(src))) return false;
   for (int c = 0; c < CaveCount; ++c)
-    if (!put(CaveFileName(c), FormatCaveSource(c, src.caves[c]))) return false;
+    if (!put(CaveFileName(c), FormatCaveSource(c, src.caves[static_cast<size_t>(c)]))) return false;
   return true;
 }
 
