@@ -93,8 +93,8 @@ inline CaveSet PlayableSet() {
       set[CellIndex(3, cave, level, 2)] = DiamondStationary;
       set[CellIndex(4, cave, level, 2)] = DiamondStationary;
       set[CellIndex(6, cave, level, 2)] = ExitClosed;
-      Param(set, cave, level, 1, 22) = 1;   // diamonds needed
-      Param(set, cave, level, 10, 22) = 2;  // InBox delay
+      Param(set, cave, level, PDiamonds) = 1;  // diamonds needed
+      Param(set, cave, level, PInBox) = 2;     // InBox delay
     }
   return set;
 }
