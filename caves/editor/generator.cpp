@@ -7,9 +7,9 @@ namespace gravlin {
 
 namespace {
 
-constexpr Row22 SeedColumn = GeneratorColumn(0);         // 12
+constexpr Row22 SeedColumn = GeneratorColumn(0);                             // 12
 constexpr Row22 ProbabilityColumn(int k) { return GeneratorColumn(1 + k); }  // 13..16
-constexpr Row22 InitialItemColumn = GeneratorColumn(5);  // 17
+constexpr Row22 InitialItemColumn = GeneratorColumn(5);                      // 17
 constexpr Row22 ItemColumn(int k) { return GeneratorColumn(6 + k); }         // 18..21
 
 }  // namespace
