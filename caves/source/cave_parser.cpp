@@ -244,7 +244,7 @@ bool ParseCaveSource(std::string_view text, const std::string& file, int cave, C
   SourceReporter rep(file, errors);
   out = FreshCave(cave);
   const std::vector<SourceLine> lines = SplitLines(text);
-  CaveReading r{rep, out, lines, cave, Section::Top, {}, -1, 0};
+  CaveReading r{.rep = rep, .out = out, .lines = lines, .cave = cave};
   Words w;
   for (size_t i = 0; i < lines.size(); ++i) {
     const SourceLine& line = lines[i];
