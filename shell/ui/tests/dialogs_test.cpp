@@ -117,7 +117,7 @@ TEST(NameEntryTest, GameOverWithAQualifyingScoreStoresTheNameAndWritesTheSet) {
   ASSERT_TRUE(f.StartWithSet());
   Game& g = f.s().game;
   f.Key(Qt::Key_Space);
-  ASSERT_TRUE(f.WaitFor([&] { return g.caveState == StatePlay && g.delvinBorn; }));
+  ASSERT_TRUE(f.StepUntil([&] { return g.caveState == StatePlay && g.delvinBorn; }));
   g.lives = 1;
   g.score = 777;
   WindowFixture::WhenModal([&](QWidget* w) {
@@ -140,7 +140,7 @@ TEST(NameEntryTest, GameOverWithAQualifyingScoreStoresTheNameAndWritesTheSet) {
   EXPECT_EQ(table[0].name, "A name far longer th");
   EXPECT_EQ(table[0].score, 777);
   // The title screen shows the table in turn with the picture.
-  ASSERT_TRUE(f.WaitFor([&] { return f.s().mode == ShellMode::Title; }));
+  ASSERT_TRUE(f.StepUntil([&] { return f.s().mode == ShellMode::Title; }));
 }
 
 TEST(NameEntryTest, EscapeAndItsRepeatLeaveTheDialogOpen) {
@@ -148,7 +148,7 @@ TEST(NameEntryTest, EscapeAndItsRepeatLeaveTheDialogOpen) {
   ASSERT_TRUE(f.StartWithSet());
   Game& g = f.s().game;
   f.Key(Qt::Key_Space);
-  ASSERT_TRUE(f.WaitFor([&] { return g.caveState == StatePlay && g.delvinBorn; }));
+  ASSERT_TRUE(f.StepUntil([&] { return g.caveState == StatePlay && g.delvinBorn; }));
   g.lives = 1;
   g.score = 300;
   bool openAfterEscape = false;
@@ -174,7 +174,7 @@ TEST(NameEntryTest, ClosingTheDialogEntersNothing) {
   ASSERT_TRUE(f.StartWithSet());
   Game& g = f.s().game;
   f.Key(Qt::Key_Space);
-  ASSERT_TRUE(f.WaitFor([&] { return g.caveState == StatePlay && g.delvinBorn; }));
+  ASSERT_TRUE(f.StepUntil([&] { return g.caveState == StatePlay && g.delvinBorn; }));
   g.lives = 1;
   g.score = 50;
   WindowFixture::WhenModal([&](QWidget* w) {
