@@ -51,7 +51,7 @@ class GeneratedData : public ::testing::Test {
     delete temp_;
   }
   static std::string Path(const std::string& relative) { return (*data_ / relative).string(); }
-  static test::TempDir* temp_;  // for the copies the tests make
+  static test::TempDir* temp_;  // for a copy of its own
   static fs::path* data_;
 };
 
@@ -69,15 +69,15 @@ std::map<std::string, std::vector<uint8_t>> AllFiles(const fs::path& dir) {
   return files;
 }
 
+// The other run is the build's own, which made the program folder.
 TEST_F(GeneratedData, IsByteIdenticalOnEveryRun) {
-  std::string error;
-  ASSERT_TRUE(GenerateGameData((temp_->path() / "b").string(), "", &error)) << error;
-  const auto a = AllFiles(*data_), b = AllFiles(temp_->path() / "b");
+  const auto a = AllFiles(*data_);
   EXPECT_EQ(a.size(), 6u + Translations().size() + 24u);
   for (const char* f : kGeneratedFiles) EXPECT_TRUE(a.count(f)) << f;
   for (const auto& [name, bytes] : a) {
-    ASSERT_TRUE(b.count(name)) << name;
-    EXPECT_TRUE(bytes == b.at(name)) << name << " differs between runs";
+    std::vector<uint8_t> b;
+    ASSERT_TRUE(ReadFileBytes((fs::path(GRAVLIN_PROGRAM_DIR) / name).string(), b, nullptr)) << name;
+    EXPECT_TRUE(bytes == b) << name << " differs between runs";
   }
 }
 

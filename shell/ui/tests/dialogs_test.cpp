@@ -123,7 +123,9 @@ TEST(NameEntryTest, GameOverWithAQualifyingScoreStoresTheNameAndWritesTheSet) {
   WindowFixture::WhenModal([&](QWidget* w) {
     ASSERT_EQ(w, f.input);
     EXPECT_EQ(w->windowTitle(), "High Score");
-    EXPECT_TRUE(f.input->Edit1->hasFocus());
+    // The name field has the focus once the dialog is the active window.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.input->Edit1->hasFocus(); }, 5000));
     EXPECT_TRUE(f.input->Edit1->text().isEmpty());
     QTest::keyClicks(f.input->Edit1, "A name far longer than twenty");
     EXPECT_EQ(f.input->Edit1->text(), "A name far longer th");
@@ -153,6 +155,7 @@ TEST(NameEntryTest, EscapeAndItsRepeatLeaveTheDialogOpen) {
   g.score = 300;
   bool openAfterEscape = false;
   WindowFixture::WhenModal([&](QWidget* w) {
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
     QTest::keyClicks(f.input->Edit1, "Kim");
     // Escape ended the game; its auto-repeat reaches the dialog.
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), true);
@@ -178,6 +181,7 @@ TEST(NameEntryTest, ClosingTheDialogEntersNothing) {
   g.lives = 1;
   g.score = 50;
   WindowFixture::WhenModal([&](QWidget* w) {
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
     QTest::keyClicks(f.input->Edit1, "Nobody");
     static_cast<QDialog*>(w)->reject();
   });
