@@ -41,7 +41,7 @@ inline std::vector<uint8_t> ImagePackBytes(int count, int size) {
   for (int i = 0; i < count; ++i) {
     Picture p;
     p.width = p.height = size;
-    p.pixels.assign(static_cast<size_t>(size) * size, 0x102030u + static_cast<uint32_t>(i) * 0x010101u);
+    p.pixels.assign(static_cast<size_t>(size) * static_cast<size_t>(size), 0x102030u + static_cast<uint32_t>(i) * 0x010101u);
     pack.items.push_back(PackerImageItem(EncodeBmp(p)));
   }
   return WriteImagePack(pack);
