@@ -43,7 +43,7 @@ std::unique_ptr<Game> BusyCave() {
   g->caveState = StatePlay;
   g->delvinBorn = true;
   g->magicState = 1;
-  g->delvinAnim = 41;
+  g->delvinPose = DelvinPose::WalkingRight;
   g->cave.diamondsNeeded = 50;
   g->timeLeft = 100;
   g->score = 123456;
