@@ -128,6 +128,62 @@ TEST_F(CaveFlowTest, SetUpResetsTheCaveState) {
   EXPECT_TRUE(Events().caveSetUp) << "the scroll stops and the flash ends";
 }
 
+// A frame reports what the rules did since the frame before, each once: a
+// set-up by a command between frames comes with the next frame, a diamond
+// taken with the frame after it.
+TEST_F(CaveFlowTest, FramesReportTheScreenEventsOnce) {
+  StartGame(g, host);
+  FrameReport r = Frame();
+  EXPECT_TRUE(r.ran);
+  EXPECT_TRUE(r.events.caveSetUp);
+  EXPECT_FALSE(r.events.flashStarted || r.events.bannerStarted);
+  r = Frame();
+  EXPECT_TRUE(r.ran);
+  EXPECT_FALSE(r.events.caveSetUp);
+  ASSERT_TRUE(FramesUntilState(StatePlay));
+
+  g.cave.diamondsNeeded = 1;
+  g.score = 499;
+  g.lives = 3;
+  g.nextBonusLife = 500;
+  TakeDiamond(g, host);
+  r = Frame();
+  EXPECT_TRUE(r.events.flashStarted);
+  EXPECT_TRUE(r.events.bannerStarted);
+  EXPECT_FALSE(r.events.caveSetUp);
+  r = Frame();
+  EXPECT_FALSE(r.events.flashStarted || r.events.bannerStarted || r.events.caveSetUp);
+
+  // A flash raised before a set-up ends with it.
+  g.diamondsCollected = 0;
+  TakeDiamond(g, host);
+  SetUpCave(g, host);
+  r = Frame();
+  EXPECT_TRUE(r.events.caveSetUp);
+  EXPECT_FALSE(r.events.flashStarted);
+}
+
+// The frame is drawn between GameFrame and EndGameFrame: it shows the
+// SubFrame and the state of the frame's rules; the time-out and the next
+// SubFrame come after it.
+TEST_F(CaveFlowTest, TheFrameIsShownBeforeItsTimeOutAndNextSubFrame) {
+  StartAt(0, 0);
+  g.subFrame = 3;
+  g.timeLeft = 0;
+  GameFrame(g, host, keys);
+  EXPECT_EQ(g.subFrame, 3);
+  EXPECT_EQ(g.caveState, StatePlay);
+  EndGameFrame(g, host, keys);
+  EXPECT_EQ(g.subFrame, 4);
+  EXPECT_EQ(g.caveState, StateOutOfTime);
+  EXPECT_EQ(g.savedSubFrame, 3);
+  EXPECT_TRUE(GameTimerTick(g, host, keys).ran) << "in playing mode a tick runs a frame";
+  host.mode = ShellMode::Title;
+  const uint8_t sub = g.subFrame;
+  EXPECT_FALSE(GameTimerTick(g, host, keys).ran);
+  EXPECT_EQ(g.subFrame, sub);
+}
+
 TEST_F(CaveFlowTest, ContinuePointIsWrittenAndSaved) {
   g.currentCave = 6;
   g.currentLevel = 3;
