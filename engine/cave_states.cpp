@@ -36,7 +36,7 @@ void Reveal(Game& g, int a, int i) {
 // The input polls of the rest of a frame, one for each of the 13 view rows
 // the shell draws: the flags are cleared after the first ten, so a scan sees
 // what was polled over the last three of the frame before it.
-void PollAfterRules(Game& g, InputDevice& device) {
+void PollRestOfFrame(Game& g, InputDevice& device) {
   for (int row = 0; row < 13; ++row) {
     PollInput(g, device);
     if (row < 10) g.input.Clear();
@@ -159,7 +159,7 @@ FrameReport GameFrame(Game& g, Host& host, InputDevice& device) {
 }
 
 void EndGameFrame(Game& g, Host& host, InputDevice& device) {
-  PollAfterRules(g, device);
+  PollRestOfFrame(g, device);
 
   if (g.timeLeft == 0 && g.caveState < StateBonusCount) {
     if (g.demo.recording) {
