@@ -416,5 +416,29 @@ TEST_F(EditorGlue, ATestPlayWhosePackFailsLeavesTheEditorAsItWas) {
   EXPECT_EQ(f.s.graphics.images.size(), 4);
 }
 
+// A demo recorded at another level plays from the editor after the shown
+// level's fields are stored into that level, not into the demo's.
+TEST_F(EditorGlue, PlayingADemoOfAnotherLevelStoresTheShownLevelsFields) {
+  OpenEditor(f.s);
+  RunEditorCommand(f.s, EditorCommand::NextLevel);
+  RunEditorCommand(f.s, EditorCommand::NextLevel);
+  ASSERT_EQ(g().currentLevel, 2);
+  f.Key('D', true);
+  ASSERT_TRUE(g().demo.recording);
+  ASSERT_TRUE(f.RunUntil([&] { return f.s.mode == ShellMode::Editor; }));
+  ASSERT_TRUE(DemoStored(g().caveSet, 0));
+  RunEditorCommand(f.s, EditorCommand::PreviousLevel);
+  RunEditorCommand(f.s, EditorCommand::PreviousLevel);
+  ASSERT_EQ(g().currentLevel, 0);
+  const uint8_t demoLevelTime = Param(g().caveSet, 0, 2, PCaveTime);
+  const int typed = demoLevelTime == 77 ? 78 : 77;
+  EditorFieldTyped(f.s, FieldCaveTime, std::to_string(typed));
+  f.Key('D');
+  ASSERT_TRUE(g().demo.playing);
+  EXPECT_EQ(g().currentLevel, 2);
+  EXPECT_EQ(Param(g().caveSet, 0, 0, PCaveTime), typed);
+  EXPECT_EQ(Param(g().caveSet, 0, 2, PCaveTime), demoLevelTime);
+}
+
 }  // namespace
 }  // namespace gravlin::test
