@@ -1,6 +1,7 @@
 #include "shell/play_frame.h"
 
 #include "engine/move_hint.h"
+#include "shell/delvin_picture.h"
 #include "shell/element_pictures.h"
 #include "shell/status_line.h"
 #include "shell/tile_pictures.h"
@@ -70,7 +71,8 @@ class CellPainter {
 
 int CellPainter::Picture(Look look, uint8_t variant) const {
   switch (look) {
-    case Look::Delvin: return g_.delvinAnim == 0 ? img::DelvinStill : g_.delvinAnim + tp_.anim;
+    case Look::Delvin:
+      return g_.delvinPose == DelvinPose::Standing ? img::DelvinStill : DelvinRow(g_.delvinPose) + tp_.anim;
     case Look::MagicWallByState:
       if (g_.magicState == MagicDormant) return tp_.Wall();
       if (g_.magicState == MagicRunning) return tp_.MagicAnim();
@@ -145,7 +147,7 @@ void CellPainter::OnTop(PlayExtra extra, int h, uint8_t variant, int pic) {
       break;
     case PlayExtra::InExit:
       // He entered moving, so this is always a walking row.
-      if (g_.caveState != StateClosingCurtain) Slid(g_.delvinAnim + tp_.anim);
+      if (g_.caveState != StateClosingCurtain) Slid(DelvinRow(g_.delvinPose) + tp_.anim);
       break;
     default: break;
   }
