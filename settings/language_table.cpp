@@ -34,6 +34,7 @@ constexpr std::array<LanguageText, kLanguageTextCount> kTexts = {{
     {"Menu", "Close", "Close"},
     {"Menu", "HighScore", "High Score"},
     {"Menu", "Tools", "Tools"},
+    {"Menu", "Guide", "Player's guide"},
     // [Editor]
     {"Editor", "CaveTime", "Cave time"},
     {"Editor", "MagicTime", "Magic time"},

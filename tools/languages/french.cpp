@@ -30,6 +30,7 @@ constexpr Translation kFrench[] = {
     {"Menu", "Close", "Fermer"},
     {"Menu", "HighScore", "Meilleurs scores"},
     {"Menu", "Tools", "Outils"},
+    {"Menu", "Guide", "Guide du joueur"},
 
     {"Editor", "CaveTime", "Temps"},
     {"Editor", "MagicTime", "T. magique"},

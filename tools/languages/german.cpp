@@ -30,6 +30,7 @@ constexpr Translation kGerman[] = {
     {"Menu", "Close", "Schließen"},
     {"Menu", "HighScore", "Bestenliste"},
     {"Menu", "Tools", "Werkzeuge"},
+    {"Menu", "Guide", "Anleitung für Spieler"},
 
     {"Editor", "CaveTime", "Höhlenzeit"},
     {"Editor", "MagicTime", "Magiezeit"},

@@ -30,6 +30,7 @@ constexpr Translation kSpanish[] = {
     {"Menu", "Close", "Cerrar"},
     {"Menu", "HighScore", "Mejores puntuaciones"},
     {"Menu", "Tools", "Herramientas"},
+    {"Menu", "Guide", "Guía del jugador"},
 
     {"Editor", "CaveTime", "Tiempo"},
     {"Editor", "MagicTime", "T. mágico"},

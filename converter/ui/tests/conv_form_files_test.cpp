@@ -81,7 +81,7 @@ TEST_F(FormTest, SaveAndOpenGvc) {
   script.answers = {Q(dir.File("no/such/folder/x.gvc"))};
   form->SaveGVC->click();
   ASSERT_EQ(script.messages.size(), 1u);
-  EXPECT_TRUE(script.messages[0].startsWith("Saving GVC... ERROR:Cannot write ")) << script.messages[0].toStdString();
+  EXPECT_TRUE(script.messages[0].startsWith("Saving GVC... ERROR:cannot write ")) << script.messages[0].toStdString();
   EXPECT_TRUE(script.messages[0].endsWith(": No such file or directory!")) << script.messages[0].toStdString();
 }
 
