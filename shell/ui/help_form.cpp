@@ -67,7 +67,7 @@ void THelpForm::ShowAbout() {
   setWindowTitle(Qs(s_.language.Text("Menu", "Info")));
   BAboutClose->setText(Qs(s_.language.Text("Menu", "Close")));
   // The language may have changed since the last time.
-  const QString guide = Qs(s_.language.Text("Menu", "Guide"));
+  const QString guide = Qs(s_.language.Text("Messages", "Guide"));
   ASLink1->setText("<a href=\"" + GuideLink(s_.folders.data, s_.language.Source()) + "\">" + guide.toHtmlEscaped() +
                    "</a>");
   ASLink1->setAccessibleName(guide);

@@ -67,7 +67,7 @@ int RunWindow(int argc, char** argv, std::vector<std::string> args) {
   // The game runs on with what it could read; the player learns which
   // folder failed and why.
   if (!problems.empty()) {
-    QString text;
+    QString text = Qs(form->session().language.Text("Messages", "StartProblems")) + "\n";
     for (const std::string& p : problems) text += Qs(p) + "\n";
     QMessageBox::warning(form, "Gravlin", text.trimmed());
   }

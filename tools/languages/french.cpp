@@ -30,7 +30,6 @@ constexpr Translation kFrench[] = {
     {"Menu", "Close", "Fermer"},
     {"Menu", "HighScore", "Meilleurs scores"},
     {"Menu", "Tools", "Outils"},
-    {"Menu", "Guide", "Guide du joueur"},
 
     {"Editor", "CaveTime", "Temps"},
     {"Editor", "MagicTime", "T. magique"},
@@ -185,6 +184,9 @@ constexpr Translation kFrench[] = {
     {"Generator", "Item4", "Élément 4"},
     {"Generator", "Generate", "Générer"},
     {"Generator", "InitialItem", "Élément de base"},
+    {"Messages", "Guide", "Guide du joueur"},
+    {"Messages", "StartProblems", "Gravlin continue sans ceci :"},
+    {"Messages", "CannotUse", "Ce fichier est inutilisable :"},
 };
 
 }  // namespace

@@ -30,7 +30,6 @@ constexpr Translation kSpanish[] = {
     {"Menu", "Close", "Cerrar"},
     {"Menu", "HighScore", "Mejores puntuaciones"},
     {"Menu", "Tools", "Herramientas"},
-    {"Menu", "Guide", "Guía del jugador"},
 
     {"Editor", "CaveTime", "Tiempo"},
     {"Editor", "MagicTime", "T. mágico"},
@@ -185,6 +184,9 @@ constexpr Translation kSpanish[] = {
     {"Generator", "Item4", "Elemento 4"},
     {"Generator", "Generate", "Generar"},
     {"Generator", "InitialItem", "Elemento inicial"},
+    {"Messages", "Guide", "Guía del jugador"},
+    {"Messages", "StartProblems", "Gravlin sigue sin esto:"},
+    {"Messages", "CannotUse", "Este archivo no se puede usar:"},
 };
 
 }  // namespace

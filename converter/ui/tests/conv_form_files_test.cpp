@@ -15,7 +15,7 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-TEST_F(FormTest, ImportC64FileDecodesAndShowsEachMessage) {
+TEST_F(FormTest, ImportC64FileDecodesAndListsItsMessagesInOneBox) {
   C64Image image = FirstGameImage();
   FirstGameCave a;
   a.commands = {0x02, 45, 4, 0x02, 3, 3, 0xFF};  // one SET message per level
@@ -30,9 +30,12 @@ TEST_F(FormTest, ImportC64FileDecodesAndShowsEachMessage) {
   EXPECT_EQ(script.calls[0].filter, "C64 files (memory dumps) (*)");
   EXPECT_EQ(form->SetName(), "Game");
   EXPECT_EQ(form->Set().currentCave, 0);
-  ASSERT_EQ(script.messages.size(), 5u);
-  EXPECT_EQ(script.messages[0], "Cave A/1 ERROR: Value out of range! (SET)");
-  EXPECT_EQ(script.messages[4], "Cave A/5 ERROR: Value out of range! (SET)");
+  // One box lists the import's messages, one a line.
+  ASSERT_EQ(script.messages.size(), 1u);
+  const QStringList lines = script.messages[0].split('\n');
+  ASSERT_EQ(lines.size(), 5);
+  EXPECT_EQ(lines[0], "Cave A/1 ERROR: Value out of range! (SET)");
+  EXPECT_EQ(lines[4], "Cave A/5 ERROR: Value out of range! (SET)");
   EXPECT_EQ(Caves()[CellIndex(3, 0, 0, 1)], Wall);
   EXPECT_EQ(PreviewColour(3, 1), TileColour(6));
 

@@ -109,7 +109,7 @@ TEST(AboutBoxTest, ShowsTheVersionAndTheGuideLinkCentredOnTheMainWindow) {
     EXPECT_EQ(f.help->BAboutClose->text(), "Close");
     EXPECT_TRUE(f.help->findChild<QLabel*>("ProgramName")->text().contains("GRAVLIN 2.1"));
     EXPECT_TRUE(f.help->ASLink1->text().contains("guide/English.html")) << f.help->ASLink1->text().toStdString();
-    EXPECT_TRUE(f.help->ASLink1->text().contains("Player&#39;s guide")) << f.help->ASLink1->text().toStdString();
+    EXPECT_TRUE(f.help->ASLink1->text().contains(">Player's guide</a>")) << f.help->ASLink1->text().toStdString();
     EXPECT_EQ(f.help->ASLink1->accessibleName(), "Player's guide");
     const QPoint c = w->frameGeometry().center(), m = f.form->frameGeometry().center();
     EXPECT_LE((c - m).manhattanLength(), 4);
