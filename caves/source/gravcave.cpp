@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "base/file_failure.h"
@@ -104,11 +105,22 @@ struct PlayOptions {
   std::string problem;  // why the options were refused
 };
 
+// What each option of play and solve takes; nullptr for a word that is none.
+const char* ValueOf(const std::string& option) {
+  static const std::pair<const char*, const char*> kValues[] = {
+      {"--level", "a level 1..5"}, {"--every", "a number of scans"}, {"--seeds", "a number of seeds"},
+      {"--scans", "a number of scans"}, {"--moves", "a move script"}};
+  for (const auto& [name, value] : kValues)
+    if (option == name) return value;
+  return nullptr;
+}
+
 bool ParseOptions(const std::vector<std::string>& args, size_t from, PlayOptions& o) {
   for (size_t i = from; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (i + 1 >= args.size()) {
-      o.problem = "missing value after " + a;
+    const char* wants = ValueOf(a);
+    if (!wants || i + 1 >= args.size()) {
+      o.problem = wants ? a + " needs " + wants : "unexpected argument " + a;
       return false;
     }
     const std::string& v = args[++i];
@@ -229,7 +241,12 @@ int main(int argc, char** argv) {
     if (!ParseOptions(args, 3, o)) return ReportBadCommandLine(std::cerr, kProgram, o.problem);
     return command == "play" ? Play(args[1], cave, o) : Solve(args[1], cave, o);
   }
-  if (command == "compile" || command == "decompile" || command == "play" || command == "solve")
-    return ReportBadCommandLine(std::cerr, kProgram, "wrong number of arguments for " + command);
+  if (command == "compile" || command == "decompile") {
+    if (args.size() > 3) return ReportBadCommandLine(std::cerr, kProgram, "unexpected argument " + args[3]);
+    return ReportBadCommandLine(std::cerr, kProgram, "wrong number of arguments for " + command + ": it takes " +
+                                                         (command == "compile" ? "DIR OUT.gvc" : "SET.gvc DIR"));
+  }
+  if (command == "play" || command == "solve")
+    return ReportBadCommandLine(std::cerr, kProgram, "wrong number of arguments for " + command + ": it takes DIR CAVE");
   return ReportBadCommandLine(std::cerr, kProgram, "unknown command " + command);
 }

@@ -147,6 +147,10 @@ TEST(ProgramOptionsTest, FileFailuresSayWhy) {
        "gravconv: cannot open " + missing + ": No such file or directory\n"},
       {GRAVCONV_BIN, "--import " + at + "ours.prg -o " + at + "x.gvc", 1,
        "gravconv: cannot import " + at + "ours.prg: it is a Gravlin cave set, not C64 data (open it as a cave set)\n"},
+      // A read past the end of a short file names where the file really ends.
+      {GRAVCONV_BIN, "--import " + shortSet + " -o " + at + "x.gvc", 1,
+       "ERROR: Unexpected end of file at position 6, import stopped!\ngravconv: import of " + shortSet +
+           " stopped: an error in the cave data; " + at + "x.gvc holds what was decoded\n"},
       {GRAVCONV_BIN, "--export-gvl " + set + " --cave A --level 1 -o " + folder, 1,
        "gravconv: cannot write " + folder + ": Is a directory\n"},
       // Option errors name the option and what it wants.
@@ -161,6 +165,14 @@ TEST(ProgramOptionsTest, FileFailuresSayWhy) {
        "gravconv: bad command line: unexpected argument stray (see gravconv --help)\n"},
       {GRAVCONV_BIN, "--import " + missing + " -o", 2,
        "gravconv: bad command line: -o needs a file to write (see gravconv --help)\n"},
+      {GRAVCAVE_BIN, "decompile " + set + " " + at + "out extra", 2,
+       "gravcave: bad command line: unexpected argument extra (see gravcave --help)\n"},
+      {GRAVCAVE_BIN, "play " + at + " A --level", 2,
+       "gravcave: bad command line: --level needs a level 1..5 (see gravcave --help)\n"},
+      {GRAVCAVE_BIN, "play " + at + " A stray", 2,
+       "gravcave: bad command line: unexpected argument stray (see gravcave --help)\n"},
+      {GRAVPACK_BIN, "list x.gvg extra", 2, "gravpack: bad command line: unexpected argument extra (see gravpack --help)\n"},
+      {GRAVPACK_BIN, "list " + missing, 1, "gravpack: list failed: cannot open " + missing + ": No such file or directory\n"},
   };
   for (const Case& c : cases) {
     const test::Run r = test::RunCommand(kNoDisplay + c.program + " " + c.args);
