@@ -119,7 +119,7 @@ int ExportGvl(const BatchArgs& a, std::ostream& err) {
 
 std::string BatchUsage() {
   return "usage:\n"
-         "  gravconv                      open the converter window\n"
+         "  gravconv [FILE]               open the converter window (with a .gvc, .gvl or C64 file)\n"
          "  gravconv --import INPUT -o OUT.gvc [--into SET.gvc] [--cave LETTER] [--level N]\n"
          "  gravconv --export-gvl SET.gvc --cave LETTER --level N -o OUT.gvl\n"
          "  gravconv --help | --version\n"

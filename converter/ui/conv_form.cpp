@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "caves/cave_set_file.h"
 #include "converter/batch.h"
 #include "converter/c64_import.h"
 #include "converter/cave_shift.h"
@@ -257,7 +258,9 @@ void GFConvForm::OpenGVCClick() {
 
 void GFConvForm::ReadSet(const QString& path) {
   if (!ReadConverterSetFile(path.toStdString(), conv_.caves)) {
-    Say(LoadGvcErrorMessage);
+    // The converter's own words, then why.
+    const std::string why = CaveSetFileProblem(path.toStdString());
+    Say(std::string(LoadGvcErrorMessage) + (why.empty() ? "" : "\n" + why));
     return;
   }
   setName_ = QString::fromStdString(SetNameFromPath(path.toStdString()));
