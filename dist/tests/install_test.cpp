@@ -124,6 +124,11 @@ TEST_F(InstallTest, InstalledFilesAreCompleteAndValid) {
   const std::string entry = test::Slurp((prefix_ / share / "applications/org.gravlin.Gravlin.desktop").string());
   EXPECT_NE(entry.find("\nMimeType=application/x-gravlin-cave-set;\n"), std::string::npos) << entry;
   EXPECT_NE(entry.find("\nStartupWMClass=Gravlin\n"), std::string::npos) << entry;
+  // The converter is a tool, not a game, and opens the file it is given.
+  const std::string converter = test::Slurp((prefix_ / share / "applications/org.gravlin.Gravconv.desktop").string());
+  EXPECT_NE(converter.find("\nExec=gravconv %f\n"), std::string::npos) << converter;
+  EXPECT_NE(converter.find("\nMimeType=application/x-gravlin-cave;\n"), std::string::npos) << converter;
+  EXPECT_EQ(converter.find("Game;"), std::string::npos) << converter;
 
   for (const char* page : {"man6/gravlin.6", "man1/gravconv.1", "man1/gravpack.1", "man1/gravcave.1"}) {
     const test::Run r = test::RunCommand("groff -man -ww -z " + (prefix_ / man / page).string());

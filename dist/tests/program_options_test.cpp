@@ -180,6 +180,25 @@ TEST(ProgramOptionsTest, FileFailuresSayWhy) {
     EXPECT_EQ(r.err, c.err) << c.program << " " << c.args;
   }
   EXPECT_FALSE(fs::exists(at + "blank.gvc"));
+
+  // A file the user may not read; root reads anything, so it runs as nobody.
+  const std::string locked = at + "locked.gvc";
+  fs::copy_file(GRAVLIN_SHIPPED_SET, locked);
+  fs::permissions(locked, fs::perms::none);
+  fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec);
+  const std::string asUser = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  const std::pair<const char*, std::string> unreadable[] = {
+      {GRAVLIN_BIN, "--replay " + locked},
+      {GRAVCAVE_BIN, "decompile " + locked + " " + at + "out"},
+      {GRAVCONV_BIN, "--import " + locked + " -o " + at + "x.gvc"},
+  };
+  for (const auto& [program, args] : unreadable) {
+    const test::Run r = test::RunCommand(asUser + kNoDisplay + program + " " + args);
+    const std::string name = fs::path(program).filename().string();
+    EXPECT_EQ(r.status, 1) << program << " " << args;
+    EXPECT_EQ(r.err, name + ": cannot open " + locked + ": Permission denied\n") << program << " " << args;
+  }
   fs::remove_all(dir);
 }
 
