@@ -1,5 +1,6 @@
 #include "shell/picture_list.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace gravlin {
@@ -30,6 +31,8 @@ PreparedPicture Prepare(Picture picture) {
     }
   }
   out.rowFirst.push_back(static_cast<uint32_t>(out.runs.size()));
+  out.opaque = out.runs.size() == static_cast<size_t>(p.height) &&
+               std::all_of(out.runs.begin(), out.runs.end(), [&](const OpaqueRun& r) { return r.start == 0 && r.length == p.width; });
   return out;
 }
 

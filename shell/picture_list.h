@@ -20,6 +20,8 @@ struct PreparedPicture {
   std::vector<OpaqueRun> runs;
   // runs[rowFirst[y] .. rowFirst[y + 1]) belong to row y; height + 1 entries.
   std::vector<uint32_t> rowFirst;
+  bool opaque = false;  // every row is one run across the whole width
+
 
   bool Drawable() const { return !picture.Empty() && rowFirst.size() == static_cast<size_t>(picture.height) + 1; }
 };
