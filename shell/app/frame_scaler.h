@@ -28,18 +28,26 @@ struct ConstPixelRect {
 
 class FrameScaler {
  public:
-  // Fills all of `to` with `from` scaled to its size.
+  // Fills all of `to` with `from` scaled to its size, every pixel opaque
+  // (alpha 0xFF).
   void Scale(ConstPixelRect from, PixelRect to, FrameScaling scaling);
 
  private:
   // Source pixel and weight (0..256) of the next pixel for every target
   // column and row.
   struct Axis {
-    std::vector<int32_t> index;
+    std::vector<int32_t> index, next;  // next: the pixel after index, within the frame
     std::vector<uint16_t> weight;
     int from = 0, to = 0;
     FrameScaling scaling = FrameScaling::Sharp;
+    // The same by source pixel, when each takes up to SpanPure whole target
+    // pixels and then at most one mixed with the next: how many of each.
+    static constexpr int SpanPure = 4;
+    std::vector<uint8_t> pure, mixed;
+    std::vector<uint16_t> mixWeight;
+    bool spans = false;
     void Make(int from, int to, FrameScaling scaling);
+    void MakeSpans();
   };
   void Blocks(ConstPixelRect from, PixelRect to, int factor);
   void Resampled(ConstPixelRect from, PixelRect to);

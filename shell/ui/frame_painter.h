@@ -19,6 +19,9 @@ class FramePainter {
   FramePlacement Paint(QPainter& p, const QImage& frame, int width, int height, double dpr, FrameScaling scaling);
 
  private:
+  // The image the painter writes into, when the frame can be scaled straight
+  // into it; null otherwise.
+  static QImage* DirectTarget(QPainter& p, const FramePlacement& at, double dpr);
   FrameScaler scaler_;
   QImage scaled_;
 };

@@ -66,7 +66,7 @@ TEST(FrameScalerTest, WholeFactorsGiveBlocksOfEqualPixelsInBothModes) {
     Pixels out(9, 6, 0xDEADBEu);
     scaler.Scale(frame.In(), out.Out(), mode);
     for (int y = 0; y < 6; ++y)
-      for (int x = 0; x < 9; ++x) EXPECT_EQ(out.At(x, y), frame.At(x / 3, y / 3)) << x << "," << y;
+      for (int x = 0; x < 9; ++x) EXPECT_EQ(out.At(x, y), 0xFF000000u | frame.At(x / 3, y / 3)) << x << "," << y;
   }
 }
 
@@ -83,8 +83,8 @@ TEST(FrameScalerTest, SmoothBlendsByCoverageAndSharpTakesTheNearestPixel) {
   scaler.Scale(frame.In(), sharp.Out(), Sharp);
   const uint32_t expectedSharp[] = {0x000000, 0x000000, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
   for (int x = 0; x < 5; ++x) {
-    EXPECT_EQ(smooth.At(x, 0), expectedSmooth[x]) << x;
-    EXPECT_EQ(sharp.At(x, 0), expectedSharp[x]) << x;
+    EXPECT_EQ(smooth.At(x, 0), 0xFF000000u | expectedSmooth[x]) << x;
+    EXPECT_EQ(sharp.At(x, 0), 0xFF000000u | expectedSharp[x]) << x;
   }
 }
 
@@ -113,10 +113,10 @@ TEST(FrameScalerTest, SmallerTargetsStillShowTheWholeFrame) {
   Pixels sharp(2, 2), smooth(2, 2);
   scaler.Scale(frame.In(), sharp.Out(), Sharp);
   scaler.Scale(frame.In(), smooth.Out(), Smooth);
-  EXPECT_EQ(sharp.At(1, 1), 0xFFFFFFu);
-  EXPECT_EQ(sharp.At(0, 0), 0u);
+  EXPECT_EQ(sharp.At(1, 1), 0xFFFFFFFFu);
+  EXPECT_EQ(sharp.At(0, 0), 0xFF000000u);
   EXPECT_GT(smooth.At(1, 1) & 0xFF, 0u);
-  EXPECT_EQ(smooth.At(0, 0), 0u);
+  EXPECT_EQ(smooth.At(0, 0), 0xFF000000u);
 }
 
 }  // namespace
