@@ -282,8 +282,11 @@ void TGravlinForm::changeEvent(QEvent* e) {
 }
 
 void TGravlinForm::ShowAsLeft() {
-  if (s_.config.window.maximised) showMaximized();
-  else show();
+  // Shown at its own size first, which stays its size to come back to
+  // (and its size where nothing maximises windows).
+  const bool maximised = s_.config.window.maximised;
+  show();
+  if (maximised) showMaximized();
 }
 
 void TGravlinForm::LayoutChanged() {
