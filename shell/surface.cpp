@@ -120,6 +120,13 @@ void Blit(Surface& s, const PictureList& list, int index, int x, int y) {
   const OpaqueRun* runs = pp->runs.data();
   const uint32_t* rowFirst = pp->rowFirst.data();
   if (x >= 0 && x + p.width <= s.width) {
+    if (pp->rowRun.size() == static_cast<size_t>(p.height)) {
+      // Sprites whose rows are one run each (or none): no list to walk.
+      const OpaqueRun* row = pp->rowRun.data();
+      for (int py = y0; py < y1; ++py, dstTop += stride, srcTop += p.width)
+        CopyPixels(dstTop + row[py].start, srcTop + row[py].start, static_cast<size_t>(row[py].length));
+      return;
+    }
     for (int py = y0; py < y1; ++py, dstTop += stride, srcTop += p.width)
       for (uint32_t r = rowFirst[py]; r < rowFirst[py + 1]; ++r)
         CopyPixels(dstTop + runs[r].start, srcTop + runs[r].start, static_cast<size_t>(runs[r].length));
