@@ -32,6 +32,13 @@ FramePlacement PlaceFrame(int fw, int fh, int tw, int th, FrameScaling scaling) 
   return p;
 }
 
+TargetRect FrameRectInTarget(const FramePlacement& p, int fw, int fh, int x, int y, int w, int h) {
+  if (p.Empty() || fw <= 0 || fh <= 0) return {};
+  const auto across = [&](int v) { return p.x + static_cast<int>(static_cast<int64_t>(v) * p.width / fw); };
+  const auto down = [&](int v) { return p.y + static_cast<int>(static_cast<int64_t>(v) * p.height / fh); };
+  return {across(x), down(y), across(x + w) - across(x), down(y + h) - down(y)};
+}
+
 FramePixel FramePixelAt(const FramePlacement& p, int fw, int fh, double lx, double ly, double dpr) {
   if (p.Empty()) return {-1, -1};
   if (!(dpr > 0)) dpr = 1;

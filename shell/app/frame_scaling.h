@@ -22,6 +22,15 @@ int DevicePixels(int logical, double dpr);
 // The rectangle of a frame of fw x fh in a target of tw x th device pixels.
 FramePlacement PlaceFrame(int fw, int fh, int tw, int th, FrameScaling scaling);
 
+struct TargetRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  friend bool operator==(const TargetRect&, const TargetRect&) = default;
+};
+
+// Where the frame's rectangle (x, y, w, h) lands in the target (device
+// pixels): for controls that lie over the frame.
+TargetRect FrameRectInTarget(const FramePlacement& p, int fw, int fh, int x, int y, int w, int h);
+
 struct FramePixel {
   int x = 0, y = 0;
   friend bool operator==(const FramePixel&, const FramePixel&) = default;

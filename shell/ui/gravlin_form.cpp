@@ -258,6 +258,17 @@ void TGravlinForm::PlaceClient() {
   if (panel) {
     DXDraw->setGeometry(0, 0, p.surfaceWidth, p.surfaceHeight);
     PlacePanel(applied_);
+    // The surface lies at the client's corner: its pixels are the client's.
+    const double dpr = DXDraw->devicePixelRatioF();
+    const FramePlacement at =
+        PlaceFrame(applied_.surfaceWidth, applied_.surfaceHeight, DevicePixels(p.surfaceWidth, dpr),
+                   DevicePixels(p.surfaceHeight, dpr), s_.config.window.smooth ? FrameScaling::Smooth : FrameScaling::Sharp);
+    Panel().PlaceOnSurface([&](const QRect& r) {
+      const TargetRect t =
+          FrameRectInTarget(at, applied_.surfaceWidth, applied_.surfaceHeight, r.x(), r.y(), r.width(), r.height());
+      return QRect(static_cast<int>(std::lround(t.x / dpr)), static_cast<int>(std::lround(t.y / dpr)),
+                   static_cast<int>(std::lround(t.width / dpr)), static_cast<int>(std::lround(t.height / dpr)));
+    });
   } else {
     DXDraw->setGeometry(client_->rect());
   }

@@ -46,6 +46,10 @@ TEST(FrameScalingTest, TheFrameTakesTheLargestWholeFactorOrIsFitted) {
     EXPECT_EQ(FramePixelAt(p, c.fw, c.fh, c.mx, c.my, c.dpr), c.pixel) << c.what;
   }
   EXPECT_TRUE(PlaceFrame(800, 504, 0, 700, Sharp).Empty());
+  // A control over the frame follows it: the editor's Graphics set button.
+  EXPECT_EQ(FrameRectInTarget({0, 0, 800, 472, 1}, 800, 472, 634, 446, 161, 20), (TargetRect{634, 446, 161, 20}));
+  EXPECT_EQ(FrameRectInTarget({50, 0, 1600, 944, 2}, 800, 472, 634, 446, 161, 20), (TargetRect{1318, 892, 322, 40}));
+  EXPECT_EQ(FrameRectInTarget({0, 35, 1000, 590, 0}, 800, 472, 0, 0, 800, 472), (TargetRect{0, 35, 1000, 590}));
   EXPECT_EQ(FramePixelAt(FramePlacement{}, 800, 504, 10, 10, 1), (FramePixel{-1, -1}));
 }
 

@@ -2,6 +2,8 @@
 // which cell a click reaches.
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+
 #include "engine/elements.h"
 #include "shell/app/editor_glue.h"
 #include "shell/ui/tests/window_fixture.h"
@@ -33,6 +35,8 @@ TEST(WindowSizeTest, AResizedWindowScalesTheFrameAndAClickReachesItsCell) {
   ASSERT_TRUE(f.WaitFor([&] { return d->size() == QSize(1700, 944) && d->Frame().size() == QSize(800, 472); }));
   EXPECT_EQ(d->Placement(), (FramePlacement{50, 0, 1600, 944, 2}));
   EXPECT_EQ(w.Panel().geometry(), QRect(450, 944, 800, EditorPanelHeight));
+  // The Graphics set button over the palette's end follows the frame.
+  EXPECT_EQ(w.Panel().Editor_Button_GrpSet->geometry(), QRect(50 + 2 * 634, 2 * 446, 2 * 161, 2 * 20));
   uint8_t& cell = f.s().game.caveSet[CellIndex(7, 0, 0, 4)];
   ASSERT_NE(cell, Wall);
   // The wall of the palette (frame x 242..261, y 446..465), then cell (7, 4)
