@@ -141,7 +141,9 @@ const uint32_t* FrameScaler::Across(ConstPixelRect from, int row) {
     const int last = from.width - 1;
     for (int i = 0; i < from.width; ++i) {
       const uint32_t v = in[i] | Opaque;
-      for (int k = 0; k < Axis::SpanPure; ++k) o[k] = v;
+      // One wide store of four copies.
+      const uint32_t four[Axis::SpanPure] = {v, v, v, v};
+      std::memcpy(o, four, sizeof four);
       o += pure[i];
       *o = Mix(in[i], in[std::min(i + 1, last)], w[i]);
       o += mixed[i];
