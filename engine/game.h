@@ -1,6 +1,7 @@
-// The whole state of the game engine: the cave set, the cave being played
-// with its planes, the counters, flags and demo variables. Plain data passed
-// explicitly, so that tests can build fresh instances. What only the screen
+// The whole state of the game engine: the cave being played with its planes, the counters, flags and demo variables. Plain data passed
+// explicitly, so that tests can build fresh instances. The cave set itself is
+// its store's: the game plays from it and writes into it only through it.
+// What only the screen
 // shows (the view, the flash, the banner) and the shell's mode are the
 // shell's; the engine reaches them through its Host.
 #pragma once
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "engine/cave_set.h"
+#include "engine/cave_set_store.h"
 #include "engine/high_scores.h"
 #include "engine/input.h"
 #include "engine/random.h"
@@ -65,12 +67,12 @@ struct DemoVars {
   bool firstScan = false;
   bool noExpiry = false;
   bool cycle = false;
+  DemoRecord slot;  // the cave's demo slot as recorded or played back
 };
 
 struct Game {
-  // --- cave set and its bookkeeping
-  CaveSet caveSet{};
-  HighScoreTable highScores{};
+  // --- the set played from; its owner outlives the game
+  CaveSetStore* store = nullptr;
   bool caveSetPresent = false;
 
   Random rng;
@@ -126,6 +128,9 @@ struct Game {
 
   DemoVars demo;
 
+  // The set's bytes and high-score table, read-only.
+  const CaveSet& Set() const { return store->Set(); }
+  const HighScoreTable& HighScores() const { return store->HighScores(); }
   int cellCount() const { return gridWidth * gridHeight; }
   bool InIntermission() const { return IsIntermissionCave(currentCave) || cave.bigIntermission == 255; }
   bool InDemo() const { return demo.recording || demo.playing; }

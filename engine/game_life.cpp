@@ -16,7 +16,7 @@ int32_t NextBonusLifeFor(int32_t score) { return score == 0 ? 500 : (score / 500
 void flow::StepToPlayableCave(Game& g) {
   do {
     NextCave(g.currentCave, g.currentLevel, true);
-  } while (!CaveIsPlayable(g.caveSet, g.currentCave, g.currentLevel) &&
+  } while (!CaveIsPlayable(g.Set(), g.currentCave, g.currentLevel) &&
            !(g.currentCave == 0 && g.currentLevel == 0));
 }
 
@@ -45,7 +45,9 @@ void RestartRequest(Game& g, Host& host) {
     g.caveState = StateNextCaveWait;
     g.nextCaveWait = 1;
   } else if (g.lives < 2) {
-    SetRecordByte(g.caveSet, RContinueLives) = 0;
+    ContinuePoint ended = ReadContinuePoint(g.Set());
+    ended.lives = 0;
+    g.store->StoreContinuePoint(ended);
     g.lives = 0;
     const int32_t lastScore = g.score;
     g.score = 0;
@@ -53,7 +55,7 @@ void RestartRequest(Game& g, Host& host) {
     g.curtainCount = 100;
     host.PlaySound(SoundCurtain);
     g.caveState = StateGameOverCurtain;
-    if (HighScoreQualifies(g.highScores, lastScore)) host.AskHighScoreName(lastScore);
+    if (HighScoreQualifies(g.HighScores(), lastScore)) host.AskHighScoreName(lastScore);
     if (host.CaveSetHasFile()) host.WriteCaveSetFile();
   } else {
     --g.lives;
@@ -62,12 +64,13 @@ void RestartRequest(Game& g, Host& host) {
 }
 
 void EnterHighScoreName(Game& g, int32_t score, const std::string& name) {
-  InsertHighScore(g.highScores, score, name);
-  StoreHighScores(g.highScores, g.caveSet);
+  HighScoreTable table = g.HighScores();
+  InsertHighScore(table, score, name);
+  g.store->StoreHighScores(table);
 }
 
 void StartGame(Game& g, Host& host) {
-  const CaveSet& s = g.caveSet;
+  const CaveSet& s = g.Set();
   if (g.currentCave != SetRecordByte(s, RContinueCave) || g.currentLevel != SetRecordByte(s, RContinueLevel) ||
       SetRecordByte(s, RContinueLives) == 0) {
     g.lives = 3;
@@ -80,7 +83,7 @@ void StartGame(Game& g, Host& host) {
 
 void PrepareNewGame(Game& g) {
   g.demo.recording = g.demo.playing = g.demo.cycle = false;
-  const CaveSet& s = g.caveSet;
+  const CaveSet& s = g.Set();
   int cave = SetRecordByte(s, RContinueCave);
   int level = SetRecordByte(s, RContinueLevel);
   if (cave >= CaveCount || level >= LevelCount) {

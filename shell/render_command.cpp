@@ -5,7 +5,7 @@
 #include <memory>
 #include <ostream>
 
-#include "caves/cave_set_file.h"
+#include "caves/editor/cave_set_document.h"
 #include "base/program_options.h"
 #include "engine/engine.h"
 #include "engine/frame_clock.h"
@@ -134,7 +134,7 @@ void RenderTitle(Game& g, ScreenState& st, const Graphics& gr, Surface& s, int f
 void RenderEditor(Game& g, const Graphics& gr, Surface& s, int frames) {
   EditorState ev;
   ev.testMode = true;
-  ev.graphics = StoredDesignChoices(g.caveSet, g.currentCave, g.currentLevel);
+  ev.graphics = StoredDesignChoices(g.Set(), g.currentCave, g.currentLevel);
   // A fresh look for every cell, as on entering the editor.
   for (auto& v : g.variant) v = static_cast<uint8_t>(g.rng.Draw(4));
   for (int frame = 0; frame < frames; ++frame) DrawEditorFrame(s, g, ev, gr);
@@ -151,20 +151,21 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
 
   auto game = std::make_unique<Game>();
   Game& g = *game;
-  switch (LoadCaveSet(o.set, g.caveSet)) {
-    case LoadResult::Loaded: break;
-    case LoadResult::Rejected:
+  ScreenState st;
+  auto doc = std::make_unique<CaveSetDocument>(g.caveSetPresent, g.currentCave, g.currentLevel, st.caveSetTitle);
+  switch (OpenCaveSet(*doc, o.set)) {
+    case OpenOutcome::Opened: break;
+    case OpenOutcome::Missing:
+    case OpenOutcome::Unreadable:
+    case OpenOutcome::WrongSize:
       return ReportFailure(err, "gravlin", "cannot render " + o.set,
                            "not a cave set (it must be 96000 to 96127 bytes and readable)");
-    case LoadResult::ReadError:
+    case OpenOutcome::ReadFailed:
       return ReportFailure(err, "gravlin", "cannot render " + o.set, "it could not be read");
   }
-  g.caveSetPresent = true;
-  LoadHighScores(g.caveSet, g.highScores);
+  g.store = doc.get();
 
-  ScreenState st;
   SetZoom(st, o.zoom);
-  st.caveSetTitle = CaveSetTitleOf(o.set);
   st.introRunning = o.screen == Screen::Intro;
 
   const Zoom packZoom = o.screen == Screen::Editor ? EditorPackZoom : o.zoom;

@@ -2,9 +2,10 @@
 
 
 #include <cctype>
+#include <memory>
 #include <ostream>
 
-#include "caves/cave_set_file.h"
+#include "caves/editor/cave_set_document.h"
 #include "base/program_options.h"
 #include "engine/replay.h"
 
@@ -46,15 +47,21 @@ int RunReplayCommand(const std::vector<std::string>& args, std::ostream& out, st
   }
   if (!sawReplay) return ReportBadCommandLine(err, "gravlin", "--replay needs a cave-set file");
 
-  CaveSet set{};
-  switch (LoadCaveSet(path, set)) {
-    case LoadResult::Loaded: break;
-    case LoadResult::Rejected:
+  bool present = false;
+  int shownCave = 0, shownLevel = 0;
+  std::string title;
+  auto doc = std::make_unique<CaveSetDocument>(present, shownCave, shownLevel, title);
+  switch (OpenCaveSet(*doc, path)) {
+    case OpenOutcome::Opened: break;
+    case OpenOutcome::Missing:
+    case OpenOutcome::Unreadable:
+    case OpenOutcome::WrongSize:
       return ReportFailure(err, "gravlin", "cannot replay " + path,
                            "not a cave set (it must be 96000 to 96127 bytes and readable)");
-    case LoadResult::ReadError:
+    case OpenOutcome::ReadFailed:
       return ReportFailure(err, "gravlin", "cannot replay " + path, "it could not be read");
   }
+  const CaveSet& set = doc->Set();
 
   std::vector<int> caves;
   if (cave >= 0) {

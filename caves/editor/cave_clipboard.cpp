@@ -1,5 +1,7 @@
 #include "caves/editor/cave_clipboard.h"
 
+#include <vector>
+
 #include "caves/cave_set_file.h"
 #include "caves/editor/editor_fields.h"
 #include "engine/elements.h"
@@ -23,11 +25,11 @@ void CopyCave(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
   CaveClipboard& clip = ed.clipboard;
   size_t i = 0;
   for (const Run& r : kRuns)
-    for (int x = r.first; x < r.first + r.count; ++x) clip.params[i++] = Param(doc.set, doc.cave, doc.level, x, r.row);
+    for (int x = r.first; x < r.first + r.count; ++x) clip.params[i++] = Param(doc.Set(), doc.cave, doc.level, x, r.row);
   clip.grid.fill(SteelWall);
   for (int y = 0; y < CaveHeight(doc.cave); ++y)
     for (int x = 0; x < CaveWidth(doc.cave); ++x)
-      clip.grid[static_cast<size_t>(40 * y + x)] = doc.set[CellIndex(x, doc.cave, doc.level, y)];
+      clip.grid[static_cast<size_t>(40 * y + x)] = doc.Set()[CellIndex(x, doc.cave, doc.level, y)];
   clip.full = true;
   port.FocusTestCave();
 }
@@ -37,8 +39,10 @@ bool PasteCave(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
   const bool yes = port.AskYesNo("PasteQuestion");
   if (yes) {
     doc.MarkModified();
+    const CaveClipboard& clip = ed.clipboard;
+    // The parameters, the cells and the dropped demo are one step.
+    doc.BeginStep();
     doc.Change([&](CaveSet& set) {
-      const CaveClipboard& clip = ed.clipboard;
       size_t i = 0;
       for (const Run& r : kRuns)
         for (int x = r.first; x < r.first + r.count; ++x, ++i) {
@@ -46,11 +50,13 @@ bool PasteCave(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
           if (r.row == 23 && x == PBigIntermission && IsIntermissionCave(doc.cave)) continue;
           Param(set, doc.cave, doc.level, x, r.row) = clip.params[i];
         }
-      for (int y = 0; y < CaveHeight(doc.cave); ++y)
-        for (int x = 0; x < CaveWidth(doc.cave); ++x)
-          set[CellIndex(x, doc.cave, doc.level, y)] = clip.grid[static_cast<size_t>(40 * y + x)];
       DropDemo(set, doc.cave);
     });
+    std::vector<CellWrite> cells;
+    for (int y = 0; y < FullCaveHeight; ++y)
+      for (int x = 0; x < FullCaveWidth; ++x) cells.push_back({x, y, clip.grid[static_cast<size_t>(40 * y + x)]});
+    doc.WriteCells(cells);
+    doc.EndStep();
     ShowEditorFields(ed, doc);
   }
   port.FocusTestCave();

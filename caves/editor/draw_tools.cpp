@@ -101,12 +101,7 @@ void TakeBrush(EditorState& ed, uint8_t code) {
   ed.tools.brushSlot = ed.selection;
 }
 
-bool ApplyCells(CaveSetDocument& doc, std::span<const CellWrite> writes) {
-  return doc.Change([&](CaveSet& set) {
-    for (const CellWrite& w : writes)
-      if (CellInCave(doc.cave, w.x, w.y)) set[CellIndex(w.x, doc.cave, doc.level, w.y)] = w.code;
-  });
-}
+bool ApplyCells(CaveSetDocument& doc, std::span<const CellWrite> writes) { return doc.WriteCells(writes); }
 
 bool CopyRegion(EditorState& ed, const CaveSetDocument& doc) {
   DrawToolState& t = ed.tools;
@@ -118,7 +113,7 @@ bool CopyRegion(EditorState& ed, const CaveSetDocument& doc) {
   r.width = to.x - t.selFrom.x + 1;
   r.height = to.y - t.selFrom.y + 1;
   for (int y = t.selFrom.y; y <= to.y; ++y)
-    for (int x = t.selFrom.x; x <= to.x; ++x) r.cells.push_back(doc.set[CellIndex(x, doc.cave, doc.level, y)]);
+    for (int x = t.selFrom.x; x <= to.x; ++x) r.cells.push_back(doc.Set()[CellIndex(x, doc.cave, doc.level, y)]);
   t.region = std::move(r);
   return true;
 }
@@ -174,13 +169,13 @@ void ToolPress(EditorState& ed, CaveSetDocument& doc, CellPos c) {
     case DrawTool::FloodFill: {
       const auto brush = BrushCode(ed);
       if (!brush || !CellInCave(doc.cave, c.x, c.y)) break;
-      if (doc.set[CellIndex(c.x, doc.cave, doc.level, c.y)] == *brush) break;
-      ApplyCells(doc, InBrush(FloodFillCells(doc.set, doc.cave, doc.level, c), *brush));
+      if (doc.Set()[CellIndex(c.x, doc.cave, doc.level, c.y)] == *brush) break;
+      ApplyCells(doc, InBrush(FloodFillCells(doc.Set(), doc.cave, doc.level, c), *brush));
       break;
     }
     case DrawTool::Pick:
       if (!CellInCave(doc.cave, c.x, c.y)) break;
-      TakeBrush(ed, doc.set[CellIndex(c.x, doc.cave, doc.level, c.y)]);
+      TakeBrush(ed, doc.Set()[CellIndex(c.x, doc.cave, doc.level, c.y)]);
       t.tool = t.beforePick;
       break;
   }

@@ -16,11 +16,6 @@
 
 namespace gravlin {
 
-struct CellWrite {
-  int x = 0, y = 0;
-  uint8_t code = 0;
-  bool operator==(const CellWrite&) const = default;
-};
 
 // Every cell of the 8-connected line from a to b, a first and b last.
 std::vector<CellPos> LineCells(CellPos a, CellPos b);

@@ -1,6 +1,7 @@
 #include "caves/editor/editor_commands.h"
 
 #include <memory>
+#include <vector>
 
 #include "caves/editor/editor_fields.h"
 #include "caves/editor/palette.h"
@@ -28,12 +29,12 @@ bool SlotDiffers(const CaveSet& a, const CaveSet& b, int cave, int level) {
 template <class Step>
 bool Travel(EditorState& ed, CaveSetDocument& doc, Step step) {
   StoreEditorFields(ed, doc);
-  const auto before = std::make_unique<CaveSet>(doc.set);
+  const auto before = std::make_unique<CaveSet>(doc.Set());
   if (!step()) return false;
-  if (!SlotDiffers(*before, doc.set, doc.cave, doc.level)) {
+  if (!SlotDiffers(*before, doc.Set(), doc.cave, doc.level)) {
     for (int cave = 0; cave < CaveCount; ++cave)
       for (int level = 0; level < LevelCount; ++level)
-        if (SlotDiffers(*before, doc.set, cave, level)) {
+        if (SlotDiffers(*before, doc.Set(), cave, level)) {
           doc.cave = cave;
           doc.level = level;
           ed.selection = -1;
@@ -71,13 +72,13 @@ void RandomFill(EditorState& ed, CaveSetDocument& doc, Random& rng) {
   doc.MarkModified();
   const uint8_t code = PaletteElement(ed.selection);
   const bool small = IsIntermissionCave(doc.cave);
-  doc.Change([&](CaveSet& set) {
-    for (int i = 0; i < 10; ++i) {
-      const int x = 1 + static_cast<int>(rng.Draw(small ? 18 : 38));
-      const int y = 1 + static_cast<int>(rng.Draw(small ? 10 : 20));
-      set[CellIndex(x, doc.cave, doc.level, y)] = code;
-    }
-  });
+  std::vector<CellWrite> cells;
+  for (int i = 0; i < 10; ++i) {
+    const int x = 1 + static_cast<int>(rng.Draw(small ? 18 : 38));
+    const int y = 1 + static_cast<int>(rng.Draw(small ? 10 : 20));
+    cells.push_back({x, y, code});
+  }
+  doc.WriteCells(cells);
 }
 
 void StepGraphicsSet(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {

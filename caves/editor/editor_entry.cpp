@@ -34,20 +34,20 @@ bool LeaveEditor(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
         if (!SaveCaves(ed, doc, port)) return false;
         break;
       case SaveAnswer::No:
-        if (!doc.fileName.empty()) {
+        if (doc.HasFile()) {
           // Dropping the changes: a file that cannot be read back is no longer
           // the set's, so that the dropped edits are never written into it.
           auto image = std::make_unique<CaveSet>();
-          if (LoadCaveSet(doc.fileName, *image) == LoadResult::Loaded)
+          if (LoadCaveSet(doc.FileName(), *image) == LoadResult::Loaded)
             doc.Replace([&](CaveSet& set) { set = *image; });
           else
-            doc.fileName.clear();
+            doc.ForgetFile();
         }
         break;
       case SaveAnswer::Cancel: return false;
     }
   }
-  if (doc.fileName.empty()) doc.present = false;
+  if (!doc.HasFile()) doc.present = false;
   port.StopLoopingSounds();
   ed.testMode = false;
   // What was not saved is dropped here; the history ends with the editor.

@@ -17,7 +17,7 @@ constexpr std::array<EditorFieldInfo, EditorFieldCount> kFields = {{
     {PAmoebaTime, 1, 255, "AmoebaTime", 3},
 }};
 
-uint8_t SlotByte(const CaveSetDocument& doc, int column) { return Param(doc.set, doc.cave, doc.level, column, 22); }
+uint8_t SlotByte(const CaveSetDocument& doc, int column) { return Param(doc.Set(), doc.cave, doc.level, column, 22); }
 
 }  // namespace
 
@@ -71,10 +71,10 @@ void StoreEditorFields(EditorState& ed, CaveSetDocument& doc) {
 
 void ShowEditorFields(EditorState& ed, const CaveSetDocument& doc) {
   for (int i = 0; i < GraphicsSetCount; ++i)
-    ed.graphics[static_cast<size_t>(i)] = Param(doc.set, doc.cave, doc.level, PGraphicsSet + i, 22);
+    ed.graphics[static_cast<size_t>(i)] = Param(doc.Set(), doc.cave, doc.level, PGraphicsSet + i, 22);
   for (int f = 0; f < EditorFieldCount; ++f)
     ed.fields[static_cast<size_t>(f)] =
-        std::to_string(Param(doc.set, doc.cave, doc.level, kFields[static_cast<size_t>(f)].column, 22));
+        std::to_string(Param(doc.Set(), doc.cave, doc.level, kFields[static_cast<size_t>(f)].column, 22));
 }
 
 bool SetFieldText(EditorState& ed, CaveSetDocument& doc, EditorField field, const std::string& text) {
@@ -104,7 +104,7 @@ CaveLabel ShowCaveLabel(const CaveSetDocument& doc) {
   CaveLabel label;
   label.text = std::string(1, static_cast<char>('A' + doc.cave)) + "/" + std::to_string(doc.level + 1);
   label.intermission = IsIntermissionCave(doc.cave);
-  label.demo = DemoStored(doc.set, doc.cave);
+  label.demo = DemoStored(doc.Set(), doc.cave);
   return label;
 }
 

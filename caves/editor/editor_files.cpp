@@ -14,7 +14,7 @@ namespace {
 // Writes the set to path; a failure is reported with its reason.
 bool Write(const CaveSetDocument& doc, EditorPort& port, const std::string& path) {
   std::string why;
-  if (WriteCaveSetFile(path, doc.set, &why)) return true;
+  if (doc.WriteFileTo(path, &why)) return true;
   port.ShowMessage("SaveFailed", why);
   return false;
 }
@@ -37,8 +37,8 @@ bool SettleUnsavedChanges(EditorState& ed, CaveSetDocument& doc, EditorPort& por
 
 bool SaveCaves(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
   StoreEditorFields(ed, doc);
-  if (doc.fileName.empty()) return SaveCavesAs(ed, doc, port);
-  if (!Write(doc, port, doc.fileName)) return false;
+  if (!doc.HasFile()) return SaveCavesAs(ed, doc, port);
+  if (!Write(doc, port, doc.FileName())) return false;
   doc.MarkSaved();
   return true;
 }
@@ -50,15 +50,14 @@ bool SaveCavesAs(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
   if (!path || path->empty()) return false;
   if (!Write(doc, port, *path)) return false;
   doc.MarkSaved();
-  doc.fileName = *path;
-  doc.title = CaveSetTitleOf(*path);
+  doc.NameFile(*path);
   if (!doc.title.empty()) port.CaptionChanged(EditorCaption(doc));
   return true;
 }
 
 bool NewCaves(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
   if (!SettleUnsavedChanges(ed, doc, port)) return false;
-  doc.fileName.clear();
+  doc.ForgetFile();
   doc.title.clear();
   port.CaptionChanged("Gravlin");
   doc.Replace([](CaveSet& set) { NewCaveSet(set); });
@@ -76,19 +75,14 @@ LoadOutcome LoadCaves(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
   const auto path = port.ChooseOpenFile(doc.levelsFolder);
   ed.selection = -1;
   if (!path || path->empty()) return LoadOutcome::NotChosen;
-  if (!CaveSetSizeCheck(*path)) return LoadOutcome::Rejected;
-  // Read aside first, so that a file that fails leaves the set and its edits alone.
-  auto image = std::make_unique<CaveSet>();
-  switch (LoadCaveSet(*path, *image)) {
-    case LoadResult::Loaded: break;
-    case LoadResult::Rejected: return LoadOutcome::Rejected;
-    case LoadResult::ReadError: throw std::runtime_error("Cannot read the cave set " + *path + ".");
+  switch (OpenCaveSet(doc, *path)) {
+    case OpenOutcome::Opened: break;
+    case OpenOutcome::Missing:
+    case OpenOutcome::Unreadable:
+    case OpenOutcome::WrongSize: return LoadOutcome::Rejected;
+    case OpenOutcome::ReadFailed: throw std::runtime_error("Cannot read the cave set " + *path + ".");
   }
-  doc.Replace([&](CaveSet& set) { set = *image; });
-  doc.fileName = *path;
-  doc.present = true;
   doc.cave = doc.level = 0;
-  doc.title = CaveSetTitleOf(*path);
   ShowEditorFields(ed, doc);
   port.CaptionChanged(EditorCaption(doc));
   return LoadOutcome::Loaded;

@@ -1,6 +1,7 @@
 #include "caves/editor/editor_mouse.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "caves/editor/draw_tools.h"
 #include "caves/editor/item_names.h"
@@ -22,15 +23,15 @@ Cell CellAt(int x, int y) {
 
 bool OnCave(int x, int y) { return x >= 0 && x < 40 * EditorCell && y >= 0 && y < CaveBottom; }
 
-uint8_t CellByte(const CaveSetDocument& doc, Cell c) { return doc.set[CellIndex(c.x, doc.cave, doc.level, c.y)]; }
+uint8_t CellByte(const CaveSetDocument& doc, Cell c) { return doc.Set()[CellIndex(c.x, doc.cave, doc.level, c.y)]; }
 
 // A left click or a drag over a cell, inside the stroke's one step.
 void Paint(EditorState& ed, CaveSetDocument& doc, Cell c) {
   const auto brush = BrushCode(ed);
   if (!brush || !CellInCave(doc.cave, c.x, c.y)) return;
-  const uint8_t code = *brush;
   doc.MarkModified();
-  doc.Change([&](CaveSet& set) { set[CellIndex(c.x, doc.cave, doc.level, c.y)] = code; });
+  const CellWrite w{c.x, c.y, *brush};
+  doc.WriteCells({&w, 1});
 }
 
 // The painting stroke of the held left button ends: its changes are one step.
@@ -69,6 +70,8 @@ PopupRequest MouseDown(EditorState& ed, CaveSetDocument& doc, EditorButton butto
         if (!CellInCave(doc.cave, c.x, c.y)) break;
         ed.popupX = c.x;
         ed.popupY = c.y;
+        ed.popupCave = doc.cave;
+        ed.popupLevel = doc.level;
         ed.popupCode = CellByte(doc, c);
         PopupRequest r = PopupFor(ed.popupCode);
         r.x = x;
@@ -113,11 +116,10 @@ void MouseUp(EditorState& ed, CaveSetDocument& doc, EditorButton button, int x, 
   if (ed.startX >= end.x || ed.startY >= end.y) return;
   const uint8_t code = *brush;
   doc.MarkModified();
-  doc.Change([&](CaveSet& set) {
-    for (int cy = std::max(ed.startY, 0); cy <= end.y; ++cy)
-      for (int cx = std::max(ed.startX, 0); cx <= end.x; ++cx)
-        if (CellInCave(doc.cave, cx, cy)) set[CellIndex(cx, doc.cave, doc.level, cy)] = code;
-  });
+  std::vector<CellWrite> writes;
+  for (int cy = std::max(ed.startY, 0); cy <= end.y; ++cy)
+    for (int cx = std::max(ed.startX, 0); cx <= end.x; ++cx) writes.push_back({cx, cy, code});
+  doc.WriteCells(writes);
 }
 
 std::string HoverText(const CaveSetDocument& doc, const Language& language, int x, int y) {
@@ -128,7 +130,7 @@ std::string HoverText(const CaveSetDocument& doc, const Language& language, int 
   }
   const Cell c = CellAt(x, y);
   if (!CellInCave(doc.cave, c.x, c.y)) return {};
-  const uint8_t code = doc.set[CellIndex(c.x, doc.cave, doc.level, c.y)];
+  const uint8_t code = doc.Set()[CellIndex(c.x, doc.cave, doc.level, c.y)];
   return std::to_string(c.x) + ", " + std::to_string(c.y) + "  " + ElementName(language, code);
 }
 

@@ -68,10 +68,14 @@ std::optional<uint8_t> PopupResult(uint8_t code, PopupItem item) {
 }
 
 void ChoosePopupItem(EditorState& ed, CaveSetDocument& doc, PopupItem item) {
+  // A choice made after the editor moved to another cave or level has no
+  // cell on screen any more: the remembered one is another cave's byte.
+  if (ed.popupCave != doc.cave || ed.popupLevel != doc.level) return;
   doc.MarkModified();
   const auto code = PopupResult(ed.popupCode, item);
   if (!code) return;
-  doc.Change([&](CaveSet& set) { set[CellIndex(ed.popupX, doc.cave, doc.level, ed.popupY)] = *code; });
+  const CellWrite w{ed.popupX, ed.popupY, *code};
+  doc.WriteCells({&w, 1});
 }
 
 }  // namespace gravlin

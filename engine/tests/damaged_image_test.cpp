@@ -11,7 +11,7 @@ namespace {
 class DamagedImageTest : public EngineTest {
  protected:
   void StoreDemoAt(int cave) {
-    DemoSlot s{&g.caveSet, cave};
+    DemoSlot s{&store.bytes, cave};
     s.Flag() = 255;
     s.SetLength(0);
   }
@@ -42,10 +42,10 @@ TEST_F(DamagedImageTest, RandomImagesPlayWithoutFailing) {
   for (unsigned seed = 1; seed <= 6; ++seed) {
     SCOPED_TRACE(seed);
     std::mt19937 rnd(seed);
-    for (auto& b : g.caveSet) b = static_cast<uint8_t>(rnd());
+    for (auto& b : store.bytes) b = static_cast<uint8_t>(rnd());
     // Give several caves demos, with any header bytes.
-    for (int c = 0; c < CaveCount; c += 3) g.caveSet[DemoInputOffset(c, 0) - 0] |= 0;
-    for (int c = 0; c < CaveCount; c += 3) DemoSlot{&g.caveSet, c}.Flag() = 255;
+    for (int c = 0; c < CaveCount; c += 3) store.bytes[DemoInputOffset(c, 0) - 0] |= 0;
+    for (int c = 0; c < CaveCount; c += 3) DemoSlot{&store.bytes, c}.Flag() = 255;
     host.hasFile = true;
     PrepareNewGame(g);
     CheckInvariants();
@@ -105,7 +105,7 @@ TEST_F(DamagedImageTest, TransformIndicesBeyondTheListYieldTheInertCode) {
 TEST_F(DamagedImageTest, DemoLengthBeyondTheLastByte) {
   SetCell(0, 0, 2, 2, InBox);
   SetParam(0, 0, PCaveTime) = 90;
-  DemoSlot s{&g.caveSet, 0};
+  DemoSlot s{&store.bytes, 0};
   s.Flag() = 255;
   s.Level() = 0;
   s.SetLength(1000);
@@ -125,7 +125,7 @@ TEST_F(DamagedImageTest, DemoLengthBeyondTheLastByte) {
 }
 
 TEST_F(DamagedImageTest, LevelBytesAbove4) {
-  DemoSlot s{&g.caveSet, 3};
+  DemoSlot s{&store.bytes, 3};
   s.Flag() = 255;
   s.Level() = 9;
   g.currentCave = 3;
@@ -147,7 +147,7 @@ TEST_F(DamagedImageTest, LevelBytesAbove4) {
 
 TEST_F(DamagedImageTest, DemoRunWithADamagedContinueCaveStillStops) {
   // A continue-point cave beyond 19 reads as cave 0, as it does for a new game.
-  DemoSlot s{&g.caveSet, 5};
+  DemoSlot s{&store.bytes, 5};
   s.Flag() = 255;
   s.SetLength(0);
   Record(RContinueCave) = 200;
@@ -178,7 +178,7 @@ TEST_F(DamagedImageTest, DemoEndingInTheScanThatFindsDelvinInTheExit) {
   // no next cave may follow, and the continue point stays as it was.
   SetCell(0, 0, 2, 2, InBox);
   SetCell(0, 0, 5, 5, DelvinInExit);
-  DemoSlot s{&g.caveSet, 0};
+  DemoSlot s{&store.bytes, 0};
   s.Flag() = 255;
   s.SetLength(0);
   s.Input(0) = 0;

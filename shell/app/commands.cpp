@@ -98,7 +98,7 @@ void PlayDemoClick(Session& s) {
 
 void PlayCaveDemo(Session& s) {
   Game& g = s.game;
-  if (g.demo.recording || !DemoStored(g.caveSet, g.currentCave)) return;
+  if (g.demo.recording || !DemoStored(g.Set(), g.currentCave)) return;
   SessionHost host(s);
   g.demo.cycle = false;
   StartDemoPlayback(g, host);
@@ -110,18 +110,17 @@ void RecordDemoClick(Session& s) {
 }
 
 bool LoadGameFile(Session& s, const std::string& path) {
-  if (!CaveSetSizeCheck(path)) return false;
+  switch (OpenCaveSet(s.document, path)) {
+    case OpenOutcome::Opened: break;
+    case OpenOutcome::Missing:
+    case OpenOutcome::Unreadable:
+    case OpenOutcome::WrongSize: return false;
+    case OpenOutcome::ReadFailed: throw std::runtime_error("Cannot read the cave set " + path + ".");
+  }
   Game& g = s.game;
-  auto loaded = std::make_unique<CaveSet>();
-  if (LoadCaveSet(path, *loaded) != LoadResult::Loaded)
-    throw std::runtime_error("Cannot read the cave set " + path + ".");
-  s.document.Replace([&](CaveSet& set) { set = *loaded; });
-  s.document.fileName = path;
-  g.caveSetPresent = true;
   g.demo.recording = g.demo.playing = false;
   g.currentCave = g.currentLevel = 0;
   g.score = 0;
-  s.screen.caveSetTitle = CaveSetTitleOf(path);
   s.screen.introRunning = false;
   PrepareNewGame(g);
   SessionHost host(s);

@@ -31,7 +31,7 @@ void UseAsBrushClick(Session& s) {
 }
 
 bool TestPlayNeedsNote(const Session& s) {
-  return !CaveIsPlayable(s.game.caveSet, s.game.currentCave, s.game.currentLevel);
+  return !CaveIsPlayable(s.game.Set(), s.game.currentCave, s.game.currentLevel);
 }
 
 bool ConfirmTestPlay(Session& s) { return !TestPlayNeedsNote(s) || !s.window || s.window->AskTestAnyway(); }
