@@ -41,7 +41,7 @@ TEST(EndToEndTest, ConvertedFirstGameCavePlaysInTheEngine) {
 
   Host host;
   NoInput keys;
-  set->bytesPresent = true;
+  g.caveSetPresent = true;
   g.lives = 3;
   g.currentCave = 0;
   g.currentLevel = 0;

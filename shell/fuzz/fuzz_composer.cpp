@@ -42,7 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace gravlin;
   Bytes in{data, size};
   static auto game = std::make_unique<Game>();
+  static auto set = std::make_unique<PlainCaveSet>();
   Game& g = *game;
+  g.store = set.get();
   *game = Game{};
 
   Graphics gr;
@@ -94,8 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   st.view.offsetY = in.Small(200) - 100;
   st.view.counterX = in.Next();
   st.view.counterY = in.Next();
-  for (int i = 0; i < 40; ++i) g.caveSet[static_cast<size_t>(in.Next()) * 300 + static_cast<size_t>(i)] = in.Next();
-  for (auto& e : g.highScores) e.name = std::string(static_cast<size_t>(in.Small(25)), static_cast<char>(in.Next()));
+  for (int i = 0; i < 40; ++i) set->bytes[static_cast<size_t>(in.Next()) * 300 + static_cast<size_t>(i)] = in.Next();
+  for (auto& e : set->scores) e.name = std::string(static_cast<size_t>(in.Small(25)), static_cast<char>(in.Next()));
 
   Surface s;
   for (int frame = 0; frame < 3; ++frame) {

@@ -26,10 +26,10 @@ struct Clipboard : test::EditorFixture {
 
 TEST_F(Clipboard, PasteWithAnEmptyClipboardAsksNothingAndChangesNothing) {
   port.yes = true;
-  const CaveSet before = doc.set;
+  const CaveSet before = doc.Set();
   EXPECT_FALSE(PasteCave(ed, doc, port));
   EXPECT_EQ(port.yesNoQuestions, 0);
-  EXPECT_TRUE(doc.set == before);
+  EXPECT_TRUE(doc.Set() == before);
   EXPECT_FALSE(doc.Modified());
 }
 
@@ -41,8 +41,8 @@ TEST_F(Clipboard, ACaveTravelsWithItsParametersButNotItsDemoOrScores) {
   EXPECT_EQ(Byte(PBonus, 22), 42) << "Copy stores the fields first";
 
   Show(5, 3);
-  DemoSlot{setStore.get(), 5}.Flag() = 255;
-  DemoSlot{setStore.get(), 6}.Flag() = 255;
+  Arrange([&](CaveSet& s) { DemoSlot{&s, 5}.Flag() = 255; });
+  Arrange([&](CaveSet& s) { DemoSlot{&s, 6}.Flag() = 255; });
   port.yes = true;
   EXPECT_TRUE(PasteCave(ed, doc, port));
   EXPECT_TRUE(doc.Modified());
@@ -56,8 +56,8 @@ TEST_F(Clipboard, ACaveTravelsWithItsParametersButNotItsDemoOrScores) {
   EXPECT_EQ(Byte(25, 23), 0) << "free bytes stay";
   EXPECT_EQ(ed.fields[FieldBonus], "42");
   EXPECT_EQ(ed.graphics[ExitSet], 9);
-  EXPECT_FALSE(DemoStored(doc.set, 5)) << "the shown cave's demo is dropped";
-  EXPECT_TRUE(DemoStored(doc.set, 6));
+  EXPECT_FALSE(DemoStored(doc.Set(), 5)) << "the shown cave's demo is dropped";
+  EXPECT_TRUE(DemoStored(doc.Set(), 6));
 }
 
 TEST_F(Clipboard, AnIntermissionPastedIntoACaveSitsTopLeftInSteel) {
@@ -77,8 +77,8 @@ TEST_F(Clipboard, ACavePastedIntoAnIntermissionKeepsItsDemoAndScoreBytes) {
   CopyCave(ed, doc, port);
   Show(18, 2);
   Byte(PBigIntermission, 23) = 7;
-  DemoSlot{setStore.get(), 12}.Flag() = 255;  // cave M's demo lives in this block
-  CaveSet before = doc.set;
+  Arrange([&](CaveSet& s) { DemoSlot{&s, 12}.Flag() = 255; });  // cave M's demo lives in this block
+  CaveSet before = doc.Set();
   port.yes = true;
   PasteCave(ed, doc, port);
   EXPECT_EQ(Byte(PBigIntermission, 23), 7) << "an intermission keeps its own flag";
@@ -87,17 +87,17 @@ TEST_F(Clipboard, ACavePastedIntoAnIntermissionKeepsItsDemoAndScoreBytes) {
       if (x < 20 && y < 12) ASSERT_EQ(Cell(x, y), x + y);
       else ASSERT_EQ(Cell(x, y), before[CellIndex(x, 18, 2, y)]) << x << "," << y;
     }
-  EXPECT_TRUE(DemoStored(doc.set, 12));
+  EXPECT_TRUE(DemoStored(doc.Set(), 12));
 }
 
 TEST_F(Clipboard, PastingOnAnotherLevelDropsTheCavesSharedDemo) {
   Show(4, 0);
   CopyCave(ed, doc, port);
-  DemoSlot{setStore.get(), 4}.Flag() = 255;
+  Arrange([&](CaveSet& s) { DemoSlot{&s, 4}.Flag() = 255; });
   IncLevel(ed, doc);
   port.yes = true;
   PasteCave(ed, doc, port);
-  EXPECT_FALSE(DemoStored(doc.set, 4));
+  EXPECT_FALSE(DemoStored(doc.Set(), 4));
 }
 
 TEST_F(Clipboard, AnsweringNoChangesNothing) {
@@ -105,13 +105,13 @@ TEST_F(Clipboard, AnsweringNoChangesNothing) {
   CopyCave(ed, doc, port);
   Show(6, 0);
   Cell(3, 3) = Bomb;
-  DemoSlot{setStore.get(), 6}.Flag() = 255;
-  const CaveSet before = doc.set;
+  Arrange([&](CaveSet& s) { DemoSlot{&s, 6}.Flag() = 255; });
+  const CaveSet before = doc.Set();
   port.yes = false;
   EXPECT_FALSE(PasteCave(ed, doc, port));
   EXPECT_FALSE(ClearCave(ed, doc, port));
   EXPECT_EQ(port.yesNoQuestions, 2);
-  EXPECT_TRUE(doc.set == before);
+  EXPECT_TRUE(doc.Set() == before);
   EXPECT_FALSE(doc.Modified());
   EXPECT_FALSE(doc.CanUndo());
 }
@@ -121,8 +121,8 @@ TEST_F(Clipboard, ClearMakesADirtFieldWithDefaultsButKeepsTheDirtChoice) {
     SetUp();
     Mark(c, 2);
     Byte(GraphicsColumn(DirtSet), 22) = 5;
-    DemoSlot{setStore.get(), c}.Flag() = 255;
-    const CaveSet before = doc.set;
+    Arrange([&](CaveSet& s) { DemoSlot{&s, c}.Flag() = 255; });
+    const CaveSet before = doc.Set();
     port.yes = true;
     EXPECT_TRUE(ClearCave(ed, doc, port));
     EXPECT_TRUE(doc.Modified());
@@ -138,7 +138,7 @@ TEST_F(Clipboard, ClearMakesADirtFieldWithDefaultsButKeepsTheDirtChoice) {
     const std::array<uint8_t, GraphicsSetCount> choices = {4, 5, 0, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(ed.graphics, choices);
     EXPECT_EQ(ed.fields[FieldCaveTime], "120");
-    EXPECT_FALSE(DemoStored(doc.set, c));
+    EXPECT_FALSE(DemoStored(doc.Set(), c));
   }
 }
 

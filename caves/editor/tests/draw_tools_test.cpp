@@ -92,7 +92,7 @@ TEST_F(Tools, EachToolWritesItsCellsInTheBrushAsOneUndoStep) {
     SetUp();
     Show(c.cave, 1);
     c.prepare(*this);
-    const auto before = std::make_unique<CaveSet>(doc.set);
+    const auto before = std::make_unique<CaveSet>(doc.Set());
     TakeBrush(ed, SteelWall);
     ChooseTool(ed, c.tool);
     Drag(c.from, c.to);
@@ -100,7 +100,7 @@ TEST_F(Tools, EachToolWritesItsCellsInTheBrushAsOneUndoStep) {
     for (const auto& [x, y] : c.expected) EXPECT_EQ(Cell(x, y), SteelWall) << c.what << " " << x << "," << y;
     EXPECT_TRUE(doc.Modified()) << c.what;
     EXPECT_TRUE(UndoEdit(ed, doc)) << c.what;
-    EXPECT_TRUE(*before == doc.set) << c.what << ": one undo takes the whole change back";
+    EXPECT_TRUE(*before == doc.Set()) << c.what << ": one undo takes the whole change back";
     EXPECT_FALSE(doc.CanUndo()) << c.what;
   }
 }
@@ -117,10 +117,10 @@ TEST_F(Tools, LinePreviewFollowsTheDragAndFloodOnTheBrushChangesNothing) {
   MouseUp(ed, doc, EditorButton::Left, Px(3), Px(1));
   EXPECT_TRUE(ToolPreview(ed, cave).empty());
 
-  const auto before = std::make_unique<CaveSet>(doc.set);
+  const auto before = std::make_unique<CaveSet>(doc.Set());
   ChooseTool(ed, DrawTool::FloodFill);
   Drag({2, 1}, {2, 1});
-  EXPECT_TRUE(*before == doc.set);
+  EXPECT_TRUE(*before == doc.Set());
   EXPECT_TRUE(doc.Undo());
   EXPECT_EQ(Cell(2, 1), Dirt) << "the last step is still the line";
 }
@@ -128,7 +128,7 @@ TEST_F(Tools, LinePreviewFollowsTheDragAndFloodOnTheBrushChangesNothing) {
 TEST_F(Tools, AFastPencilDragLeavesNoGapsAndIsOneStep) {
   FillSlot(Dirt);
   ed.selection = 3;  // boulder
-  const auto before = std::make_unique<CaveSet>(doc.set);
+  const auto before = std::make_unique<CaveSet>(doc.Set());
   MouseDown(ed, doc, EditorButton::Left, Px(2), Px(2));
   MouseMove(ed, doc, Px(10), Px(2), true, false);
   MouseMove(ed, doc, Px(10), Px(6), true, false);
@@ -137,7 +137,7 @@ TEST_F(Tools, AFastPencilDragLeavesNoGapsAndIsOneStep) {
   for (const auto& p : Block(10, 3, 10, 6)) expected.insert(p);
   EXPECT_EQ(Changed(*before), expected);
   EXPECT_TRUE(UndoEdit(ed, doc));
-  EXPECT_TRUE(*before == doc.set);
+  EXPECT_TRUE(*before == doc.Set());
   EXPECT_FALSE(doc.CanUndo());
 }
 
@@ -191,11 +191,11 @@ TEST_F(Tools, ARegionIsCopiedAndPastedClippedAtTheEdgeOfAnotherCave) {
   for (const Case& c : cases) {
     Show(c.cave, c.level);
     FillSlot(Dirt);
-    const auto before = std::make_unique<CaveSet>(doc.set);
+    const auto before = std::make_unique<CaveSet>(doc.Set());
     ASSERT_TRUE(StartRegionPaste(ed));
     MouseMove(ed, doc, Px(c.at.x), Px(c.at.y), false, false);
     EXPECT_EQ(ToolPreview(ed, cave), c.expected) << c.cave;
-    EXPECT_TRUE(*before == doc.set) << "the preview does not write";
+    EXPECT_TRUE(*before == doc.Set()) << "the preview does not write";
     MouseDown(ed, doc, EditorButton::Left, Px(c.at.x), Px(c.at.y));
     MouseUp(ed, doc, EditorButton::Left, Px(c.at.x), Px(c.at.y));
     Cells expected;
@@ -206,7 +206,7 @@ TEST_F(Tools, ARegionIsCopiedAndPastedClippedAtTheEdgeOfAnotherCave) {
     EXPECT_EQ(Changed(*before), expected) << c.cave;
     EXPECT_FALSE(ed.tools.pasting) << "a click places the paste once";
     EXPECT_TRUE(UndoEdit(ed, doc));
-    EXPECT_TRUE(*before == doc.set) << c.cave;
+    EXPECT_TRUE(*before == doc.Set()) << c.cave;
   }
 }
 
@@ -219,9 +219,9 @@ TEST_F(Tools, EscapeDropsAWaitingPasteAndNothingIsCopiedWithoutASelection) {
   ASSERT_TRUE(StartRegionPaste(ed));
   EXPECT_TRUE(CancelRegionPaste(ed));
   EXPECT_FALSE(CancelRegionPaste(ed));
-  const auto before = std::make_unique<CaveSet>(doc.set);
+  const auto before = std::make_unique<CaveSet>(doc.Set());
   Drag({10, 10}, {10, 10});
-  EXPECT_TRUE(*before == doc.set);
+  EXPECT_TRUE(*before == doc.Set());
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST_F(Commands, CaveAndLevelStepsStoreTheFieldsAndStopAtTheEnds) {
   for (const Case& c : cases) {
     SetUp();
     Show(c.cave, c.level);
-    Param(*setStore, c.toCave, c.toLevel, PDiamonds) = 77;
+    Arrange([&](CaveSet& s) { Param(s, c.toCave, c.toLevel, PDiamonds) = 77; });
     ed.selection = 5;
     ed.fields[FieldCaveTime] = "99";
     c.step(ed, doc);
@@ -33,7 +33,7 @@ TEST_F(Commands, CaveAndLevelStepsStoreTheFieldsAndStopAtTheEnds) {
     const bool moved = c.toCave != c.cave || c.toLevel != c.level;
     EXPECT_EQ(ed.selection, moved ? -1 : 5) << c.name;
     if (moved) {
-      EXPECT_EQ(Param(*setStore, c.cave, c.level, PCaveTime), 99) << c.name;
+      EXPECT_EQ(Param(doc.Set(), c.cave, c.level, PCaveTime), 99) << c.name;
       EXPECT_EQ(ed.fields[FieldDiamonds], "77") << c.name;
       EXPECT_EQ(ed.fields[FieldCaveTime], "120") << c.name;
     } else {
@@ -82,10 +82,10 @@ TEST_F(Commands, RandomPutsTenElementsInsideTheBorder) {
   // Without a selection nothing is drawn or changed.
   SetUp();
   Random rng;
-  const CaveSet before = doc.set;
+  const CaveSet before = doc.Set();
   RandomFill(ed, doc, rng);
   EXPECT_EQ(rng.state, Random{}.state);
-  EXPECT_TRUE(doc.set == before);
+  EXPECT_TRUE(doc.Set() == before);
   EXPECT_FALSE(doc.Modified());
 }
 

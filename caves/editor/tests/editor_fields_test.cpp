@@ -135,7 +135,7 @@ TEST_F(Fields, AnEmptiedFieldIsStoredAsItsLowEndAndShownSo) {
 }
 
 TEST_F(Fields, TheLabelNamesCaveAndLevelAndTheDemo) {
-  DemoSlot{setStore.get(), 19}.Flag() = 255;
+  Arrange([&](CaveSet& s) { DemoSlot{&s, 19}.Flag() = 255; });
   struct Case { int cave, level; const char* text; bool intermission, demo; };
   const Case cases[] = {{0, 0, "A/1", false, false}, {15, 2, "P/3", false, false}, {19, 4, "T/5", true, true},
                         {16, 0, "Q/1", true, false}};

@@ -61,7 +61,7 @@ TEST_F(Files, TheQuestionAboutChangesDecidesNewLoadAndLeave) {
   };
   for (const Case& c : cases) {
     SetUp();
-    doc.fileName = Path("work.gvc");
+    doc.NameFile(Path("work.gvc"));
     title = "work";
     const std::string other = SavedSet("other.gvc");
     Edit();
@@ -90,7 +90,7 @@ TEST_F(Files, TheQuestionAboutChangesDecidesNewLoadAndLeave) {
 
 // No, then a cancelled (or failing) file dialog: the command changes nothing.
 TEST_F(Files, LoadAnsweredNoThenNotCompletedKeepsTheEditsAndTheMark) {
-  doc.fileName = SavedSet("work.gvc");
+  doc.NameFile(SavedSet("work.gvc"));
   port.saveAnswer = SaveAnswer::No;
   struct Case {
     const char* name;
@@ -131,16 +131,16 @@ TEST_F(Files, SaveWithoutAFileIsSaveAsAndCancellingKeepsTheMark) {
   EXPECT_EQ(port.saveDialogs, 1);
   EXPECT_TRUE(doc.Modified());
   EXPECT_EQ(ed.selection, -1);
-  EXPECT_TRUE(doc.fileName.empty());
+  EXPECT_TRUE(!doc.HasFile());
 
   port.saveFile = Path("mine.gvc");
   ed.fields[FieldDiamonds] = "33";
   EXPECT_TRUE(SaveCaves(ed, doc, port));
   EXPECT_FALSE(doc.Modified());
-  EXPECT_EQ(doc.fileName, Path("mine.gvc"));
+  EXPECT_EQ(doc.FileName(), Path("mine.gvc"));
   EXPECT_EQ(title, "mine");
   EXPECT_EQ(port.captions.back(), "Gravlin - mine.gvc");
-  EXPECT_EQ((*Read(doc.fileName))[CellIndex(PDiamonds, 0, 0, 22)], 33) << "the fields are stored first";
+  EXPECT_EQ((*Read(doc.FileName()))[CellIndex(PDiamonds, 0, 0, 22)], 33) << "the fields are stored first";
 
   // With a file, Save writes there without a dialog.
   Edit();
@@ -154,7 +154,7 @@ TEST_F(Files, AFailedSaveIsReportedAndKeepsTheSetModified) {
   const CaveSet onDisk = *Read(good);
   Edit();
   // Save as into a folder that does not exist: the old name stays.
-  doc.fileName = good;
+  doc.NameFile(good);
   title = "good";
   port.saveFile = Path("missing/bad.gvc");
   EXPECT_FALSE(SaveCavesAs(ed, doc, port));
@@ -162,11 +162,11 @@ TEST_F(Files, AFailedSaveIsReportedAndKeepsTheSetModified) {
   EXPECT_EQ(port.messages[0].rfind("SaveFailed ", 0), 0u) << port.messages[0];
   EXPECT_NE(port.messages[0].find(Path("missing/bad.gvc")), std::string::npos) << port.messages[0];
   EXPECT_TRUE(doc.Modified());
-  EXPECT_EQ(doc.fileName, good);
+  EXPECT_EQ(doc.FileName(), good);
   EXPECT_EQ(title, "good");
 
   // Save onto a file whose folder has gone.
-  doc.fileName = Path("gone/x.gvc");
+  doc.NameFile(Path("gone/x.gvc"));
   EXPECT_FALSE(SaveCaves(ed, doc, port));
   EXPECT_EQ(port.messages.size(), 2u);
   EXPECT_TRUE(doc.Modified());
@@ -184,18 +184,17 @@ TEST_F(Files, ASetSavedByTheEditorReloadsByteIdentical) {
   Show(17, 3);
   ed.selection = 5;
   MouseDown(ed, doc, EditorButton::Left, 30, 30);
-  DemoSlot{setStore.get(), 9}.Flag() = 255;
-  highScores[0].name = "x";
+  Arrange([&](CaveSet& s) { DemoSlot{&s, 9}.Flag() = 255; });
   ed.fields[FieldAmoebaTime] = "77";
   port.saveFile = Path("round.gvc");
   ASSERT_TRUE(SaveCavesAs(ed, doc, port));
   EXPECT_EQ(fs::file_size(Path("round.gvc")), CaveSetSize);
-  const CaveSet saved = doc.set;
+  const CaveSet saved = doc.Set();
   port.openFile = Path("round.gvc");
   NewCaves(ed, doc, port);
   ASSERT_EQ(LoadCaves(ed, doc, port), LoadOutcome::Loaded);
-  EXPECT_TRUE(doc.set == saved);
-  EXPECT_EQ(Param(*setStore, 17, 3, PAmoebaTime), 77);
+  EXPECT_TRUE(doc.Set() == saved);
+  EXPECT_EQ(Param(doc.Set(), 17, 3, PAmoebaTime), 77);
 }
 
 TEST_F(Files, LoadReplacesTheSetAndStartsAtCaveAOnlyForAFileThatPasses) {
@@ -226,7 +225,7 @@ TEST_F(Files, LoadReplacesTheSetAndStartsAtCaveAOnlyForAFileThatPasses) {
   EXPECT_EQ(cave, 0);
   EXPECT_EQ(level, 0);
   EXPECT_TRUE(present);
-  EXPECT_EQ(doc.fileName, Path("set.gvc"));
+  EXPECT_EQ(doc.FileName(), Path("set.gvc"));
   EXPECT_EQ(title, "set");
   EXPECT_EQ(port.captions.back(), "Gravlin - set.gvc");
   EXPECT_EQ(Cell(2, 2), Bomb);
@@ -236,7 +235,7 @@ TEST_F(Files, LoadReplacesTheSetAndStartsAtCaveAOnlyForAFileThatPasses) {
 }
 
 TEST_F(Files, NewGivesAFreshSetWithoutAFile) {
-  doc.fileName = Path("old.gvc");
+  doc.NameFile(Path("old.gvc"));
   title = "old";
   Show(9, 4);
   Cell(1, 1) = Bomb;
@@ -244,19 +243,19 @@ TEST_F(Files, NewGivesAFreshSetWithoutAFile) {
   port.saveAnswer = SaveAnswer::No;
   CopyCave(ed, doc, port);
   EXPECT_TRUE(NewCaves(ed, doc, port));
-  EXPECT_TRUE(doc.fileName.empty());
+  EXPECT_TRUE(!doc.HasFile());
   EXPECT_TRUE(title.empty());
   EXPECT_EQ(port.captions.back(), "Gravlin");
   EXPECT_EQ(cave, 0);
   EXPECT_EQ(level, 0);
-  EXPECT_EQ(doc.set[CellIndex(1, 9, 4, 1)], Dirt);
+  EXPECT_EQ(doc.Set()[CellIndex(1, 9, 4, 1)], Dirt);
   EXPECT_FALSE(doc.CanUndo());
   EXPECT_TRUE(ed.clipboard.full);
 }
 
 TEST_F(Files, LeavingWithNoDropsTheChangesOrTheSetWithoutAFile) {
   const std::string file = SavedSet("kept.gvc");
-  doc.fileName = file;
+  doc.NameFile(file);
   title = "kept";
   Cell(2, 2) = Space;
   doc.MarkModified();
@@ -269,11 +268,11 @@ TEST_F(Files, LeavingWithNoDropsTheChangesOrTheSetWithoutAFile) {
 
   // A file that has gone since: the editor is left, and the set is no
   // longer that file's, so the dropped edits can never be written into it.
-  doc.fileName = Path("vanished.gvc");
+  doc.NameFile(Path("vanished.gvc"));
   Cell(2, 2) = Space;
   doc.MarkModified();
   EXPECT_TRUE(LeaveEditor(ed, doc, port));
-  EXPECT_TRUE(doc.fileName.empty());
+  EXPECT_TRUE(!doc.HasFile());
   EXPECT_FALSE(present);
   EXPECT_FALSE(doc.Modified());
 

@@ -79,8 +79,8 @@ TEST_F(Mouse, TheDraggedCornerFollowsTheMouseAndResetsBelowTheCave) {
 
 TEST_F(Mouse, AnIntermissionKeepsEverythingOutsideItsArea) {
   Show(17, 2);
-  DemoSlot{setStore.get(), 12}.Flag() = 255;  // the demo flag of cave M lies in this block
-  const CaveSet before = doc.set;
+  Arrange([&](CaveSet& s) { DemoSlot{&s, 12}.Flag() = 255; });  // the demo flag of cave M lies in this block
+  const CaveSet before = doc.Set();
   ed.selection = 1;
   Click(EditorButton::Left, 20, 3);
   Click(EditorButton::Left, 3, 12);
@@ -88,7 +88,7 @@ TEST_F(Mouse, AnIntermissionKeepsEverythingOutsideItsArea) {
   MouseMove(ed, doc, Px(30), Px(18), true, false);
   MouseUp(ed, doc, EditorButton::Left, Px(30), Px(18));
   Rectangle(20, 12, 30, 20);
-  EXPECT_TRUE(doc.set == before);
+  EXPECT_TRUE(doc.Set() == before);
   // A demo byte that looks like a firefly opens no popup.
   Cell(20, 5) = FireflyLeft;
   EXPECT_EQ(MouseDown(ed, doc, EditorButton::Middle, Px(20), Px(5)).kind, PopupKind::None);
@@ -102,8 +102,8 @@ TEST_F(Mouse, AnIntermissionKeepsEverythingOutsideItsArea) {
   for (int y = 8; y <= 11; ++y)
     for (int x = 15; x <= 19; ++x) inside += Cell(x, y) == SteelWall;
   EXPECT_EQ(inside, 20);
-  EXPECT_EQ(doc.set[CellIndex(20, 17, 2, 8)], before[CellIndex(20, 17, 2, 8)]);
-  EXPECT_TRUE(DemoStored(doc.set, 12));
+  EXPECT_EQ(doc.Set()[CellIndex(20, 17, 2, 8)], before[CellIndex(20, 17, 2, 8)]);
+  EXPECT_TRUE(DemoStored(doc.Set(), 12));
 }
 
 TEST_F(Mouse, PopupsTickTheClickedStateAndHideGluedForFallingWalls) {

@@ -72,24 +72,26 @@ TEST_F(Undo, EveryKindOfChangeIsOneStepBackAndForth) {
        }},
       {"generator",
        [](test::EditorFixture& f) {
-         GenerateFromDialog({&f.doc, 2, 1}, LoadGeneratorSettings(f.doc.set, 2, 1));
+         GenerateFromDialog({&f.doc, 2, 1}, LoadGeneratorSettings(f.doc.Set(), 2, 1));
        }},
       {"advanced options",
        [](test::EditorFixture& f) {
-         AdvancedOptions o = LoadAdvancedOptions(f.doc.set, 2, 1);
+         AdvancedOptions o = LoadAdvancedOptions(f.doc.Set(), 2, 1);
          o.values[0] = 33;
          StoreAsOneStep({&f.doc, 2, 1}, [&](CaveSet& s) { StoreAdvancedOptions(s, 2, 1, o); });
        }},
       {"test play recording a demo",
        [](test::EditorFixture& f) {
          f.doc.BeginStep();
-         f.Cell(8, 8) = Acid;
-         DemoSlot{f.setStore.get(), 2}.Flag() = 255;
+         f.doc.Change([&](CaveSet& s) { s[CellIndex(8, f.cave, f.level, 8)] = Acid; });
+         DemoRecord demo = ReadDemo(f.doc.Set(), 2);
+         demo.flag = 255;
+         f.doc.StoreDemo(2, demo);
          f.doc.EndStep();
        }},
       {"one store of dialog bytes",
        [](test::EditorFixture& f) {
-         auto bytes = std::make_unique<CaveSet>(f.doc.set);
+         auto bytes = std::make_unique<CaveSet>(f.doc.Set());
          (*bytes)[CellIndex(10, 2, 1, 10)] = Wall;
          f.doc.Store(*bytes);
        }},
@@ -99,17 +101,17 @@ TEST_F(Undo, EveryKindOfChangeIsOneStepBackAndForth) {
     Show(2, 1);
     Cell(5, 5) = Wall;  // the paste source differs from the target
     Cell(4, 4) = BoulderStationary;  // for the popup
-    Param(*setStore, 6, 0, PValue) = 9;
+    Arrange([&](CaveSet& s) { Param(s, 6, 0, PValue) = 9; });
     doc.Replace([](CaveSet&) {});  // the arranged set counts as saved
-    const CaveSet before = doc.set;
+    const CaveSet before = doc.Set();
     c.change(*this);
     StoreEditorFields(ed, doc);
-    const CaveSet after = doc.set;
+    const CaveSet after = doc.Set();
     ASSERT_FALSE(after == before) << c.name;
     const std::string valueText = ed.fields[FieldValue];
 
     ASSERT_TRUE(UndoEdit(ed, doc)) << c.name;
-    EXPECT_TRUE(doc.set == before) << c.name;
+    EXPECT_TRUE(doc.Set() == before) << c.name;
     EXPECT_FALSE(doc.CanUndo()) << c.name << ": one step";
     EXPECT_FALSE(doc.Modified()) << c.name << ": back at the saved state";
     EXPECT_EQ(cave, 2) << c.name;
@@ -118,7 +120,7 @@ TEST_F(Undo, EveryKindOfChangeIsOneStepBackAndForth) {
     EXPECT_EQ(ed.graphics[DirtSet], Byte(GraphicsColumn(DirtSet), 22)) << c.name;
 
     ASSERT_TRUE(RedoEdit(ed, doc)) << c.name;
-    EXPECT_TRUE(doc.set == after) << c.name;
+    EXPECT_TRUE(doc.Set() == after) << c.name;
     EXPECT_EQ(ed.fields[FieldValue], valueText) << c.name;
     EXPECT_TRUE(doc.Modified()) << c.name;
     EXPECT_FALSE(doc.CanRedo()) << c.name;
@@ -146,18 +148,18 @@ TEST_F(Undo, TheHistoryKeepsAHundredStepsAndANewChangeEndsRedo) {
   int steps = 0;
   while (doc.Undo()) ++steps;
   EXPECT_EQ(steps, 100);
-  EXPECT_EQ(doc.set[0], 5);
+  EXPECT_EQ(doc.Set()[0], 5);
   EXPECT_TRUE(doc.Modified()) << "the saved state fell out of the history";
   EXPECT_TRUE(doc.Redo());
-  EXPECT_EQ(doc.set[0], 6);
+  EXPECT_EQ(doc.Set()[0], 6);
 
   doc.Change([](CaveSet& set) { set[1] = 1; });
   EXPECT_FALSE(doc.CanRedo());
-  const CaveSet untouched = doc.set;
+  const CaveSet untouched = doc.Set();
   doc.Replace([](CaveSet&) {});
   EXPECT_FALSE(doc.Undo());
   EXPECT_FALSE(doc.Redo());
-  EXPECT_TRUE(doc.set == untouched);
+  EXPECT_TRUE(doc.Set() == untouched);
 }
 
 TEST_F(Undo, ChangesThatChangeNothingLeaveNoStep) {
@@ -212,7 +214,7 @@ TEST_F(Undo, ModifiedIsClearedOnlyWhereTheSetMatchesItsFile) {
 // painted so far is a step of its own, the step before it stays, and the
 // modified state stays true to the file afterwards.
 TEST_F(Undo, UndoInTheMiddleOfAStrokeMovesBetweenWholeSteps) {
-  const auto at = [this](int x) { return doc.set[CellIndex(x, 0, 0, 2)]; };
+  const auto at = [this](int x) { return doc.Set()[CellIndex(x, 0, 0, 2)]; };
   const auto px = [](int x) { return x * EditorCell + 10; };
   ed.selection = 20;
   MouseDown(ed, doc, EditorButton::Left, px(2), px(2));
@@ -245,48 +247,50 @@ TEST_F(Undo, UndoInTheMiddleOfAStrokeMovesBetweenWholeSteps) {
 // never came) is a change all the same; a save inside it splits it, so that
 // Undo can come back to what was saved.
 TEST_F(Undo, AStepStillOpenCountsAndASaveInsideItIsAPointToComeBackTo) {
-  const CaveSet original = doc.set;
+  const CaveSet original = doc.Set();
   doc.BeginStep();
-  AdvancedOptions o = LoadAdvancedOptions(doc.set, 0, 0);
+  AdvancedOptions o = LoadAdvancedOptions(doc.Set(), 0, 0);
   o.values[0] = 33;
   StoreAsOneStep({&doc, 0, 0}, [&](CaveSet& s) { StoreAdvancedOptions(s, 0, 0, o); });
   EXPECT_TRUE(doc.Modified()) << "a dialog's bytes inside the open step";
   doc.MarkSaved();
   EXPECT_FALSE(doc.Modified());
-  const CaveSet saved = doc.set;
+  const CaveSet saved = doc.Set();
   doc.Change([](CaveSet& set) { set[CellIndex(3, 0, 0, 3)] = Wall; });
   EXPECT_TRUE(doc.Modified());
   EXPECT_TRUE(doc.EndStep());
 
   ASSERT_TRUE(doc.Undo());
-  EXPECT_TRUE(doc.set == saved);
+  EXPECT_TRUE(doc.Set() == saved);
   EXPECT_FALSE(doc.Modified());
   ASSERT_TRUE(doc.Undo());
-  EXPECT_TRUE(doc.set == original);
+  EXPECT_TRUE(doc.Set() == original);
   EXPECT_TRUE(doc.Modified());
 }
 
 // A demo recorded in a test play is a step of its own: one Undo takes the
 // demo back and keeps the edit before it, never both.
 TEST_F(Undo, ADemoRecordedInATestPlayIsAStepOfItsOwn) {
-  const auto painted = [this] { return doc.set[CellIndex(2, 0, 0, 2)]; };  // cave A/1, whichever is shown
+  const auto painted = [this] { return doc.Set()[CellIndex(2, 0, 0, 2)]; };  // cave A/1, whichever is shown
   ed.selection = 20;
   MouseDown(ed, doc, EditorButton::Left, 50, 50);
   MouseUp(ed, doc, EditorButton::Left, 50, 50);
   ASSERT_EQ(painted(), Bomb);
   doc.BeginStep();  // the test play begins
-  DemoSlot{setStore.get(), 0}.Flag() = 255;
-  DemoSlot{setStore.get(), 0}.Input(0) = 0x12;
+  DemoRecord demo = ReadDemo(doc.Set(), 0);
+  demo.flag = 255;
+  demo.input[0] = 0x12;
+  doc.StoreDemo(0, demo);  // the game's recorder writes through the document
   doc.EndStep();  // back in the editor
 
   ASSERT_TRUE(UndoEdit(ed, doc));
-  EXPECT_FALSE(DemoStored(doc.set, 0));
+  EXPECT_FALSE(DemoStored(doc.Set(), 0));
   EXPECT_EQ(painted(), Bomb) << "the paint stays";
   ASSERT_TRUE(UndoEdit(ed, doc));
   EXPECT_EQ(painted(), Dirt);
   ASSERT_TRUE(RedoEdit(ed, doc));
   ASSERT_TRUE(RedoEdit(ed, doc));
-  EXPECT_TRUE(DemoStored(doc.set, 0));
+  EXPECT_TRUE(DemoStored(doc.Set(), 0));
   EXPECT_EQ(painted(), Bomb);
   // A test play that writes nothing leaves no step.
   doc.BeginStep();

@@ -105,7 +105,7 @@ TEST(StartupTest, CaveSetOnTheCommandLineSkipsTheIntroAndOpenKeyShowsItFirst) {
     EXPECT_TRUE(f.s.game.caveSetPresent);
     EXPECT_FALSE(f.s.screen.introRunning);
     EXPECT_EQ(f.s.screen.caveSetTitle, "Mine");
-    EXPECT_EQ(f.s.document.fileName, path);
+    EXPECT_EQ(f.s.document.FileName(), path);
     EXPECT_TRUE(ItemState(f.s, MenuId::Start).enabled);
     EXPECT_TRUE(ItemState(f.s, MenuId::RecordDemo).enabled);
   }
@@ -125,7 +125,7 @@ TEST(StartupTest, CaveSetOnTheCommandLineSkipsTheIntroAndOpenKeyShowsItFirst) {
     f.dir.WriteIni("[Config]\nOpen=levels\\gravlin.gvc\n");
     ASSERT_TRUE(f.Start());
     EXPECT_TRUE(f.s.game.caveSetPresent);
-    EXPECT_EQ(f.s.document.fileName, f.dir / "Levels/Gravlin.gvc");
+    EXPECT_EQ(f.s.document.FileName(), f.dir / "Levels/Gravlin.gvc");
   }
 }
 

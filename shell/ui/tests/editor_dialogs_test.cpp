@@ -37,12 +37,11 @@ using test::WindowFixture;
 // A main window and a fresh cave set with its document.
 struct EditorDialogsFixture : ::testing::Test {
   QWidget main;
-  CaveSet set{};
-  HighScoreTable scores{};
   bool present = true;
   int shownCave = 0, shownLevel = 0;
   std::string title;
-  CaveSetDocument doc{set, scores, present, shownCave, shownLevel, title};
+  CaveSetDocument doc{present, shownCave, shownLevel, title};
+  const CaveSet& set = doc.Set();
   Language language;
 
   // The states the document's undo steps go back to, oldest first; the
@@ -56,7 +55,7 @@ struct EditorDialogsFixture : ::testing::Test {
   }
 
   void SetUp() override {
-    NewCaveSet(set);
+    doc.Replace([](CaveSet& s) { NewCaveSet(s); });
     main.setGeometry(100, 60, 800, 532);
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
@@ -65,6 +64,10 @@ struct EditorDialogsFixture : ::testing::Test {
     return {&doc, cave, level};
   }
   uint8_t Byte(int cave, int level, int x, int y) const { return set[CellIndex(x, cave, level, y)]; }
+  // Arranges byte (x, y) of a slot as a loaded set would bring it.
+  void Put(int cave, int level, int x, int y, uint8_t v) {
+    doc.Replace([&](CaveSet& s) { Param(s, cave, level, x, y) = v; });
+  }
   static void Click(TUpDown* upDown, int delta, int times = 1) {
     for (int i = 0; i < times; ++i) QTest::mouseClick(delta > 0 ? upDown->Up : upDown->Down, Qt::LeftButton);
   }
@@ -109,7 +112,7 @@ using GeneratorDialogTest = EditorDialogsFixture;
 
 TEST_F(GeneratorDialogTest, ShowsTheSlotsSettingsAndGeneratesWithTheArrowsValues) {
   TGeneratorForm form(language, &main);
-  DemoSlot{&set, 0}.Flag() = 255;
+  doc.Replace([](CaveSet& s) { DemoSlot{&s, 0}.Flag() = 255; });
   const CaveSet before = set;
   const bool changed = RunDialog<TGeneratorForm>(form, &main, language, Context(0, 0), [&](TGeneratorForm& f) {
     Shot(&f, "generator");
@@ -158,14 +161,16 @@ TEST_F(GeneratorDialogTest, ShowsTheSlotsSettingsAndGeneratesWithTheArrowsValues
   g.seed = 2;
   GenerateCave(expected, 0, 0, g);
   EXPECT_EQ(set, expected);
-  EXPECT_FALSE((DemoSlot{&set, 0}.HasDemo()));
+  EXPECT_FALSE(DemoStored(set, 0));
   EXPECT_EQ(Steps().size(), 1u);
 }
 
 TEST_F(GeneratorDialogTest, CloseStoresChangedSettingsAsOneStepAndTheCloseBoxStoresNothing) {
   TGeneratorForm form(language, &main);
-  Param(set, 3, 2, 13, 22) = 255;  // probability of item 1 at the top
-  Param(set, 3, 2, 19, 22) = 50;   // item 2 outside the list
+  doc.Replace([](CaveSet& s) {
+    Param(s, 3, 2, 13, 22) = 255;  // probability of item 1 at the top
+    Param(s, 3, 2, 19, 22) = 50;   // item 2 outside the list
+  });
   const CaveSet before = set;
 
   // Changed, then the close box: nothing is stored.
@@ -296,7 +301,7 @@ TEST_F(AdvancedDialogTest, ShowsTheSlotsValuesAndCloseStoresTheArrowsValues) {
 
 TEST_F(AdvancedDialogTest, AnIntermissionShowsItsSwitchDisabledAndCloseKeepsIt) {
   TAdvancedOptionsForm form(language, &main);
-  Param(set, 17, 3, 13, 23) = 255;
+  Put(17, 3, 13, 23, 255);
   const CaveSet before = set;
   EXPECT_FALSE(RunDialog<TAdvancedOptionsForm>(form, &main, language, Context(17, 3), [&](TAdvancedOptionsForm& f) {
     EXPECT_FALSE(f.CheckBox_Intermission->isEnabled());
@@ -317,10 +322,10 @@ TEST_F(AdvancedDialogTest, AnIntermissionShowsItsSwitchDisabledAndCloseKeepsIt) 
 
 TEST_F(AdvancedDialogTest, ResetFillsTheControlsOnlyAndTheCloseBoxStoresNothing) {
   TAdvancedOptionsForm form(language, &main);
-  Param(set, 2, 1, 6, 22) = 9;
-  Param(set, 2, 1, 11, 23) = 150;
-  Param(set, 2, 1, 12, 23) = 255;
-  Param(set, 2, 1, 24, 23) = 3;
+  Put(2, 1, 6, 22, 9);
+  Put(2, 1, 11, 23, 150);
+  Put(2, 1, 12, 23, 255);
+  Put(2, 1, 24, 23, 3);
   const CaveSet before = set;
   EXPECT_FALSE(RunDialog<TAdvancedOptionsForm>(form, &main, language, Context(2, 1), [&](TAdvancedOptionsForm& f) {
     EXPECT_EQ(f.Edit[0]->text(), "9");
@@ -346,12 +351,12 @@ TEST_F(AdvancedDialogTest, ResetFillsTheControlsOnlyAndTheCloseBoxStoresNothing)
 
 TEST_F(AdvancedDialogTest, OutOfRangeBytesShowAsTheyAreAndSurviveClose) {
   TAdvancedOptionsForm form(language, &main);
-  Param(set, 5, 0, 6, 22) = 0;     // AmoebaMax below 1
-  Param(set, 5, 0, 10, 22) = 99;   // InBox above 40
-  Param(set, 5, 0, 11, 23) = 230;  // extra time above +100
-  Param(set, 5, 0, 14, 23) = 60;   // enclosed amoeba beyond the list
-  Param(set, 5, 0, 24, 23) = 4;    // slime beyond its four
-  Param(set, 5, 0, 12, 23) = 7;    // a switch that is on
+  Put(5, 0, 6, 22, 0);     // AmoebaMax below 1
+  Put(5, 0, 10, 22, 99);   // InBox above 40
+  Put(5, 0, 11, 23, 230);  // extra time above +100
+  Put(5, 0, 14, 23, 60);   // enclosed amoeba beyond the list
+  Put(5, 0, 24, 23, 4);    // slime beyond its four
+  Put(5, 0, 12, 23, 7);    // a switch that is on
   const CaveSet before = set;
   doc.MarkSaved();
   EXPECT_FALSE(RunDialog<TAdvancedOptionsForm>(form, &main, language, Context(5, 0), [&](TAdvancedOptionsForm& f) {
