@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     set->bytes[offset] = r.Byte();
   }
   if (mode & 1) UpgradeCaveSet(set->bytes);
-  LoadHighScores(set->bytes, g.highScores);
+  LoadHighScores(set->bytes, set->scores);
 
   QuietHost host(g);
   ScriptedKeys keys(r);

@@ -46,11 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t at = (static_cast<size_t>(in.Next()) << 9 | static_cast<size_t>(in.Next()) << 1) % CaveSetSize;
     (*set)[at] = in.Next();
   }
-  HighScoreTable scores{};
   std::string title;
   bool present = true;
   int cave = in.Small(CaveCount), level = in.Small(LevelCount);
-  CaveSetDocument doc{*set, scores, present, cave, level, title};
+  CaveSetDocument doc{present, cave, level, title};
+  doc.Replace([&](CaveSet& bytes) { bytes = *set; });
   EditorState ed;
   Port port;
   Random rng;
@@ -90,6 +90,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)ShowCaveLabel(doc);
     if (cave < 0 || cave >= CaveCount || level < 0 || level >= LevelCount) __builtin_trap();
   }
-  if (AroundIntermissions(*set) != around) __builtin_trap();
+  if (AroundIntermissions(doc.Set()) != around) __builtin_trap();
   return 0;
 }
