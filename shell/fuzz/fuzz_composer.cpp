@@ -44,8 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static auto game = std::make_unique<Game>();
   static auto set = std::make_unique<PlainCaveSet>();
   Game& g = *game;
-  g.store = set.get();
   *game = Game{};
+  *set = PlainCaveSet{};
+  g.store = set.get();
 
   Graphics gr;
   gr.images.Assign(Pack(in.Small(340), in));

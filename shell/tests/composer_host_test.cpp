@@ -15,7 +15,6 @@ struct HostFixture : ::testing::Test {
   std::unique_ptr<Game> game = std::make_unique<Game>();
   Game& g = *game;
   std::unique_ptr<PlainCaveSet> set = std::make_unique<PlainCaveSet>();  // what g plays from
-  bool attached = (g.store = set.get()) != nullptr;
   ScreenState st;
   Graphics gr = test::TestGraphics(32);
   Surface s;
@@ -23,6 +22,7 @@ struct HostFixture : ::testing::Test {
   NoInput keys;
 
   void SetUp() override {
+    g.store = set.get();
     g.caveSetPresent = true;
     for (int cave : {0, 16}) {
       const int w = cave == 16 ? 20 : 40, h = cave == 16 ? 12 : 22;

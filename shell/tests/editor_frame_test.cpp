@@ -16,12 +16,12 @@ struct EditorFixture : ::testing::Test {
   std::unique_ptr<Game> game = test::PlayingGame();
   Game& g = *game;
   std::unique_ptr<PlainCaveSet> set = std::make_unique<PlainCaveSet>();  // what g plays from
-  bool attached = (g.store = set.get()) != nullptr;
   EditorState ev;
   Surface s;
   Graphics gr;
 
   void SetUp() override {
+    g.store = set.get();
     g.currentCave = 2;
     g.currentLevel = 3;
     gr.images.Assign(test::TilePack(40));

@@ -18,7 +18,6 @@ struct TitleFixture : ::testing::Test {
   std::unique_ptr<Game> game = test::PlayingGame();
   Game& g = *game;
   std::unique_ptr<PlainCaveSet> set = std::make_unique<PlainCaveSet>();  // what g plays from
-  bool attached = (g.store = set.get()) != nullptr;
   ScreenState st;
   Surface s;
   Graphics gr;
@@ -33,6 +32,7 @@ struct TitleFixture : ::testing::Test {
     gr.fonts.Assign(test::FontPack());
   }
   void SetUp() override {
+    g.store = set.get();
     UseZoom(Zoom::Small);
   }
 };
