@@ -48,9 +48,8 @@ int RunReplayCommand(const std::vector<std::string>& args, std::ostream& out, st
   if (!sawReplay) return ReportBadCommandLine(err, "gravlin", "--replay needs a cave-set file");
 
   bool present = false;
-  int shownCave = 0, shownLevel = 0;
   std::string title;
-  auto doc = std::make_unique<CaveSetDocument>(present, shownCave, shownLevel, title);
+  auto doc = std::make_unique<CaveSetDocument>(present, title);
   switch (OpenCaveSet(*doc, path)) {
     case OpenOutcome::Opened: break;
     case OpenOutcome::Missing:

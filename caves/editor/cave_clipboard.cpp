@@ -20,21 +20,21 @@ void DropDemo(CaveSet& set, int cave) { DemoSlot{&set, cave}.Flag() = 0; }
 
 }  // namespace
 
-void CopyCave(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
-  StoreEditorFields(ed, doc);
+void CopyCave(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorPort& port) {
+  StoreEditorFields(ed, doc, at);
   CaveClipboard& clip = ed.clipboard;
   size_t i = 0;
   for (const Run& r : kRuns)
-    for (int x = r.first; x < r.first + r.count; ++x) clip.params[i++] = Param(doc.Set(), doc.cave, doc.level, x, r.row);
+    for (int x = r.first; x < r.first + r.count; ++x) clip.params[i++] = Param(doc.Set(), at.cave, at.level, x, r.row);
   clip.grid.fill(SteelWall);
-  for (int y = 0; y < CaveHeight(doc.cave); ++y)
-    for (int x = 0; x < CaveWidth(doc.cave); ++x)
-      clip.grid[static_cast<size_t>(40 * y + x)] = doc.Set()[CellIndex(x, doc.cave, doc.level, y)];
+  for (int y = 0; y < CaveHeight(at.cave); ++y)
+    for (int x = 0; x < CaveWidth(at.cave); ++x)
+      clip.grid[static_cast<size_t>(40 * y + x)] = doc.Set()[CellIndex(x, at.cave, at.level, y)];
   clip.full = true;
   port.FocusTestCave();
 }
 
-bool PasteCave(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
+bool PasteCave(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorPort& port) {
   if (!ed.clipboard.full) return false;
   const bool yes = port.AskYesNo("PasteQuestion");
   if (yes) {
@@ -47,28 +47,28 @@ bool PasteCave(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
       for (const Run& r : kRuns)
         for (int x = r.first; x < r.first + r.count; ++x, ++i) {
           // An intermission keeps its own big-intermission flag.
-          if (r.row == 23 && x == PBigIntermission && IsIntermissionCave(doc.cave)) continue;
-          Param(set, doc.cave, doc.level, x, r.row) = clip.params[i];
+          if (r.row == 23 && x == PBigIntermission && IsIntermissionCave(at.cave)) continue;
+          Param(set, at.cave, at.level, x, r.row) = clip.params[i];
         }
-      DropDemo(set, doc.cave);
+      DropDemo(set, at.cave);
     });
     std::vector<CellWrite> cells;
     for (int y = 0; y < FullCaveHeight; ++y)
       for (int x = 0; x < FullCaveWidth; ++x) cells.push_back({x, y, clip.grid[static_cast<size_t>(40 * y + x)]});
-    doc.WriteCells(cells);
+    doc.WriteCells(at.cave, at.level, cells);
     doc.EndStep();
-    ShowEditorFields(ed, doc);
+    ShowEditorFields(ed, doc, at);
   }
   port.FocusTestCave();
   return yes;
 }
 
-bool ClearCave(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
+bool ClearCave(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorPort& port) {
   const bool yes = port.AskYesNo("ClearQuestion");
   if (yes) {
     doc.MarkModified();
     doc.Change([&](CaveSet& set) {
-      const int c = doc.cave, l = doc.level;
+      const int c = at.cave, l = at.level;
       for (int x = 0; x < PGeneratorSeed + 10; ++x) Param(set, c, l, x, 22) = DefaultParam(x, 22);
       for (int k = 0; k < GraphicsSetCount; ++k)
         if (k != DirtSet) Param(set, c, l, PGraphicsSet + k, 22) = k == BoulderSet ? 4 : 0;
@@ -79,7 +79,7 @@ bool ClearCave(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
           set[CellIndex(x, c, l, y)] = (x == 0 || y == 0 || x == w - 1 || y == h - 1) ? SteelWall : Dirt;
       DropDemo(set, c);
     });
-    ShowEditorFields(ed, doc);
+    ShowEditorFields(ed, doc, at);
   }
   port.FocusTestCave();
   return yes;

@@ -8,8 +8,7 @@
 
 namespace gravlin {
 
-CaveSetDocument::CaveSetDocument(bool& isPresent, int& shownCave, int& shownLevel, std::string& setTitle)
-    : present(isPresent), cave(shownCave), level(shownLevel), title(setTitle) {}
+CaveSetDocument::CaveSetDocument(bool& isPresent, std::string& setTitle) : present(isPresent), title(setTitle) {}
 
 void CaveSetDocument::NameFile(const std::string& path) {
   fileName_ = path;
@@ -35,7 +34,7 @@ bool CaveSetDocument::Store(const CaveSet& bytes) {
   return Change([&](CaveSet& s) { s = bytes; });
 }
 
-bool CaveSetDocument::WriteCells(std::span<const CellWrite> writes) {
+bool CaveSetDocument::WriteCells(int cave, int level, std::span<const CellWrite> writes) {
   BeginStep();
   bool changed = false;
   for (const CellWrite& w : writes) {

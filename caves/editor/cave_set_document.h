@@ -21,6 +21,13 @@
 
 namespace gravlin {
 
+// The cave and level the editor shows and works on. They are the game's
+// CurrentCave and CurrentLevel: the caller binds them for each command.
+struct ShownSlot {
+  int& cave;
+  int& level;
+};
+
 // One cell of the shown cave and level to be given a code.
 struct CellWrite {
   int x = 0, y = 0;
@@ -30,9 +37,9 @@ struct CellWrite {
 
 class CaveSetDocument final : public CaveSetStore {
  public:
-  // A zeroed set without a file. The present flag, the shown cave and level
-  // and the title are bound to their holders, which must outlive it.
-  CaveSetDocument(bool& isPresent, int& shownCave, int& shownLevel, std::string& setTitle);
+  // A zeroed set without a file. The present flag and the title are bound
+  // to their holders, which must outlive it.
+  CaveSetDocument(bool& isPresent, std::string& setTitle);
   CaveSetDocument(const CaveSetDocument&) = delete;
   CaveSetDocument& operator=(const CaveSetDocument&) = delete;
 
@@ -41,8 +48,6 @@ class CaveSetDocument final : public CaveSetStore {
   const HighScoreTable& HighScores() const override { return highScores_; }
 
   bool& present;        // CaveSetPresent
-  int& cave;            // the shown cave 0..19 (CurrentCave)
-  int& level;           // the shown level 0..4 (CurrentLevel)
   std::string& title;   // CaveSetTitle
   std::string levelsFolder;  // where the file dialogs open
 
@@ -77,10 +82,10 @@ class CaveSetDocument final : public CaveSetStore {
   }
   // Stores bytes as the whole set: one undo step when they differ.
   bool Store(const CaveSet& bytes);
-  // Writes cells of the shown cave and level as one step; a cell outside
-  // the cave's area (an intermission's 20 x 12) is refused. True when the
-  // set changed.
-  bool WriteCells(std::span<const CellWrite> writes);
+  // Writes cells of cave and level (the shown ones) as one step; a cell
+  // outside the cave's area (an intermission's 20 x 12) is refused. True
+  // when the set changed.
+  bool WriteCells(int cave, int level, std::span<const CellWrite> writes);
   // Everything changed between BeginStep and EndStep (a painting stroke, a
   // test play that records a demo) becomes one step; nested pairs join the
   // outer one. EndStep is true when the outermost pair changed the set.

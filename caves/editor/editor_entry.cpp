@@ -8,7 +8,7 @@
 
 namespace gravlin {
 
-void EnterEditor(EditorState& ed, CaveSetDocument& doc, EditorPort& port, Random& rng,
+void EnterEditor(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorPort& port, Random& rng,
                  std::array<uint8_t, GridCells>& variant) {
   ed.clipboard = CaveClipboard{};
   if (doc.present) {
@@ -20,18 +20,18 @@ void EnterEditor(EditorState& ed, CaveSetDocument& doc, EditorPort& port, Random
   }
   port.StopLoopingSounds();
   ed.testMode = true;
-  ShowEditorFields(ed, doc);
+  ShowEditorFields(ed, doc, at);
   for (auto& v : variant) v = static_cast<uint8_t>(rng.Draw(4));
   ed.startX = ed.startY = ed.cornerX = ed.cornerY = 0;
   port.FocusTestCave();
 }
 
-bool LeaveEditor(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
-  StoreEditorFields(ed, doc);
+bool LeaveEditor(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorPort& port) {
+  StoreEditorFields(ed, doc, at);
   if (doc.Modified()) {
     switch (port.AskSaveChanges()) {
       case SaveAnswer::Yes:
-        if (!SaveCaves(ed, doc, port)) return false;
+        if (!SaveCaves(ed, doc, at, port)) return false;
         break;
       case SaveAnswer::No:
         if (doc.HasFile()) {

@@ -25,27 +25,27 @@ std::string EditorCaption(const CaveSetDocument& doc) {
   return doc.title.empty() ? std::string("Gravlin") : "Gravlin - " + doc.title + ".gvc";
 }
 
-bool SettleUnsavedChanges(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
+bool SettleUnsavedChanges(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorPort& port) {
   if (!doc.Modified()) return true;
   switch (port.AskSaveChanges()) {
-    case SaveAnswer::Yes: return SaveCaves(ed, doc, port);
+    case SaveAnswer::Yes: return SaveCaves(ed, doc, at, port);
     case SaveAnswer::No: return true;
     case SaveAnswer::Cancel: break;
   }
   return false;
 }
 
-bool SaveCaves(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
-  StoreEditorFields(ed, doc);
-  if (!doc.HasFile()) return SaveCavesAs(ed, doc, port);
+bool SaveCaves(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorPort& port) {
+  StoreEditorFields(ed, doc, at);
+  if (!doc.HasFile()) return SaveCavesAs(ed, doc, at, port);
   if (!Write(doc, port, doc.FileName())) return false;
   doc.MarkSaved();
   return true;
 }
 
-bool SaveCavesAs(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
+bool SaveCavesAs(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorPort& port) {
   ed.selection = -1;
-  StoreEditorFields(ed, doc);
+  StoreEditorFields(ed, doc, at);
   const auto path = port.ChooseSaveFile(doc.levelsFolder);
   if (!path || path->empty()) return false;
   if (!Write(doc, port, *path)) return false;
@@ -55,23 +55,23 @@ bool SaveCavesAs(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
   return true;
 }
 
-bool NewCaves(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
-  if (!SettleUnsavedChanges(ed, doc, port)) return false;
+bool NewCaves(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorPort& port) {
+  if (!SettleUnsavedChanges(ed, doc, at, port)) return false;
   doc.ForgetFile();
   doc.title.clear();
   port.CaptionChanged("Gravlin");
   doc.Replace([](CaveSet& set) { NewCaveSet(set); });
   doc.present = true;
-  doc.cave = doc.level = 0;
+  at.cave = at.level = 0;
   port.FocusTestCave();
-  ShowEditorFields(ed, doc);
+  ShowEditorFields(ed, doc, at);
   return true;
 }
 
-LoadOutcome LoadCaves(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
+LoadOutcome LoadCaves(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorPort& port) {
   port.StopLoopingSounds();
-  StoreEditorFields(ed, doc);
-  if (!SettleUnsavedChanges(ed, doc, port)) return LoadOutcome::Cancelled;
+  StoreEditorFields(ed, doc, at);
+  if (!SettleUnsavedChanges(ed, doc, at, port)) return LoadOutcome::Cancelled;
   const auto path = port.ChooseOpenFile(doc.levelsFolder);
   ed.selection = -1;
   if (!path || path->empty()) return LoadOutcome::NotChosen;
@@ -82,8 +82,8 @@ LoadOutcome LoadCaves(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
     case OpenOutcome::WrongSize: return LoadOutcome::Rejected;
     case OpenOutcome::ReadFailed: throw std::runtime_error("Cannot read the cave set " + *path + ".");
   }
-  doc.cave = doc.level = 0;
-  ShowEditorFields(ed, doc);
+  at.cave = at.level = 0;
+  ShowEditorFields(ed, doc, at);
   port.CaptionChanged(EditorCaption(doc));
   return LoadOutcome::Loaded;
 }

@@ -34,6 +34,6 @@ std::optional<uint8_t> PopupResult(uint8_t code, PopupItem item);
 // cell of the shown slot takes the matching code of its group (unchanged
 // when the remembered code has none) and the set counts as modified. A
 // choice after the shown cave or level changed does nothing.
-void ChoosePopupItem(EditorState& ed, CaveSetDocument& doc, PopupItem item);
+void ChoosePopupItem(EditorState& ed, CaveSetDocument& doc, ShownSlot at, PopupItem item);
 
 }  // namespace gravlin

@@ -15,7 +15,7 @@ bool EditorToolIs(const Session& s, DrawTool tool) { return s.editor.tools.tool 
 
 void CopyRegionClick(Session& s) {
   if (!InEditor(s)) return;
-  CopyRegion(s.editor, EditorDocument(s));
+  CopyRegion(s.editor, EditorDocument(s), ShownOf(s));
 }
 
 void PasteRegionClick(Session& s) {

@@ -56,9 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Bytes in{data, size};
   auto set = std::make_unique<CaveSet>();
   bool present = true;
-  int cave = 0, level = 0;
   std::string title;
-  CaveSetDocument doc{present, cave, level, title};
+  CaveSetDocument doc{present, title};
   Reference ref;
   ref.states.push_back(std::make_unique<CaveSet>(*set));
   auto file = std::make_unique<CaveSet>(*set);

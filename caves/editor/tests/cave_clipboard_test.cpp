@@ -20,14 +20,14 @@ struct Clipboard : test::EditorFixture {
     for (int x = 0; x < 22; ++x) Byte(x, 22) = static_cast<uint8_t>(100 + x);
     for (int x = PGraphicsSet; x < GraphicsColumn(GraphicsSetCount); ++x) Byte(x, 22) = static_cast<uint8_t>(x - 29);
     for (int x = 10; x <= 24; ++x) Byte(x, 23) = static_cast<uint8_t>(200 + x);
-    ShowEditorFields(ed, doc);
+    ShowEditorFields(ed, doc, shown);
   }
 };
 
 TEST_F(Clipboard, PasteWithAnEmptyClipboardAsksNothingAndChangesNothing) {
   port.yes = true;
   const CaveSet before = doc.Set();
-  EXPECT_FALSE(PasteCave(ed, doc, port));
+  EXPECT_FALSE(PasteCave(ed, doc, shown, port));
   EXPECT_EQ(port.yesNoQuestions, 0);
   EXPECT_TRUE(doc.Set() == before);
   EXPECT_FALSE(doc.Modified());
@@ -36,7 +36,7 @@ TEST_F(Clipboard, PasteWithAnEmptyClipboardAsksNothingAndChangesNothing) {
 TEST_F(Clipboard, ACaveTravelsWithItsParametersButNotItsDemoOrScores) {
   Mark(2, 1);
   ed.fields[FieldBonus] = "42";  // copied as the field shows it
-  CopyCave(ed, doc, port);
+  CopyCave(ed, doc, shown, port);
   EXPECT_TRUE(ed.clipboard.full);
   EXPECT_EQ(Byte(PBonus, 22), 42) << "Copy stores the fields first";
 
@@ -44,7 +44,7 @@ TEST_F(Clipboard, ACaveTravelsWithItsParametersButNotItsDemoOrScores) {
   Arrange([&](CaveSet& s) { DemoSlot{&s, 5}.Flag() = 255; });
   Arrange([&](CaveSet& s) { DemoSlot{&s, 6}.Flag() = 255; });
   port.yes = true;
-  EXPECT_TRUE(PasteCave(ed, doc, port));
+  EXPECT_TRUE(PasteCave(ed, doc, shown, port));
   EXPECT_TRUE(doc.Modified());
   for (int y = 0; y < 22; ++y)
     for (int x = 0; x < 40; ++x) ASSERT_EQ(Cell(x, y), x + y) << x << "," << y;
@@ -62,10 +62,10 @@ TEST_F(Clipboard, ACaveTravelsWithItsParametersButNotItsDemoOrScores) {
 
 TEST_F(Clipboard, AnIntermissionPastedIntoACaveSitsTopLeftInSteel) {
   Mark(16, 0);
-  CopyCave(ed, doc, port);
+  CopyCave(ed, doc, shown, port);
   Show(0, 0);
   port.yes = true;
-  PasteCave(ed, doc, port);
+  PasteCave(ed, doc, shown, port);
   for (int y = 0; y < 22; ++y)
     for (int x = 0; x < 40; ++x)
       ASSERT_EQ(Cell(x, y), x < 20 && y < 12 ? x + y : int{SteelWall}) << x << "," << y;
@@ -74,13 +74,13 @@ TEST_F(Clipboard, AnIntermissionPastedIntoACaveSitsTopLeftInSteel) {
 TEST_F(Clipboard, ACavePastedIntoAnIntermissionKeepsItsDemoAndScoreBytes) {
   Mark(3, 0);
   Byte(PBigIntermission, 23) = 255;
-  CopyCave(ed, doc, port);
+  CopyCave(ed, doc, shown, port);
   Show(18, 2);
   Byte(PBigIntermission, 23) = 7;
   Arrange([&](CaveSet& s) { DemoSlot{&s, 12}.Flag() = 255; });  // cave M's demo lives in this block
   CaveSet before = doc.Set();
   port.yes = true;
-  PasteCave(ed, doc, port);
+  PasteCave(ed, doc, shown, port);
   EXPECT_EQ(Byte(PBigIntermission, 23), 7) << "an intermission keeps its own flag";
   for (int y = 0; y < 22; ++y)
     for (int x = 0; x < 40; ++x) {
@@ -92,24 +92,24 @@ TEST_F(Clipboard, ACavePastedIntoAnIntermissionKeepsItsDemoAndScoreBytes) {
 
 TEST_F(Clipboard, PastingOnAnotherLevelDropsTheCavesSharedDemo) {
   Show(4, 0);
-  CopyCave(ed, doc, port);
+  CopyCave(ed, doc, shown, port);
   Arrange([&](CaveSet& s) { DemoSlot{&s, 4}.Flag() = 255; });
-  IncLevel(ed, doc);
+  IncLevel(ed, doc, shown);
   port.yes = true;
-  PasteCave(ed, doc, port);
+  PasteCave(ed, doc, shown, port);
   EXPECT_FALSE(DemoStored(doc.Set(), 4));
 }
 
 TEST_F(Clipboard, AnsweringNoChangesNothing) {
   Show(4, 0);
-  CopyCave(ed, doc, port);
+  CopyCave(ed, doc, shown, port);
   Show(6, 0);
   Cell(3, 3) = Bomb;
   Arrange([&](CaveSet& s) { DemoSlot{&s, 6}.Flag() = 255; });
   const CaveSet before = doc.Set();
   port.yes = false;
-  EXPECT_FALSE(PasteCave(ed, doc, port));
-  EXPECT_FALSE(ClearCave(ed, doc, port));
+  EXPECT_FALSE(PasteCave(ed, doc, shown, port));
+  EXPECT_FALSE(ClearCave(ed, doc, shown, port));
   EXPECT_EQ(port.yesNoQuestions, 2);
   EXPECT_TRUE(doc.Set() == before);
   EXPECT_FALSE(doc.Modified());
@@ -124,7 +124,7 @@ TEST_F(Clipboard, ClearMakesADirtFieldWithDefaultsButKeepsTheDirtChoice) {
     Arrange([&](CaveSet& s) { DemoSlot{&s, c}.Flag() = 255; });
     const CaveSet before = doc.Set();
     port.yes = true;
-    EXPECT_TRUE(ClearCave(ed, doc, port));
+    EXPECT_TRUE(ClearCave(ed, doc, shown, port));
     EXPECT_TRUE(doc.Modified());
     const int w = IsIntermissionCave(c) ? 20 : 40, h = IsIntermissionCave(c) ? 12 : 22;
     for (int y = 0; y < 22; ++y)

@@ -130,8 +130,8 @@ TEST_F(Document, OpenCaveSetSaysWhyNotAndLeavesTheDocumentAlone) {
     doc.NameFile(Path("Old.gvc"));
     present = false;
     ed.selection = 20;
-    MouseDown(ed, doc, EditorButton::Left, 30, 30);
-    MouseUp(ed, doc, EditorButton::Left, 30, 30);
+    MouseDown(ed, doc, shown, EditorButton::Left, 30, 30);
+    MouseUp(ed, doc, shown, EditorButton::Left, 30, 30);
     const CaveSet before = doc.Set();
     const std::string path = c.file(*this);
     EXPECT_EQ(OpenCaveSet(doc, path), c.outcome) << c.what;
@@ -170,7 +170,7 @@ TEST_F(Document, CellWritesOutsideTheShownCaveAreRefused) {
     Show(c.cave, 2);
     const CaveSet before = doc.Set();
     const CellWrite w{c.x, c.y, Bomb};
-    EXPECT_EQ(doc.WriteCells({&w, 1}), c.written) << c.cave << ": " << c.x << "," << c.y;
+    EXPECT_EQ(doc.WriteCells(c.cave, 2, {&w, 1}), c.written) << c.cave << ": " << c.x << "," << c.y;
     if (c.written) {
       EXPECT_EQ(doc.Set()[CellIndex(c.x, c.cave, 2, c.y)], Bomb);
       EXPECT_TRUE(doc.CanUndo());
@@ -186,18 +186,18 @@ TEST_F(Document, CellWritesOutsideTheShownCaveAreRefused) {
 TEST_F(Document, APopupsChoiceAppliesOnlyToTheCaveAndLevelItWasOpenedOn) {
   struct Case {
     const char* what;
-    void (*move)(EditorState&, CaveSetDocument&);
+    void (*move)(EditorState&, CaveSetDocument&, ShownSlot);
   };
   const Case cases[] = {{"Cave +", IncCave}, {"Level +", IncLevel}, {"Level -", DecLevel}};
   for (const Case& c : cases) {
     SetUp();
     Show(FirstIntermission - 1, 1);
     Cell(14, 14) = FireflyLeft;
-    MouseDown(ed, doc, EditorButton::Middle, 14 * EditorCell + 5, 14 * EditorCell + 5);
-    c.move(ed, doc);
+    MouseDown(ed, doc, shown, EditorButton::Middle, 14 * EditorCell + 5, 14 * EditorCell + 5);
+    c.move(ed, doc, shown);
     ASSERT_FALSE(cave == FirstIntermission - 1 && level == 1) << c.what;
     const CaveSet before = doc.Set();
-    ChoosePopupItem(ed, doc, PopupItem::FacingDown);
+    ChoosePopupItem(ed, doc, shown, PopupItem::FacingDown);
     EXPECT_TRUE(doc.Set() == before) << c.what;
     EXPECT_FALSE(doc.Modified()) << c.what;
   }
@@ -205,10 +205,10 @@ TEST_F(Document, APopupsChoiceAppliesOnlyToTheCaveAndLevelItWasOpenedOn) {
   SetUp();
   Show(FirstIntermission - 1, 1);
   Cell(14, 14) = FireflyLeft;
-  MouseDown(ed, doc, EditorButton::Middle, 14 * EditorCell + 5, 14 * EditorCell + 5);
-  IncCave(ed, doc);
-  DecCave(ed, doc);
-  ChoosePopupItem(ed, doc, PopupItem::FacingDown);
+  MouseDown(ed, doc, shown, EditorButton::Middle, 14 * EditorCell + 5, 14 * EditorCell + 5);
+  IncCave(ed, doc, shown);
+  DecCave(ed, doc, shown);
+  ChoosePopupItem(ed, doc, shown, PopupItem::FacingDown);
   EXPECT_EQ(Cell(14, 14), FireflyDown);
 }
 
@@ -225,8 +225,8 @@ TEST_F(Document, TheFileAndTheCopyAreWrittenThroughTheDocument) {
   ASSERT_TRUE(doc.WriteCopy(Path("Recovery.gvc")));
   EXPECT_TRUE(doc.CopyCurrent());
   ed.selection = 20;
-  MouseDown(ed, doc, EditorButton::Left, 30, 30);
-  MouseUp(ed, doc, EditorButton::Left, 30, 30);
+  MouseDown(ed, doc, shown, EditorButton::Left, 30, 30);
+  MouseUp(ed, doc, shown, EditorButton::Left, 30, 30);
   EXPECT_FALSE(doc.CopyCurrent()) << "an edit leaves the copy behind";
   EXPECT_TRUE(doc.CopyWritten());
   doc.ForgetCopy();

@@ -53,7 +53,8 @@ struct EditorFixture : ::testing::Test {
   std::string title;
   bool present = true;
   int cave = 0, level = 0;
-  CaveSetDocument doc{present, cave, level, title};
+  CaveSetDocument doc{present, title};
+  ShownSlot shown{cave, level};  // the shown cave and level, as the game holds them
   EditorState ed;
   FakePort port;
 
@@ -67,13 +68,13 @@ struct EditorFixture : ::testing::Test {
     cave = level = 0;
     ed = EditorState{};
     ed.testMode = true;
-    ShowEditorFields(ed, doc);
+    ShowEditorFields(ed, doc, shown);
   }
   // Shows cave c, level l as the editor would after stepping there.
   void Show(int c, int l) {
     cave = c;
     level = l;
-    ShowEditorFields(ed, doc);
+    ShowEditorFields(ed, doc, shown);
   }
   // The set's bytes for a test to arrange and inspect. Arranging replaces
   // the set as a loaded (possibly damaged) file would: without history,

@@ -24,25 +24,25 @@ TEST_F(Undo, EveryKindOfChangeIsOneStepBackAndForth) {
     const char* name;
     std::function<void(test::EditorFixture&)> change;
   };
-  const auto press = [](test::EditorFixture& f, EditorButton b, int x, int y) { MouseDown(f.ed, f.doc, b, x, y); };
+  const auto press = [](test::EditorFixture& f, EditorButton b, int x, int y) { MouseDown(f.ed, f.doc, f.shown, b, x, y); };
   const Case cases[] = {
       {"paint stroke",
        [&](test::EditorFixture& f) {
          f.ed.selection = 3;
          press(f, EditorButton::Left, 30, 30);
-         for (int x = 50; x < 200; x += 20) MouseMove(f.ed, f.doc, x, 30, true, false);
-         MouseUp(f.ed, f.doc, EditorButton::Left, 190, 30);
+         for (int x = 50; x < 200; x += 20) MouseMove(f.ed, f.doc, f.shown, x, 30, true, false);
+         MouseUp(f.ed, f.doc, f.shown, EditorButton::Left, 190, 30);
        }},
       {"rectangle",
        [&](test::EditorFixture& f) {
          f.ed.selection = 9;
          press(f, EditorButton::Right, 30, 30);
-         MouseUp(f.ed, f.doc, EditorButton::Right, 130, 130);
+         MouseUp(f.ed, f.doc, f.shown, EditorButton::Right, 130, 130);
        }},
       {"popup",
        [&](test::EditorFixture& f) {
          press(f, EditorButton::Middle, 90, 90);
-         ChoosePopupItem(f.ed, f.doc, PopupItem::Glued);
+         ChoosePopupItem(f.ed, f.doc, f.shown, PopupItem::Glued);
        }},
       {"field", [](test::EditorFixture& f) { f.ed.fields[FieldValue] = "42"; }},
       {"up-down", [](test::EditorFixture& f) { UpDownStep(f.ed, f.doc, FieldMagicTime, +1); }},
@@ -50,25 +50,25 @@ TEST_F(Undo, EveryKindOfChangeIsOneStepBackAndForth) {
        [](test::EditorFixture& f) {
          Random rng;
          f.ed.selection = 4;
-         RandomFill(f.ed, f.doc, rng);
+         RandomFill(f.ed, f.doc, f.shown, rng);
        }},
       {"graphics set",
        [](test::EditorFixture& f) {
          f.ed.selection = 1;
-         StepGraphicsSet(f.ed, f.doc, f.port);
+         StepGraphicsSet(f.ed, f.doc, f.shown, f.port);
        }},
       {"paste",
        [](test::EditorFixture& f) {
          f.Show(6, 0);
-         CopyCave(f.ed, f.doc, f.port);
+         CopyCave(f.ed, f.doc, f.shown, f.port);
          f.Show(2, 1);
          f.port.yes = true;
-         PasteCave(f.ed, f.doc, f.port);
+         PasteCave(f.ed, f.doc, f.shown, f.port);
        }},
       {"clear",
        [](test::EditorFixture& f) {
          f.port.yes = true;
-         ClearCave(f.ed, f.doc, f.port);
+         ClearCave(f.ed, f.doc, f.shown, f.port);
        }},
       {"generator",
        [](test::EditorFixture& f) {
@@ -105,12 +105,12 @@ TEST_F(Undo, EveryKindOfChangeIsOneStepBackAndForth) {
     doc.Replace([](CaveSet&) {});  // the arranged set counts as saved
     const CaveSet before = doc.Set();
     c.change(*this);
-    StoreEditorFields(ed, doc);
+    StoreEditorFields(ed, doc, shown);
     const CaveSet after = doc.Set();
     ASSERT_FALSE(after == before) << c.name;
     const std::string valueText = ed.fields[FieldValue];
 
-    ASSERT_TRUE(UndoEdit(ed, doc)) << c.name;
+    ASSERT_TRUE(UndoEdit(ed, doc, shown)) << c.name;
     EXPECT_TRUE(doc.Set() == before) << c.name;
     EXPECT_FALSE(doc.CanUndo()) << c.name << ": one step";
     EXPECT_FALSE(doc.Modified()) << c.name << ": back at the saved state";
@@ -119,24 +119,24 @@ TEST_F(Undo, EveryKindOfChangeIsOneStepBackAndForth) {
     EXPECT_EQ(ed.fields[FieldValue], std::to_string(Byte(PValue, 22))) << c.name;
     EXPECT_EQ(ed.graphics[DirtSet], Byte(GraphicsColumn(DirtSet), 22)) << c.name;
 
-    ASSERT_TRUE(RedoEdit(ed, doc)) << c.name;
+    ASSERT_TRUE(RedoEdit(ed, doc, shown)) << c.name;
     EXPECT_TRUE(doc.Set() == after) << c.name;
     EXPECT_EQ(ed.fields[FieldValue], valueText) << c.name;
     EXPECT_TRUE(doc.Modified()) << c.name;
     EXPECT_FALSE(doc.CanRedo()) << c.name;
-    EXPECT_FALSE(RedoEdit(ed, doc)) << c.name;
+    EXPECT_FALSE(RedoEdit(ed, doc, shown)) << c.name;
   }
 }
 
 TEST_F(Undo, UndoShowsTheSlotThatChangedWhenTheShownOneDidNot) {
   Show(3, 2);
   ed.selection = 20;
-  MouseDown(ed, doc, EditorButton::Left, 50, 50);
-  MouseUp(ed, doc, EditorButton::Left, 50, 50);
-  IncCave(ed, doc);
-  IncLevel(ed, doc);
+  MouseDown(ed, doc, shown, EditorButton::Left, 50, 50);
+  MouseUp(ed, doc, shown, EditorButton::Left, 50, 50);
+  IncCave(ed, doc, shown);
+  IncLevel(ed, doc, shown);
   ASSERT_EQ(cave, 4);
-  ASSERT_TRUE(UndoEdit(ed, doc));
+  ASSERT_TRUE(UndoEdit(ed, doc, shown));
   EXPECT_EQ(cave, 3);
   EXPECT_EQ(level, 2);
   EXPECT_EQ(Cell(2, 2), Dirt);
@@ -164,21 +164,21 @@ TEST_F(Undo, TheHistoryKeepsAHundredStepsAndANewChangeEndsRedo) {
 
 TEST_F(Undo, ChangesThatChangeNothingLeaveNoStep) {
   ed.selection = 1;  // dirt on dirt
-  MouseDown(ed, doc, EditorButton::Left, 50, 50);
-  MouseUp(ed, doc, EditorButton::Left, 50, 50);
-  StoreEditorFields(ed, doc);
-  MouseDown(ed, doc, EditorButton::Right, 25, 25);
-  MouseUp(ed, doc, EditorButton::Right, 70, 70);  // dirt over dirt
+  MouseDown(ed, doc, shown, EditorButton::Left, 50, 50);
+  MouseUp(ed, doc, shown, EditorButton::Left, 50, 50);
+  StoreEditorFields(ed, doc, shown);
+  MouseDown(ed, doc, shown, EditorButton::Right, 25, 25);
+  MouseUp(ed, doc, shown, EditorButton::Right, 70, 70);  // dirt over dirt
   EXPECT_FALSE(doc.CanUndo());
-  EXPECT_FALSE(UndoEdit(ed, doc));
+  EXPECT_FALSE(UndoEdit(ed, doc, shown));
 }
 
 TEST_F(Undo, UndoneTypingRestoresTheField) {
-  SetFieldText(ed, doc, FieldCaveTime, "200");
-  ASSERT_TRUE(UndoEdit(ed, doc));
+  SetFieldText(ed, doc, shown, FieldCaveTime, "200");
+  ASSERT_TRUE(UndoEdit(ed, doc, shown));
   EXPECT_EQ(Byte(PCaveTime, 22), 120);
   EXPECT_EQ(ed.fields[FieldCaveTime], "120");
-  ASSERT_TRUE(RedoEdit(ed, doc));
+  ASSERT_TRUE(RedoEdit(ed, doc, shown));
   EXPECT_EQ(ed.fields[FieldCaveTime], "200");
 }
 
@@ -217,26 +217,26 @@ TEST_F(Undo, UndoInTheMiddleOfAStrokeMovesBetweenWholeSteps) {
   const auto at = [this](int x) { return doc.Set()[CellIndex(x, 0, 0, 2)]; };
   const auto px = [](int x) { return x * EditorCell + 10; };
   ed.selection = 20;
-  MouseDown(ed, doc, EditorButton::Left, px(2), px(2));
-  MouseUp(ed, doc, EditorButton::Left, px(2), px(2));
+  MouseDown(ed, doc, shown, EditorButton::Left, px(2), px(2));
+  MouseUp(ed, doc, shown, EditorButton::Left, px(2), px(2));
   ASSERT_EQ(at(2), Bomb);
 
-  MouseDown(ed, doc, EditorButton::Left, px(6), px(2));
-  EXPECT_FALSE(RedoEdit(ed, doc)) << "the stroke so far ends what could be redone";
-  ASSERT_TRUE(UndoEdit(ed, doc));
+  MouseDown(ed, doc, shown, EditorButton::Left, px(6), px(2));
+  EXPECT_FALSE(RedoEdit(ed, doc, shown)) << "the stroke so far ends what could be redone";
+  ASSERT_TRUE(UndoEdit(ed, doc, shown));
   EXPECT_EQ(at(6), Dirt) << "the stroke so far is taken back";
   EXPECT_EQ(at(2), Bomb) << "the stroke before it stays";
-  ASSERT_TRUE(RedoEdit(ed, doc));
+  ASSERT_TRUE(RedoEdit(ed, doc, shown));
   EXPECT_EQ(at(6), Bomb);
-  ASSERT_TRUE(UndoEdit(ed, doc));
+  ASSERT_TRUE(UndoEdit(ed, doc, shown));
   EXPECT_EQ(at(6), Dirt);
-  MouseMove(ed, doc, px(8), px(2), true, false);
-  MouseUp(ed, doc, EditorButton::Left, px(8), px(2));
+  MouseMove(ed, doc, shown, px(8), px(2), true, false);
+  MouseUp(ed, doc, shown, EditorButton::Left, px(8), px(2));
   EXPECT_EQ(at(8), Bomb);
   EXPECT_TRUE(doc.Modified());
 
   // Back through every step to the file's state, and only there unchanged.
-  while (UndoEdit(ed, doc)) EXPECT_EQ(doc.Modified(), at(2) == Bomb || at(6) == Bomb || at(8) == Bomb);
+  while (UndoEdit(ed, doc, shown)) EXPECT_EQ(doc.Modified(), at(2) == Bomb || at(6) == Bomb || at(8) == Bomb);
   EXPECT_EQ(at(2), Dirt);
   EXPECT_EQ(at(6), Dirt);
   EXPECT_EQ(at(8), Dirt);
@@ -273,8 +273,8 @@ TEST_F(Undo, AStepStillOpenCountsAndASaveInsideItIsAPointToComeBackTo) {
 TEST_F(Undo, ADemoRecordedInATestPlayIsAStepOfItsOwn) {
   const auto painted = [this] { return doc.Set()[CellIndex(2, 0, 0, 2)]; };  // cave A/1, whichever is shown
   ed.selection = 20;
-  MouseDown(ed, doc, EditorButton::Left, 50, 50);
-  MouseUp(ed, doc, EditorButton::Left, 50, 50);
+  MouseDown(ed, doc, shown, EditorButton::Left, 50, 50);
+  MouseUp(ed, doc, shown, EditorButton::Left, 50, 50);
   ASSERT_EQ(painted(), Bomb);
   doc.BeginStep();  // the test play begins
   DemoRecord demo = ReadDemo(doc.Set(), 0);
@@ -283,13 +283,13 @@ TEST_F(Undo, ADemoRecordedInATestPlayIsAStepOfItsOwn) {
   doc.StoreDemo(0, demo);  // the game's recorder writes through the document
   doc.EndStep();  // back in the editor
 
-  ASSERT_TRUE(UndoEdit(ed, doc));
+  ASSERT_TRUE(UndoEdit(ed, doc, shown));
   EXPECT_FALSE(DemoStored(doc.Set(), 0));
   EXPECT_EQ(painted(), Bomb) << "the paint stays";
-  ASSERT_TRUE(UndoEdit(ed, doc));
+  ASSERT_TRUE(UndoEdit(ed, doc, shown));
   EXPECT_EQ(painted(), Dirt);
-  ASSERT_TRUE(RedoEdit(ed, doc));
-  ASSERT_TRUE(RedoEdit(ed, doc));
+  ASSERT_TRUE(RedoEdit(ed, doc, shown));
+  ASSERT_TRUE(RedoEdit(ed, doc, shown));
   EXPECT_TRUE(DemoStored(doc.Set(), 0));
   EXPECT_EQ(painted(), Bomb);
   // A test play that writes nothing leaves no step.

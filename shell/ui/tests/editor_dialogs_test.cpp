@@ -38,9 +38,8 @@ using test::WindowFixture;
 struct EditorDialogsFixture : ::testing::Test {
   QWidget main;
   bool present = true;
-  int shownCave = 0, shownLevel = 0;
   std::string title;
-  CaveSetDocument doc{present, shownCave, shownLevel, title};
+  CaveSetDocument doc{present, title};
   const CaveSet& set = doc.Set();
   Language language;
 
