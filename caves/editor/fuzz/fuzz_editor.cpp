@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case 15: (void)HoverText(doc, shown, language, in.Pixel(), in.Pixel()); break;
     }
     (void)UpDownPosition(ed, static_cast<EditorField>(in.Small(EditorFieldCount)));
-    (void)ShowCaveLabel(doc, at);
+    (void)ShowCaveLabel(doc, shown);
     if (cave < 0 || cave >= CaveCount || level < 0 || level >= LevelCount) __builtin_trap();
   }
   if (AroundIntermissions(doc.Set()) != around) __builtin_trap();
