@@ -1,8 +1,5 @@
 #include "caves/editor/editor_entry.h"
 
-#include <memory>
-
-#include "caves/cave_set_file.h"
 #include "caves/editor/editor_fields.h"
 #include "caves/editor/editor_files.h"
 
@@ -37,11 +34,8 @@ bool LeaveEditor(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorPort
         if (doc.HasFile()) {
           // Dropping the changes: a file that cannot be read back is no longer
           // the set's, so that the dropped edits are never written into it.
-          auto image = std::make_unique<CaveSet>();
-          if (LoadCaveSet(doc.FileName(), *image) == LoadResult::Loaded)
-            doc.Replace([&](CaveSet& set) { set = *image; });
-          else
-            doc.ForgetFile();
+          const std::string file = doc.FileName();
+          if (OpenCaveSet(doc, file) != OpenOutcome::Opened) doc.ForgetFile();
         }
         break;
       case SaveAnswer::Cancel: return false;
