@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "engine/cave_set.h"
 #include "engine/high_scores.h"
@@ -46,6 +47,11 @@ class CaveSetStore {
   virtual const CaveSet& Set() const = 0;
   // The high-score table loaded from the set.
   virtual const HighScoreTable& HighScores() const = 0;
+  // What the screens show beside the bytes, which the rules never read:
+  // whether a set was loaded or made at all (CaveSetPresent), and its title
+  // (CaveSetTitle).
+  virtual bool Present() const = 0;
+  virtual const std::string& Title() const = 0;
 
   // A normal game's cave start keeps where to continue.
   virtual void StoreContinuePoint(const ContinuePoint& p) = 0;
@@ -66,6 +72,8 @@ class PlainCaveSet final : public CaveSetStore {
 
   const CaveSet& Set() const override { return bytes; }
   const HighScoreTable& HighScores() const override { return scores; }
+  bool Present() const override { return present; }
+  const std::string& Title() const override { return title; }
   void StoreContinuePoint(const ContinuePoint& p) override { WriteContinuePoint(bytes, p); }
   void StoreBestScore(int32_t score) override { WriteBestScore(bytes, score); }
   void StoreHighScores(const HighScoreTable& table) override;
@@ -73,6 +81,8 @@ class PlainCaveSet final : public CaveSetStore {
 
   CaveSet bytes{};
   HighScoreTable scores{};
+  bool present = true;
+  std::string title;
 };
 
 }  // namespace gravlin

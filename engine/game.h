@@ -73,7 +73,6 @@ struct DemoVars {
 struct Game {
   // --- the set played from; its owner outlives the game
   CaveSetStore* store = nullptr;
-  bool caveSetPresent = false;
 
   Random rng;
 

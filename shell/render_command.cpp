@@ -152,7 +152,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   auto game = std::make_unique<Game>();
   Game& g = *game;
   ScreenState st;
-  auto doc = std::make_unique<CaveSetDocument>(g.caveSetPresent, st.caveSetTitle);
+  auto doc = std::make_unique<CaveSetDocument>();
   switch (OpenCaveSet(*doc, o.set)) {
     case OpenOutcome::Opened: break;
     case OpenOutcome::Missing:

@@ -47,9 +47,7 @@ int RunReplayCommand(const std::vector<std::string>& args, std::ostream& out, st
   }
   if (!sawReplay) return ReportBadCommandLine(err, "gravlin", "--replay needs a cave-set file");
 
-  bool present = false;
-  std::string title;
-  auto doc = std::make_unique<CaveSetDocument>(present, title);
+  auto doc = std::make_unique<CaveSetDocument>();
   switch (OpenCaveSet(*doc, path)) {
     case OpenOutcome::Opened: break;
     case OpenOutcome::Missing:

@@ -66,7 +66,7 @@ void DrawPreview(Surface& s, Game& g, const ScreenState& st, const Graphics& gr)
     }
 
   Blit(s, gr.fonts, fnt::StatusBar(st.zoom), 0, 0);
-  DrawText(s, gr.fonts, st.statusX + 4, 0, st.caveSetTitle);
+  DrawText(s, gr.fonts, st.statusX + 4, 0, g.store->Title());
   DrawText(s, gr.fonts, st.statusX + 424, 0, CaveLetter(cave));
   DrawText(s, gr.fonts, st.statusX + 444, 0, LevelText(level));
 
@@ -91,7 +91,7 @@ void DrawPreview(Surface& s, Game& g, const ScreenState& st, const Graphics& gr)
 void DrawTitleFrame(Surface& s, Game& g, ScreenState& st, const Graphics& gr) {
   EnsureSize(s, PlayWidth(st.zoom), PlayHeight(st.zoom));
   s.Fill(Black);
-  if (!g.caveSetPresent || st.introRunning) DrawIntro(s, st, gr);
+  if (!g.store->Present() || st.introRunning) DrawIntro(s, st, gr);
   else DrawPreview(s, g, st, gr);
 }
 

@@ -8,11 +8,9 @@
 
 namespace gravlin {
 
-CaveSetDocument::CaveSetDocument(bool& isPresent, std::string& setTitle) : present(isPresent), title(setTitle) {}
-
 void CaveSetDocument::NameFile(const std::string& path) {
   fileName_ = path;
-  title = CaveSetTitleOf(path);
+  title_ = CaveSetTitleOf(path);
 }
 
 bool CaveSetDocument::WriteFile(std::string* error) const {
@@ -161,7 +159,7 @@ OpenOutcome OpenCaveSet(CaveSetDocument& doc, const std::string& path) {
   }
   doc.Replace([&](CaveSet& set) { set = *image; });
   doc.NameFile(path);
-  doc.present = true;
+  doc.SetPresent(true);
   return OpenOutcome::Opened;
 }
 

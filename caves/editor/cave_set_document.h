@@ -37,9 +37,8 @@ struct CellWrite {
 
 class CaveSetDocument final : public CaveSetStore {
  public:
-  // A zeroed set without a file. The present flag and the title are bound
-  // to their holders, which must outlive it.
-  CaveSetDocument(bool& isPresent, std::string& setTitle);
+  // A zeroed set without a file, not present.
+  CaveSetDocument() = default;
   CaveSetDocument(const CaveSetDocument&) = delete;
   CaveSetDocument& operator=(const CaveSetDocument&) = delete;
 
@@ -47,8 +46,12 @@ class CaveSetDocument final : public CaveSetStore {
   const CaveSet& Set() const override { return *bytes_; }
   const HighScoreTable& HighScores() const override { return highScores_; }
 
-  bool& present;        // CaveSetPresent
-  std::string& title;   // CaveSetTitle
+  // CaveSetPresent: a set was loaded or made.
+  bool Present() const override { return present_; }
+  void SetPresent(bool present) { present_ = present; }
+  // CaveSetTitle: the file name without its last four characters.
+  const std::string& Title() const override { return title_; }
+  void ClearTitle() { title_.clear(); }
   std::string levelsFolder;  // where the file dialogs open
 
   // CaveSetFileName: empty while never saved or loaded.
@@ -138,6 +141,8 @@ class CaveSetDocument final : public CaveSetStore {
   std::unique_ptr<CaveSet> bytes_ = std::make_unique<CaveSet>();
   HighScoreTable highScores_{};
   std::string fileName_;
+  std::string title_;
+  bool present_ = false;
   UndoHistory history_;
   std::unique_ptr<CaveSet> before_;  // the set when the open step began
   int depth_ = 0;

@@ -8,10 +8,10 @@ namespace gravlin {
 void EnterEditor(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorPort& port, Random& rng,
                  std::array<uint8_t, GridCells>& variant) {
   ed.clipboard = CaveClipboard{};
-  if (doc.present) {
+  if (doc.Present()) {
     port.CaptionChanged(EditorCaption(doc));
   } else {
-    doc.present = true;
+    doc.SetPresent(true);
     doc.Replace([](CaveSet& set) { NewCaveSet(set); });
     port.CaptionChanged("Gravlin");
   }
@@ -41,7 +41,7 @@ bool LeaveEditor(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorPort
       case SaveAnswer::Cancel: return false;
     }
   }
-  if (!doc.HasFile()) doc.present = false;
+  if (!doc.HasFile()) doc.SetPresent(false);
   port.StopLoopingSounds();
   ed.testMode = false;
   // What was not saved is dropped here; the history ends with the editor.

@@ -22,7 +22,7 @@ bool Write(const CaveSetDocument& doc, EditorPort& port, const std::string& path
 }  // namespace
 
 std::string EditorCaption(const CaveSetDocument& doc) {
-  return doc.title.empty() ? std::string("Gravlin") : "Gravlin - " + doc.title + ".gvc";
+  return doc.Title().empty() ? std::string("Gravlin") : "Gravlin - " + doc.Title() + ".gvc";
 }
 
 bool SettleUnsavedChanges(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorPort& port) {
@@ -51,17 +51,17 @@ bool SaveCavesAs(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorPort
   if (!Write(doc, port, *path)) return false;
   doc.MarkSaved();
   doc.NameFile(*path);
-  if (!doc.title.empty()) port.CaptionChanged(EditorCaption(doc));
+  if (!doc.Title().empty()) port.CaptionChanged(EditorCaption(doc));
   return true;
 }
 
 bool NewCaves(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorPort& port) {
   if (!SettleUnsavedChanges(ed, doc, at, port)) return false;
   doc.ForgetFile();
-  doc.title.clear();
+  doc.ClearTitle();
   port.CaptionChanged("Gravlin");
   doc.Replace([](CaveSet& set) { NewCaveSet(set); });
-  doc.present = true;
+  doc.SetPresent(true);
   at.cave = at.level = 0;
   port.FocusTestCave();
   ShowEditorFields(ed, doc, at);

@@ -41,7 +41,7 @@ TEST(EndToEndTest, ConvertedFirstGameCavePlaysInTheEngine) {
 
   Host host;
   NoInput keys;
-  g.caveSetPresent = true;
+  set->present = true;
   g.lives = 3;
   g.currentCave = 0;
   g.currentLevel = 0;

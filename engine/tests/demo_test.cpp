@@ -30,7 +30,7 @@ class DemoTest : public EngineTest {
     trace.game = &g;
     trace.g = &g;
     host.hasFile = trace.hasFile = true;
-    g.caveSetPresent = true;
+    store.present = true;
   }
   DemoSlot Slot(int cave) { return DemoSlot{&store.bytes, cave}; }
   void MakePlayable(int c, int l) {

@@ -21,7 +21,7 @@ struct KeyRow {
 };
 
 bool Always(const Session&, const KeyPress&) { return true; }
-bool CaveSetPresent(const Session& s, const KeyPress&) { return s.game.caveSetPresent; }
+bool CaveSetPresent(const Session& s, const KeyPress&) { return s.document.Present(); }
 
 // A cursor key on the title screen: the first press only ends the intro.
 void TitleMove(Session& s, int dCave, int dLevel) {
@@ -97,7 +97,7 @@ constexpr KeyRow CommonKeys[] = {
        Click(s);
        LoadGameClick(s);
      }},
-    {'D', 0, [](const Session& s, const KeyPress&) { return !s.game.demo.playing && s.game.caveSetPresent; },
+    {'D', 0, [](const Session& s, const KeyPress&) { return !s.game.demo.playing && s.document.Present(); },
      [](Session& s, const KeyPress& k) {
        const Game& g = s.game;
        if (k.shift) {

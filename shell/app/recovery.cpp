@@ -42,7 +42,7 @@ bool RestoreRecovery(Session& s) {
   if (OpenCaveSet(s.document, RecoveryFile(s)) != OpenOutcome::Opened) return false;
   // Work that was never saved: no file, no title, modified.
   s.document.ForgetFile();
-  s.document.title.clear();
+  s.document.ClearTitle();
   s.document.MarkModified();
   s.game.currentCave = s.game.currentLevel = 0;
   return true;

@@ -39,7 +39,7 @@ struct Session {
   EditorState editor;  // the cave editor: palette, rectangle, fields, clipboard
   // The cave set's file, title, modified state and undo history; the editor
   // changes the set only through it.
-  CaveSetDocument document{game.caveSetPresent, screen.caveSetTitle};
+  CaveSetDocument document;
   Config config;
   Language language;
   Graphics graphics;

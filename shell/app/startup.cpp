@@ -156,7 +156,7 @@ bool Creation(Session& s, const std::vector<std::string>& args) {
     const std::string file = std::filesystem::absolute(args[0], ec).lexically_normal().string();
     if (!ec && LoadStartupCaveSet(s, file)) s.screen.introRunning = false;
   }
-  if (!g.caveSetPresent && !s.config.open.empty()) LoadStartupCaveSet(s, Resolve(s, s.config.open));
+  if (!s.document.Present() && !s.config.open.empty()) LoadStartupCaveSet(s, Resolve(s, s.config.open));
 
   OpenMusic(s);
   for (uint8_t& v : g.variant) v = static_cast<uint8_t>(g.rng.Draw(4));

@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   ScreenState st;
   SetZoom(st, ZoomFromNumber(in.Small(3)));
-  st.caveSetTitle = "T\xFF~a9";
+  set->title = "T\xFF~a9";
   st.introRunning = in.Small(2);
   st.titleScroll = in.Small(80);
   st.titleToggle = in.Next();
@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   g.demo.recording = in.Small(2);
   g.demo.playing = in.Small(2);
   g.demo.pos = static_cast<int16_t>(in.Next() << 8 | in.Next());
-  g.caveSetPresent = in.Small(2);
+  set->present = in.Small(2);
   st.view.originX = in.Small(60) - 20;
   st.view.originY = in.Small(40) - 15;
   st.view.offsetX = in.Small(200) - 100;

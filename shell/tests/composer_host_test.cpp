@@ -23,7 +23,6 @@ struct HostFixture : ::testing::Test {
 
   void SetUp() override {
     g.store = set.get();
-    g.caveSetPresent = true;
     for (int cave : {0, 16}) {
       const int w = cave == 16 ? 20 : 40, h = cave == 16 ? 12 : 22;
       for (int y = 0; y < h; ++y)

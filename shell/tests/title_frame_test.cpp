@@ -71,11 +71,11 @@ TEST_F(TitleFixture, IntroSteelFieldCreepsUpOnePixelPerFrame) {
 
 TEST_F(TitleFixture, IntroShowsWhenNoCaveSetIsPresent) {
   st.introRunning = false;
-  g.caveSetPresent = false;
+  set->present = false;
   DrawTitleFrame(s, g, st, gr);
   EXPECT_EQ(ImageAt(s, 0, 0), img::Intro);
   EXPECT_EQ(st.titleScroll, 1);
-  g.caveSetPresent = true;
+  set->present = true;
   DrawTitleFrame(s, g, st, gr);
   EXPECT_EQ(ImageAt(s, 0, 0), img::Title);
   EXPECT_EQ(st.titleScroll, 1) << "only the intro moves it";
@@ -121,7 +121,7 @@ TEST_F(TitleFixture, PreviewShowsTheMiddleOfTheChosenCave) {
 TEST_F(TitleFixture, StatusBarTitlePictureAndHighScoreTable) {
   g.currentCave = 4;
   g.currentLevel = 4;
-  st.caveSetTitle = "AB";
+  set->title = "AB";
   set->scores[0] = {"ZED", 4321, 3};
   set->scores[9] = {"", 7, 0};
   for (Zoom zoom : {Zoom::Small, Zoom::Large}) {

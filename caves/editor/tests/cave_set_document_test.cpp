@@ -128,7 +128,7 @@ TEST_F(Document, OpenCaveSetSaysWhyNotAndLeavesTheDocumentAlone) {
   for (const Case& c : cases) {
     SetUp();
     doc.NameFile(Path("Old.gvc"));
-    present = false;
+    doc.SetPresent(false);
     ed.selection = 20;
     MouseDown(ed, doc, shown, EditorButton::Left, 30, 30);
     MouseUp(ed, doc, shown, EditorButton::Left, 30, 30);
@@ -139,15 +139,15 @@ TEST_F(Document, OpenCaveSetSaysWhyNotAndLeavesTheDocumentAlone) {
       EXPECT_EQ(doc.Set()[CellIndex(5, 3, 0, 5)], 7) << c.what;
       EXPECT_EQ(doc.Set()[RFormatMarker + CellIndex(0, 0, 0, 23)], FormatMarkerValue) << c.what << ": upgraded";
       EXPECT_EQ(doc.FileName(), path) << c.what;
-      EXPECT_EQ(title, CaveSetTitleOf(path)) << c.what;
-      EXPECT_TRUE(present) << c.what;
+      EXPECT_EQ(doc.Title(), CaveSetTitleOf(path)) << c.what;
+      EXPECT_TRUE(doc.Present()) << c.what;
       EXPECT_FALSE(doc.Modified()) << c.what;
       EXPECT_FALSE(doc.CanUndo()) << c.what;
     } else {
       EXPECT_TRUE(doc.Set() == before) << c.what;
       EXPECT_EQ(doc.FileName(), Path("Old.gvc")) << c.what;
-      EXPECT_EQ(title, "Old") << c.what;
-      EXPECT_FALSE(present) << c.what;
+      EXPECT_EQ(doc.Title(), "Old") << c.what;
+      EXPECT_FALSE(doc.Present()) << c.what;
       EXPECT_TRUE(doc.Modified()) << c.what << ": the edit is still there";
       EXPECT_TRUE(doc.CanUndo()) << c.what;
     }
@@ -215,7 +215,7 @@ TEST_F(Document, APopupsChoiceAppliesOnlyToTheCaveAndLevelItWasOpenedOn) {
 TEST_F(Document, TheFileAndTheCopyAreWrittenThroughTheDocument) {
   EXPECT_FALSE(doc.WriteFile()) << "no file yet";
   doc.NameFile(Path("Mine.gvc"));
-  EXPECT_EQ(title, "Mine");
+  EXPECT_EQ(doc.Title(), "Mine");
   ASSERT_TRUE(doc.WriteFile());
   CaveSet onDisk{};
   ASSERT_EQ(LoadCaveSet(Path("Mine.gvc"), onDisk), LoadResult::Loaded);

@@ -133,7 +133,7 @@ TEST_F(Commands, EnteringMakesAFreshSetOnlyWhenNoneIsPresent) {
   ed.clipboard.full = true;
   ed.cornerX = ed.startY = 7;
   Cell(5, 5) = Bomb;
-  title = "mine";
+  doc.NameFile("mine.gvc");
   EnterEditor(ed, doc, shown, port, rng, variant);
   EXPECT_TRUE(ed.testMode);
   EXPECT_FALSE(ed.clipboard.full);
@@ -146,10 +146,10 @@ TEST_F(Commands, EnteringMakesAFreshSetOnlyWhenNoneIsPresent) {
   for (uint8_t v : variant) ++counts[v & 3];
   for (int n : counts) EXPECT_GT(n, 150) << "fresh look variants 0..3";
 
-  present = false;
-  title.clear();
+  doc.SetPresent(false);
+  doc.ClearTitle();
   EnterEditor(ed, doc, shown, port, rng, variant);
-  EXPECT_TRUE(present);
+  EXPECT_TRUE(doc.Present());
   EXPECT_EQ(Cell(5, 5), Dirt);
   EXPECT_EQ(port.captions.back(), "Gravlin");
 }

@@ -62,7 +62,6 @@ TEST_F(Files, TheQuestionAboutChangesDecidesNewLoadAndLeave) {
   for (const Case& c : cases) {
     SetUp();
     doc.NameFile(Path("work.gvc"));
-    title = "work";
     const std::string other = SavedSet("other.gvc");
     Edit();
     port = test::FakePort{};
@@ -138,7 +137,7 @@ TEST_F(Files, SaveWithoutAFileIsSaveAsAndCancellingKeepsTheMark) {
   EXPECT_TRUE(SaveCaves(ed, doc, shown, port));
   EXPECT_FALSE(doc.Modified());
   EXPECT_EQ(doc.FileName(), Path("mine.gvc"));
-  EXPECT_EQ(title, "mine");
+  EXPECT_EQ(doc.Title(), "mine");
   EXPECT_EQ(port.captions.back(), "Gravlin - mine.gvc");
   EXPECT_EQ((*Read(doc.FileName()))[CellIndex(PDiamonds, 0, 0, 22)], 33) << "the fields are stored first";
 
@@ -155,7 +154,6 @@ TEST_F(Files, AFailedSaveIsReportedAndKeepsTheSetModified) {
   Edit();
   // Save as into a folder that does not exist: the old name stays.
   doc.NameFile(good);
-  title = "good";
   port.saveFile = Path("missing/bad.gvc");
   EXPECT_FALSE(SaveCavesAs(ed, doc, shown, port));
   ASSERT_EQ(port.messages.size(), 1u);
@@ -163,7 +161,7 @@ TEST_F(Files, AFailedSaveIsReportedAndKeepsTheSetModified) {
   EXPECT_NE(port.messages[0].find(Path("missing/bad.gvc")), std::string::npos) << port.messages[0];
   EXPECT_TRUE(doc.Modified());
   EXPECT_EQ(doc.FileName(), good);
-  EXPECT_EQ(title, "good");
+  EXPECT_EQ(doc.Title(), "good");
 
   // Save onto a file whose folder has gone.
   doc.NameFile(Path("gone/x.gvc"));
@@ -220,13 +218,13 @@ TEST_F(Files, LoadReplacesTheSetAndStartsAtCaveAOnlyForAFileThatPasses) {
   EXPECT_EQ(ed.selection, -1);
 
   port.openFile = SavedSet("set.gvc");
-  present = false;
+  doc.SetPresent(false);
   EXPECT_EQ(LoadCaves(ed, doc, shown, port), LoadOutcome::Loaded);
   EXPECT_EQ(cave, 0);
   EXPECT_EQ(level, 0);
-  EXPECT_TRUE(present);
+  EXPECT_TRUE(doc.Present());
   EXPECT_EQ(doc.FileName(), Path("set.gvc"));
-  EXPECT_EQ(title, "set");
+  EXPECT_EQ(doc.Title(), "set");
   EXPECT_EQ(port.captions.back(), "Gravlin - set.gvc");
   EXPECT_EQ(Cell(2, 2), Bomb);
   EXPECT_FALSE(doc.CanUndo()) << "Load clears the history";
@@ -236,7 +234,6 @@ TEST_F(Files, LoadReplacesTheSetAndStartsAtCaveAOnlyForAFileThatPasses) {
 
 TEST_F(Files, NewGivesAFreshSetWithoutAFile) {
   doc.NameFile(Path("old.gvc"));
-  title = "old";
   Show(9, 4);
   Cell(1, 1) = Bomb;
   doc.Change([](CaveSet& set) { ++set[CellIndex(30, 0, 0, 10)]; });  // something to undo
@@ -244,7 +241,7 @@ TEST_F(Files, NewGivesAFreshSetWithoutAFile) {
   CopyCave(ed, doc, shown, port);
   EXPECT_TRUE(NewCaves(ed, doc, shown, port));
   EXPECT_TRUE(!doc.HasFile());
-  EXPECT_TRUE(title.empty());
+  EXPECT_TRUE(doc.Title().empty());
   EXPECT_EQ(port.captions.back(), "Gravlin");
   EXPECT_EQ(cave, 0);
   EXPECT_EQ(level, 0);
@@ -256,13 +253,12 @@ TEST_F(Files, NewGivesAFreshSetWithoutAFile) {
 TEST_F(Files, LeavingWithNoDropsTheChangesOrTheSetWithoutAFile) {
   const std::string file = SavedSet("kept.gvc");
   doc.NameFile(file);
-  title = "kept";
   Cell(2, 2) = Space;
   doc.MarkModified();
   port.saveAnswer = SaveAnswer::No;
   EXPECT_TRUE(LeaveEditor(ed, doc, shown, port));
   EXPECT_EQ(Cell(2, 2), Bomb) << "reloaded from the file";
-  EXPECT_TRUE(present);
+  EXPECT_TRUE(doc.Present());
   EXPECT_FALSE(ed.testMode);
   EXPECT_EQ(port.captions.back(), "Gravlin");
 
@@ -273,13 +269,13 @@ TEST_F(Files, LeavingWithNoDropsTheChangesOrTheSetWithoutAFile) {
   doc.MarkModified();
   EXPECT_TRUE(LeaveEditor(ed, doc, shown, port));
   EXPECT_TRUE(!doc.HasFile());
-  EXPECT_FALSE(present);
+  EXPECT_FALSE(doc.Present());
   EXPECT_FALSE(doc.Modified());
 
-  present = true;
+  doc.SetPresent(true);
   doc.MarkModified();
   EXPECT_TRUE(LeaveEditor(ed, doc, shown, port));
-  EXPECT_FALSE(present) << "a set without a file is not kept";
+  EXPECT_FALSE(doc.Present()) << "a set without a file is not kept";
 }
 
 TEST_F(Files, TitlesDropTheLastFourCharacters) {

@@ -50,10 +50,8 @@ struct FakePort : EditorPort {
 };
 
 struct EditorFixture : ::testing::Test {
-  std::string title;
-  bool present = true;
   int cave = 0, level = 0;
-  CaveSetDocument doc{present, title};
+  CaveSetDocument doc;
   ShownSlot shown{cave, level};  // the shown cave and level, as the game holds them
   EditorState ed;
   FakePort port;
@@ -63,8 +61,8 @@ struct EditorFixture : ::testing::Test {
     doc.Replace([](CaveSet& set) { NewCaveSet(set); });
     doc.ForgetFile();
     doc.levelsFolder = "Levels";
-    title.clear();
-    present = true;
+    doc.ClearTitle();
+    doc.SetPresent(true);
     cave = level = 0;
     ed = EditorState{};
     ed.testMode = true;

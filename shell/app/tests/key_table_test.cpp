@@ -162,13 +162,13 @@ TEST(KeyTableTest, LoadGameByKeyIgnoresFilesOfTheWrongSize) {
   EXPECT_EQ(f.window.Count("open dialog"), 1);
   EXPECT_EQ(f.audio.Count("play 21"), 1);
   EXPECT_EQ(f.s.game.Set(), before);
-  EXPECT_EQ(f.s.screen.caveSetTitle, "Test");
+  EXPECT_EQ(f.s.document.Title(), "Test");
 
   f.window.fileToChoose = f.dir.WriteCaveSet("Other.gvc", other, 127);
   f.s.game.currentCave = 3;
   f.Key('L');
   EXPECT_EQ(f.s.game.Set()[CellIndex(10, 0, 0, 10)], Wall);
-  EXPECT_EQ(f.s.screen.caveSetTitle, "Other");
+  EXPECT_EQ(f.s.document.Title(), "Other");
   EXPECT_EQ(f.s.document.FileName(), *f.window.fileToChoose);
   EXPECT_EQ(f.s.game.currentCave, 0);
   EXPECT_EQ(f.s.mode, ShellMode::Title);
@@ -179,7 +179,7 @@ TEST(KeyTableTest, LoadGameByKeyIgnoresFilesOfTheWrongSize) {
 
   f.window.fileToChoose.reset();  // dialog cancelled
   f.Key('L');
-  EXPECT_EQ(f.s.screen.caveSetTitle, "Other");
+  EXPECT_EQ(f.s.document.Title(), "Other");
 }
 
 TEST(KeyTableTest, LoadGameIgnoresAFolderNamedLikeACaveSet) {
@@ -188,7 +188,7 @@ TEST(KeyTableTest, LoadGameIgnoresAFolderNamedLikeACaveSet) {
   const std::string dir = f.dir / "Levels/folder.gvc";
   std::filesystem::create_directories(dir);
   EXPECT_FALSE(LoadGameFile(f.s, dir));
-  EXPECT_EQ(f.s.screen.caveSetTitle, "Test");
+  EXPECT_EQ(f.s.document.Title(), "Test");
 }
 
 TEST(GameKeysTest, HeldKeysBecomeInputFlagsOnlyAtPolls) {

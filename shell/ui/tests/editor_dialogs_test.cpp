@@ -37,9 +37,7 @@ using test::WindowFixture;
 // A main window and a fresh cave set with its document.
 struct EditorDialogsFixture : ::testing::Test {
   QWidget main;
-  bool present = true;
-  std::string title;
-  CaveSetDocument doc{present, title};
+  CaveSetDocument doc;
   const CaveSet& set = doc.Set();
   Language language;
 

@@ -371,10 +371,10 @@ TEST(MainWindowTest, LoadGameDialogIgnoresAWrongSizeAndLoadsAGoodSet) {
       static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
     });
     f.form->Action(MenuId::LoadGame)->trigger();
-    EXPECT_EQ(f.s().game.caveSetPresent, pick == good);
+    EXPECT_EQ(f.s().document.Present(), pick == good);
     EXPECT_EQ(f.form->Action(MenuId::Start)->isEnabled(), pick == good);
   }
-  EXPECT_EQ(f.s().screen.caveSetTitle, "Good");
+  EXPECT_EQ(f.s().document.Title(), "Good");
   EXPECT_FALSE(f.s().screen.introRunning);
 }
 
