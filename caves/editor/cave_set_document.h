@@ -14,19 +14,13 @@
 #include <span>
 #include <string>
 
+#include "caves/editor/shown_slot.h"
 #include "caves/editor/undo_history.h"
 #include "engine/cave_set.h"
 #include "engine/cave_set_store.h"
 #include "engine/high_scores.h"
 
 namespace gravlin {
-
-// The cave and level the editor shows and works on. They are the game's
-// CurrentCave and CurrentLevel: the caller binds them for each command.
-struct ShownSlot {
-  int& cave;
-  int& level;
-};
 
 // One cell of the shown cave and level to be given a code.
 struct CellWrite {
