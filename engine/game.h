@@ -1,9 +1,10 @@
-// The whole state of the game engine: the cave being played with its planes, the counters, flags and demo variables. Plain data passed
-// explicitly, so that tests can build fresh instances. The cave set itself is
-// its store's: the game plays from it and writes into it only through it.
-// What only the screen
-// shows (the view, the flash, the banner) and the shell's mode are the
-// shell's; the engine reaches them through its Host.
+// The whole state of the game engine: the cave being played with its
+// planes, the counters, flags and demo variables. Plain data passed
+// explicitly, so that tests can build fresh instances. The cave set itself
+// is its store's: the game plays from it and writes into it only through
+// it. What only the screen shows (the view, the flash, the banner) and the
+// shell's mode are the shell's: the engine reports what happened to them
+// (ScreenEvents) and asks its Host about the mode.
 #pragma once
 
 #include <array>
@@ -56,6 +57,18 @@ struct FrameSounds {
   void Clear() { *this = FrameSounds{}; }
 };
 
+// What Delvin is doing, for the screen to picture: standing, tapping his
+// foot, blinking (or both at once), or walking facing left or right.
+enum class DelvinPose : uint8_t { Standing, Tapping, Blinking, TappingAndBlinking, WalkingLeft, WalkingRight };
+
+// What the rules did since the screen last looked: the shell takes these
+// after every frame (GameFrame's report) and shows them.
+struct ScreenEvents {
+  bool caveSetUp = false;      // a cave was set up: a running scroll stops, a white flash ends
+  bool flashStarted = false;   // the needed diamonds are reached: the screen flashes white
+  bool bannerStarted = false;  // a bonus life won by diamonds: "BONUS LIFE"
+};
+
 struct DemoVars {
   bool recording = false;
   bool playing = false;
@@ -103,7 +116,7 @@ struct Game {
   // --- player
   uint8_t delvinX = 0, delvinY = 0;
   bool faceRight = false, blinkFlag = false, tapFlag = false, moved = false;
-  uint8_t delvinAnim = 0;
+  DelvinPose delvinPose = DelvinPose::Standing;
   bool pushFallFlag = false;
   bool dummyHit = false;
 
@@ -126,6 +139,8 @@ struct Game {
   bool delvinBorn = false;
 
   DemoVars demo;
+
+  ScreenEvents events;  // since the last frame's report
 
   // The set's bytes and high-score table, read-only.
   const CaveSet& Set() const { return store->Set(); }

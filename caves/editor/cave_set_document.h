@@ -160,5 +160,7 @@ enum class OpenOutcome {
 // table loaded, the file name and title taken, the set present, saved and
 // without history. Anything but Opened leaves the document as it was.
 OpenOutcome OpenCaveSet(CaveSetDocument& doc, const std::string& path);
+// What a command line tool says when path did not open, and why.
+std::string OpenFailureText(const std::string& path, OpenOutcome why);
 
 }  // namespace gravlin

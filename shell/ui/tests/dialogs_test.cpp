@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -16,6 +20,7 @@
 
 #include "engine/engine.h"
 #include "shell/app/commands.h"
+#include "shell/ui/help_form.h"
 #include "shell/ui/tests/window_fixture.h"
 #include "tools/window/window_start.h"
 
@@ -94,7 +99,7 @@ TEST(SpeedDialogTest, KeysHeldWhenADialogOpensAreReleased) {
   EXPECT_FALSE(f.s().keys.Read().left);
 }
 
-TEST(AboutBoxTest, ShowsTheVersionAndTheReadmeLinkCentredOnTheMainWindow) {
+TEST(AboutBoxTest, ShowsTheVersionAndTheGuideLinkCentredOnTheMainWindow) {
   WindowFixture f;
   ASSERT_TRUE(f.Start());
   bool seen = false;
@@ -103,7 +108,9 @@ TEST(AboutBoxTest, ShowsTheVersionAndTheReadmeLinkCentredOnTheMainWindow) {
     EXPECT_EQ(w->windowTitle(), "Info");
     EXPECT_EQ(f.help->BAboutClose->text(), "Close");
     EXPECT_TRUE(f.help->findChild<QLabel*>("ProgramName")->text().contains("GRAVLIN 2.1"));
-    EXPECT_TRUE(f.help->ASLink1->text().contains("README.md"));
+    EXPECT_TRUE(f.help->ASLink1->text().contains("guide/English.html")) << f.help->ASLink1->text().toStdString();
+    EXPECT_TRUE(f.help->ASLink1->text().contains(">Player's guide</a>")) << f.help->ASLink1->text().toStdString();
+    EXPECT_EQ(f.help->ASLink1->accessibleName(), "Player's guide");
     const QPoint c = w->frameGeometry().center(), m = f.form->frameGeometry().center();
     EXPECT_LE((c - m).manhattanLength(), 4);
     f.help->BAboutClose->click();
@@ -112,18 +119,43 @@ TEST(AboutBoxTest, ShowsTheVersionAndTheReadmeLinkCentredOnTheMainWindow) {
   EXPECT_TRUE(seen);
 }
 
+TEST(AboutBoxTest, TheGuideIsThePlayersLanguageElseEnglish) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString data = folder.path() + "/";
+  QDir().mkpath(data + "guide");
+  for (const char* name : {"English.html", "German.html"}) {
+    QFile file(data + "guide/" + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  struct Case {
+    const char* languageFile;
+    const char* guide;
+  } const cases[] = {
+      {"/x/languages/German.ini", "German.html"},
+      {"/x/languages/Klingon.ini", "English.html"},  // no guide in that language
+      {"", "English.html"},                          // the built-in texts
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(GuideLink(data.toStdString(), c.languageFile),
+              QUrl::fromLocalFile(data + "guide/" + c.guide).toString())
+        << c.languageFile;
+}
+
 TEST(NameEntryTest, GameOverWithAQualifyingScoreStoresTheNameAndWritesTheSet) {
   WindowFixture f;
   ASSERT_TRUE(f.StartWithSet());
   Game& g = f.s().game;
   f.Key(Qt::Key_Space);
-  ASSERT_TRUE(f.WaitFor([&] { return g.caveState == StatePlay && g.delvinBorn; }));
+  ASSERT_TRUE(f.StepUntil([&] { return g.caveState == StatePlay && g.delvinBorn; }));
   g.lives = 1;
   g.score = 777;
   WindowFixture::WhenModal([&](QWidget* w) {
     ASSERT_EQ(w, f.input);
     EXPECT_EQ(w->windowTitle(), "High Score");
-    EXPECT_TRUE(f.input->Edit1->hasFocus());
+    // The name field has the focus once the dialog is the active window.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.input->Edit1->hasFocus(); }, 5000));
     EXPECT_TRUE(f.input->Edit1->text().isEmpty());
     QTest::keyClicks(f.input->Edit1, "A name far longer than twenty");
     EXPECT_EQ(f.input->Edit1->text(), "A name far longer th");
@@ -140,7 +172,7 @@ TEST(NameEntryTest, GameOverWithAQualifyingScoreStoresTheNameAndWritesTheSet) {
   EXPECT_EQ(table[0].name, "A name far longer th");
   EXPECT_EQ(table[0].score, 777);
   // The title screen shows the table in turn with the picture.
-  ASSERT_TRUE(f.WaitFor([&] { return f.s().mode == ShellMode::Title; }));
+  ASSERT_TRUE(f.StepUntil([&] { return f.s().mode == ShellMode::Title; }));
 }
 
 TEST(NameEntryTest, EscapeAndItsRepeatLeaveTheDialogOpen) {
@@ -148,11 +180,12 @@ TEST(NameEntryTest, EscapeAndItsRepeatLeaveTheDialogOpen) {
   ASSERT_TRUE(f.StartWithSet());
   Game& g = f.s().game;
   f.Key(Qt::Key_Space);
-  ASSERT_TRUE(f.WaitFor([&] { return g.caveState == StatePlay && g.delvinBorn; }));
+  ASSERT_TRUE(f.StepUntil([&] { return g.caveState == StatePlay && g.delvinBorn; }));
   g.lives = 1;
   g.score = 300;
   bool openAfterEscape = false;
   WindowFixture::WhenModal([&](QWidget* w) {
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
     QTest::keyClicks(f.input->Edit1, "Kim");
     // Escape ended the game; its auto-repeat reaches the dialog.
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), true);
@@ -174,10 +207,11 @@ TEST(NameEntryTest, ClosingTheDialogEntersNothing) {
   ASSERT_TRUE(f.StartWithSet());
   Game& g = f.s().game;
   f.Key(Qt::Key_Space);
-  ASSERT_TRUE(f.WaitFor([&] { return g.caveState == StatePlay && g.delvinBorn; }));
+  ASSERT_TRUE(f.StepUntil([&] { return g.caveState == StatePlay && g.delvinBorn; }));
   g.lives = 1;
   g.score = 50;
   WindowFixture::WhenModal([&](QWidget* w) {
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
     QTest::keyClicks(f.input->Edit1, "Nobody");
     static_cast<QDialog*>(w)->reject();
   });
