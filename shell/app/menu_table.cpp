@@ -20,7 +20,7 @@ bool OutsideEditor(const Session& s) { return !s.editor.testMode; }
 bool OffEditorScreen(const Session& s) { return s.mode != ShellMode::Editor; }
 bool CanUndo(const Session& s) { return InEditor(s) && s.document.CanUndo(); }
 bool CanRedo(const Session& s) { return InEditor(s) && s.document.CanRedo(); }
-bool SetPresent(const Session& s) { return s.game.caveSetPresent; }
+bool SetPresent(const Session& s) { return s.document.Present(); }
 bool InTitle(const Session& s) { return s.mode == ShellMode::Title; }
 
 using K = MenuKind;

@@ -258,7 +258,7 @@ void TEditorPanel::ShowState() {
     // Rewriting a field the user is typing in would move the cursor.
     if (Edit[f]->text() != text) Edit[f]->setText(text);
   }
-  const CaveLabel label = ShowCaveLabel(EditorDocument(s_));
+  const CaveLabel label = ShowCaveLabel(EditorDocument(s_), ShownOf(s_));
   Editor_Label_CaveLevel->setText(Qs(label.text));
   Editor_Label_CaveLevel->setStyleSheet(label.intermission ? "color: red" : "color: blue");
   DRadio->setChecked(label.demo);

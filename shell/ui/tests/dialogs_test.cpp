@@ -182,10 +182,10 @@ TEST(NameEntryTest, GameOverWithAQualifyingScoreStoresTheNameAndWritesTheSet) {
   });
   f.Key(Qt::Key_Escape);
   EXPECT_FALSE(f.input->isVisible());
-  EXPECT_EQ(g.highScores[0].name, "A name far longer th");
-  EXPECT_EQ(g.highScores[0].score, 777);
+  EXPECT_EQ(g.HighScores()[0].name, "A name far longer th");
+  EXPECT_EQ(g.HighScores()[0].score, 777);
   CaveSet onDisk{};
-  ASSERT_EQ(LoadCaveSet(f.s().document.fileName, onDisk), LoadResult::Loaded);
+  ASSERT_EQ(LoadCaveSet(f.s().document.FileName(), onDisk), LoadResult::Loaded);
   HighScoreTable table;
   LoadHighScores(onDisk, table);
   EXPECT_EQ(table[0].name, "A name far longer th");
@@ -216,8 +216,8 @@ TEST(NameEntryTest, EscapeAndItsRepeatLeaveTheDialogOpen) {
   f.Key(Qt::Key_Escape);
   EXPECT_TRUE(openAfterEscape);
   EXPECT_FALSE(f.input->isVisible());
-  EXPECT_EQ(g.highScores[0].name, "Kim");
-  EXPECT_EQ(g.highScores[0].score, 300);
+  EXPECT_EQ(g.HighScores()[0].name, "Kim");
+  EXPECT_EQ(g.HighScores()[0].score, 300);
   EXPECT_EQ(f.s().lastScore, 0);
 }
 
@@ -235,7 +235,7 @@ TEST(NameEntryTest, ClosingTheDialogEntersNothing) {
     static_cast<QDialog*>(w)->reject();
   });
   f.Key(Qt::Key_Escape);
-  EXPECT_EQ(g.highScores[0].score, 0);
+  EXPECT_EQ(g.HighScores()[0].score, 0);
   EXPECT_EQ(f.s().lastScore, 50);
 }
 

@@ -37,15 +37,15 @@ TEST(WindowSizeTest, AResizedWindowScalesTheFrameAndAClickReachesItsCell) {
   EXPECT_EQ(w.Panel().geometry(), QRect(450, 944, 800, EditorPanelHeight));
   // The Graphics set button over the palette's end follows the frame.
   EXPECT_EQ(w.Panel().Editor_Button_GrpSet->geometry(), QRect(50 + 2 * 634, 2 * 446, 2 * 161, 2 * 20));
-  uint8_t& cell = f.s().game.caveSet[CellIndex(7, 0, 0, 4)];
-  ASSERT_NE(cell, Wall);
+  const CaveSet& set = f.s().document.Set();
+  ASSERT_NE(set[CellIndex(7, 0, 0, 4)], Wall);
   // The wall of the palette (frame x 242..261, y 446..465), then cell (7, 4)
   // (frame x 140..159, y 80..99), both through the 2 x scaling.
   QTest::mouseClick(d, Qt::LeftButton, Qt::NoModifier, QPoint(50 + 2 * 250, 2 * 455));
   QTest::mouseClick(d, Qt::LeftButton, Qt::NoModifier, QPoint(50 + 2 * 140 + 1, 2 * 99 + 1));
-  EXPECT_EQ(cell, Wall);
-  EXPECT_NE(f.s().game.caveSet[CellIndex(8, 0, 0, 4)], Wall);
-  EXPECT_NE(f.s().game.caveSet[CellIndex(7, 0, 0, 5)], Wall);
+  EXPECT_EQ(set[CellIndex(7, 0, 0, 4)], Wall);
+  EXPECT_NE(set[CellIndex(8, 0, 0, 4)], Wall);
+  EXPECT_NE(set[CellIndex(7, 0, 0, 5)], Wall);
 }
 
 }  // namespace
