@@ -30,6 +30,7 @@ StoredWays ReadStoredWays(const std::string& dir, int cave) {
         continue;
       }
       level = n - 1;
+      if (out.levels[static_cast<size_t>(level)]) fail("level " + std::to_string(n) + " given twice");
       out.levels[static_cast<size_t>(level)].emplace();
     } else if (key == "moves") {
       if (level < 0) {
