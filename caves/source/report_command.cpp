@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "base/program_options.h"
+#include "caves/cave_set_file.h"
 #include "caves/source/cave_compiler.h"
 #include "caves/source/cave_report.h"
 #include "caves/source/source_reader.h"
@@ -43,7 +44,7 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, st
     }
   } else {
     if (!ReadCaveSetImage(path, *set))
-      return ReportFailure(err, kProgram, "cannot read " + path, "not a folder of cave sources nor a cave set");
+      return ReportFailure(err, kProgram, LoadFailureText(path, LoadResult::ReadError));
     src = DecompileCaveSet(*set);
   }
   const SetReport report = BuildSetReport(*set, src, ways);
