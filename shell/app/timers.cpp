@@ -16,18 +16,25 @@ void GameTimer(Session& s) {
   SessionHost host(s);
   CountDownLifeBanner(s.screen);
   switch (s.mode) {
-    case ShellMode::Playing:
+    case ShellMode::Playing: {
+      const bool scans = g.caveState == StatePlay && g.subFrame == 0;
       GameTimerTick(g, host, s.keys);
+      // A tap waits for the scan that reads it; outside live play none is due.
+      const bool live = g.caveState == StatePlay && !g.demo.playing;
+      if (scans || !live) s.keys.ScanBoundary(live);
       break;
+    }
     case ShellMode::Title:
       EnsureSize(s.surface, PlayWidth(s.screen.zoom), PlayHeight(s.screen.zoom));
       s.surface.Fill(Black);
       DrawTitleFrame(s.surface, g, s.screen, s.graphics);
+      s.keys.ScanBoundary(false);
       break;
     case ShellMode::Editor:
       EnsureSize(s.surface, EditorWidth, EditorHeight);
       s.surface.Fill(Black);
       DrawEditorFrame(s.surface, g, s.editor, s.graphics);
+      s.keys.ScanBoundary(false);
       break;
   }
 }
