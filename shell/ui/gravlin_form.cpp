@@ -104,7 +104,7 @@ TGravlinForm::~TGravlinForm() {
   qApp->removeEventFilter(this);
   Timer_GameSpeed.stop();
   Timer_GameClock.stop();
-  s_.window = nullptr;
+  s_.window = &NoWindow();
   s_.editorPort = nullptr;
   s_.keys.SetPads(nullptr);
 }
