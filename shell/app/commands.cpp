@@ -82,6 +82,13 @@ void AboutCommand(Session& s) { s.window->ShowAbout(); }
 
 void FullScreenCommand(Session& s) { s.window->ToggleFullScreen(); }
 
+void SetSmoothScaling(Session& s, bool smooth) {
+  s.config.window.smooth = smooth;
+  if (!s.window) return;
+  s.window->MenusChanged();
+  s.window->LayoutChanged();
+}
+
 void ExitCommand(Session& s) {
   // From the editor, test plays included, Exit leaves the editor.
   if (s.editor.testMode) {
