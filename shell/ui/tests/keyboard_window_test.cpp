@@ -52,7 +52,7 @@ struct KeyboardWindow : ::testing::Test {
     OpenEditor(f.s());
     ASSERT_TRUE(f.WaitFor([&] { return w->Panel().isVisible(); }, 3000));
   }
-  uint8_t& Cell(int x, int y) { return f.s().game.caveSet[CellIndex(x, 0, 0, y)]; }
+  uint8_t Cell(int x, int y) { return f.s().document.Set()[CellIndex(x, 0, 0, y)]; }
   void Paint(int x, int y) {
     const auto px = [](int cell) { return 20 * cell + 10; };
     w->DXDraw->onMouseDown(LeftButton, 26 * 9 + 10, 450);  // the wall of the palette
