@@ -188,6 +188,17 @@ constexpr std::array<LanguageText, kLanguageTextCount> kTexts = {{
     {"Generator", "Item4", "Item 4"},
     {"Generator", "Generate", "Generate"},
     {"Generator", "InitialItem", "Initial item"},
+    // [Screen]: drawn with the font pack, so in its letters
+    {"Screen", "RecordingDemo", "RECORDING DEMO"},
+    {"Screen", "PlayingDemo", "PLAYING DEMO"},
+    {"Screen", "Pause", "PAUSE"},
+    {"Screen", "Recording", "REC/"},
+    {"Screen", "Demo", "DEMO"},
+    {"Screen", "OneLife", "MAN     HIGH SCORE"},
+    {"Screen", "Lives", "MEN     HIGH SCORE"},
+    {"Screen", "BonusLife", "BONUS LIFE"},
+    {"Screen", "OutOfTime", "OUT OF TIME"},
+    {"Screen", "GameOver", "GAME OVER"},
 }};
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "shell/title_frame.h"
 
+#include "base/text_encoding.h"
 #include "engine/elements.h"
 #include "shell/play_frame.h"
 #include "shell/status_line.h"
@@ -81,7 +82,8 @@ void DrawPreview(Surface& s, Game& g, const ScreenState& st, const Graphics& gr)
   for (int k = 0; k < HighScoreEntries; ++k) {
     const HighScoreEntry& e = g.highScores[static_cast<size_t>(k)];
     const int y = top + 25 * k;
-    DrawText(s, gr.fonts, nameX, y, e.name, leaderEnd);
+    // Names are stored one byte per character, in Windows-1252.
+    DrawText(s, gr.fonts, nameX, y, Windows1252ToUtf8(e.name), leaderEnd);
     DrawText(s, gr.fonts, scoreX, y, ZeroPad(e.score, 6), 0, 1);
   }
 }

@@ -150,6 +150,7 @@ bool Creation(Session& s, const std::vector<std::string>& args) {
   FallBackWhenMissing(s, s.config.language, DefaultLanguagePath(s.folders.data), "language file");
   FallBackWhenMissing(s, s.config.music, DefaultMusicPath(s.folders.data), "music");
   s.language.LoadLanguage(Resolve(s, s.config.language));
+  s.screen.texts = ScreenTextsOf(s.language);
   s.window->SetGameTimerInterval(s.config.speed);
   s.muted = s.config.soundOff == 1;
   SetZoom(s.screen, s.config.zoom);

@@ -12,6 +12,7 @@
 #include "settings/language_table.h"
 #include "packs/bmp.h"
 #include "base/file_io.h"
+#include "packs/font_letters.h"
 #include "packs/image_pack.h"
 #include "packs/midi_length.h"
 #include "packs/sound_pack.h"
@@ -103,10 +104,22 @@ TEST_F(GeneratedData, TilePacksHoldEveryPictureAtItsSize) {
 TEST_F(GeneratedData, FontPackFollowsTheGlyphLayout) {
   ImageList list;
   ASSERT_TRUE(LoadImageList(Path("data/Gravlin/Fonts.gvg"), list));
-  ASSERT_EQ(list.size(), 116u);
-  for (int i = 0; i < 70; ++i) {
+  // The original 116 pictures, then the extra letters.
+  ASSERT_EQ(list.size(), static_cast<size_t>(FirstExtraLetter) + ExtraLetters.size());
+  auto glyphSized = [&](size_t i) {
     EXPECT_EQ(list[i].width, 16) << i;  // the width DrawText advances by
     EXPECT_EQ(list[i].height, 24) << i;
+  };
+  for (size_t i = 0; i < 70; ++i) glyphSized(i);
+  for (size_t i = FirstExtraLetter; i < list.size(); ++i) glyphSized(i);
+  // Every extra letter is drawn, each differently from its base letter.
+  for (size_t k = 0; k < ExtraLetters.size(); ++k) {
+    const Picture& p = list[FirstExtraLetter + k];
+    EXPECT_NE(std::count(p.pixels.begin(), p.pixels.end(), 0xFF00FFu), 16 * 24) << k;
+    const char base = ExtraLetters[k].base;
+    if (base >= 'A' && base <= 'Z') {
+      EXPECT_NE(p.pixels, list[static_cast<size_t>(base - 'A' + 1)].pixels) << k;
+    }
   }
   EXPECT_EQ(std::count(list[0].pixels.begin(), list[0].pixels.end(), 0xFF00FFu), 16 * 24);
   EXPECT_NE(list[1].pixels, list[2].pixels);
