@@ -15,13 +15,14 @@ struct ExtraLetter {
   char base;      // drawn instead by a pack that lacks it; 0 for none
 };
 
-inline constexpr std::array<ExtraLetter, 24> ExtraLetters = {{
+inline constexpr std::array<ExtraLetter, 25> ExtraLetters = {{
     {U'Ä', 'A'}, {U'Ö', 'O'}, {U'Ü', 'U'}, {U'ß', 'S'},
     {U'À', 'A'}, {U'Á', 'A'}, {U'Â', 'A'}, {U'Ç', 'C'},
     {U'È', 'E'}, {U'É', 'E'}, {U'Ê', 'E'}, {U'Ë', 'E'},
     {U'Í', 'I'}, {U'Î', 'I'}, {U'Ï', 'I'}, {U'Ñ', 'N'},
     {U'Ó', 'O'}, {U'Ô', 'O'}, {U'Ú', 'U'}, {U'Û', 'U'},
     {U'¿', 0},   {U'¡', '!'}, {U'?', 0},   {U':', 0},
+    {U'Ù', 'U'},
 }};
 
 // The capital a letter is drawn as: the Latin-1 small letters à..þ share

@@ -93,6 +93,7 @@ GlyphMask ExtraLetterMask(char32_t c) {
     case U'Í': return WithAccent('I', kAcute);
     case U'Ó': return WithAccent('O', kAcute);
     case U'Ú': return WithAccent('U', kAcute);
+    case U'Ù': return WithAccent('U', kGrave);
     case U'Â': return WithAccent('A', kCircumflex);
     case U'Ê': return WithAccent('E', kCircumflex);
     case U'Î': return WithAccent('I', kCircumflex);
