@@ -199,6 +199,22 @@ constexpr std::array<LanguageText, kLanguageTextCount> kTexts = {{
     {"Screen", "BonusLife", "BONUS LIFE"},
     {"Screen", "OutOfTime", "OUT OF TIME"},
     {"Screen", "GameOver", "GAME OVER"},
+    // [About]
+    {"About", "Game", "An arcade puzzle game: dig, collect the diamonds, leave by the exit."},
+    {"About", "Pads", "Game pads: D-pad or left stick to move, A, B or X to snap (Ctrl),"},
+    {"About", "PadButtons", "Start for Space (start, next try), Back or Select for Escape."},
+    {"About", "Made", "Program, pictures, sounds, music and caves made by the Gravlin project,"},
+    {"About", "Licence", "free software under the GNU General Public License, version 3 or later."},
+    {"About", "Built", "Built with Qt, SDL and SDL_mixer."},
+    {"About", "NoSoundFont", "No MIDI sound font found: the title music stays silent."},
+    {"About", "SoundFont", "Music played with the sound font %1."},
+    {"About", "Guide", "README: how to play"},
+    // [Messages]: %1, %2 stand for the file and the reason
+    {"Messages", "CannotOpen", "Cannot open %1: %2."},
+    {"Messages", "CannotStart", "Gravlin cannot start: %1."},
+    {"Messages", "CannotUse", "Cannot use %1"},
+    // [Language]: the language of Qt's own words (buttons, key names)
+    {"Language", "Code", "en"},
 }};
 
 }  // namespace

@@ -178,6 +178,7 @@ void TGravlinForm::PlacePanel(const WindowLayout& l) {
 }
 
 void TGravlinForm::ApplyLanguage() {
+  UseQtTranslation(qtWords_, s_.language.Text("Language", "Code"));
   MenusChanged();
   if (editorPanel_) editorPanel_->ApplyLanguage();
 }

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
+#include <QTranslator>
 #include <functional>
 #include <memory>
 #include <string>
@@ -122,6 +123,7 @@ class TGravlinForm final : public QMainWindow, public WindowPort, public EditorP
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
+  QTranslator qtWords_;  // Qt's own words in the language in use
   void BuildMenus();
   void GameTimer();
   void GameClock();

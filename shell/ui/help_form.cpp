@@ -23,9 +23,9 @@ QString ReadmeLink(const std::string& programFolder) {
   return QUrl::fromLocalFile(folder + "README.md").toString();
 }
 
-QString SoundFontLine(const std::string& soundFont) {
-  if (soundFont.empty()) return "No MIDI sound font found: the title music stays silent.";
-  return "Music played with the sound font " + Qs(soundFont) + ".";
+QString SoundFontLine(const Language& language, const std::string& soundFont) {
+  if (soundFont.empty()) return Qs(language.Text("About", "NoSoundFont"));
+  return Qs(language.Text("About", "SoundFont")).arg(Qs(soundFont));
 }
 
 THelpForm::THelpForm(Session& s, QWidget* mainWindow) : QDialog(mainWindow), s_(s), main_(mainWindow) {
@@ -37,20 +37,11 @@ THelpForm::THelpForm(Session& s, QWidget* mainWindow) : QDialog(mainWindow), s_(
   QFont big = name->font();
   big.setPointSize(big.pointSize() + 6);
   name->setFont(big);
-  auto* credits = new QLabel(
-      "An arcade puzzle game: dig, collect the diamonds, leave by the exit.\n"
-      "Game pads: D-pad or left stick to move, A, B or X to snap (Ctrl),\n"
-      "Start for Space (start, next try), Back or Select for Escape.\n"
-      "Program, pictures, sounds, music and caves made by the Gravlin project,\n"
-      "free software under the GNU General Public License, version 3 or later.\n"
-      "Built with Qt, SDL and SDL_mixer.\n" +
-          SoundFontLine(s_.soundFont),
-      this);
-  credits->setAlignment(Qt::AlignCenter);
+  Credits = new QLabel(this);
+  Credits->setObjectName("Credits");
+  Credits->setAlignment(Qt::AlignCenter);
   ASLink1 = new QLabel(this);
   ASLink1->setObjectName("ASLink1");
-  const QString link = ReadmeLink(s_.folders.data);
-  ASLink1->setText("<a href=\"" + link + "\">README: how to play</a>");
   ASLink1->setCursor(Qt::PointingHandCursor);
   ASLink1->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   connect(ASLink1, &QLabel::linkActivated, this, [this](const QString& url) {
@@ -62,7 +53,7 @@ THelpForm::THelpForm(Session& s, QWidget* mainWindow) : QDialog(mainWindow), s_(
   connect(BAboutClose, &QPushButton::clicked, this, &QDialog::accept);
   auto* column = new QVBoxLayout(this);
   column->addWidget(name, 0, Qt::AlignHCenter);
-  column->addWidget(credits);
+  column->addWidget(Credits);
   column->addWidget(ASLink1, 0, Qt::AlignHCenter);
   column->addWidget(BAboutClose, 0, Qt::AlignHCenter);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -71,6 +62,12 @@ THelpForm::THelpForm(Session& s, QWidget* mainWindow) : QDialog(mainWindow), s_(
 void THelpForm::ShowAbout() {
   setWindowTitle(Qs(s_.language.Text("Menu", "Info")));
   BAboutClose->setText(Qs(s_.language.Text("Menu", "Close")));
+  QString credits;
+  for (const char* key : {"Game", "Pads", "PadButtons", "Made", "Licence", "Built"})
+    credits += Qs(s_.language.Text("About", key)) + "\n";
+  Credits->setText(credits + SoundFontLine(s_.language, s_.soundFont));
+  const QString link = ReadmeLink(s_.folders.data);
+  ASLink1->setText("<a href=\"" + link + "\">" + Qs(s_.language.Text("About", "Guide")).toHtmlEscaped() + "</a>");
   CentreOn(this, main_);
   exec();
 }

@@ -31,29 +31,34 @@ int RunWindow(int argc, char** argv, std::vector<std::string> args) {
   EndDisplayWatch();
   const Folders folders = RunningFolders();
   SetWindowIdentity(app, "org.gravlin.Gravlin", "Gravlin", "gravlin", folders.program);
-  UseLocaleForQtTexts(app);
   std::vector<std::string> problems = PrepareUserFolders(folders);
+  std::pair<std::string, std::string> unopened;  // a file named to open, and why it cannot be
   // A file that cannot be opened is named, and the title screen comes as usual.
   if (args.size() == 1) {
     if (const std::string why = CaveSetFileProblem(args[0]); !why.empty()) {
       ReportFailure(std::cerr, "gravlin", "cannot open " + args[0], why);
-      problems.push_back("Cannot open " + args[0] + ": " + why + ".");
+      unopened = {args[0], why};  // said in the language the game reads next
       args.clear();
     }
   }
   auto* form = new TGravlinForm(folders, args, nullptr, ModuleDevices(folders.program));
   // Without its packs the game cannot draw or sound anything.
   if (!form->Created()) {
+    const QString cannotStart = Qs(form->session().language.Text("Messages", "CannotStart"));
     delete form;
     const std::string why = "the game's data cannot be read in " + folders.Packs() + "Gravlin/";
     ReportFailure(std::cerr, "gravlin", "cannot start", why);
-    QMessageBox::critical(nullptr, "Gravlin", Qs("Gravlin cannot start: " + why + "."));
+    QMessageBox::critical(nullptr, "Gravlin", cannotStart.arg(Qs(why)));
     return WorkFailedStatus;
   }
   // In the program's window order, each hidden until its command opens it;
   // the first frame needs none of them, so they are made once it is on
   // screen, one a tick.
   Session& s = form->session();
+  if (!unopened.first.empty()) {
+    const QString text = Qs(s.language.Text("Messages", "CannotOpen")).arg(Qs(unopened.first), Qs(unopened.second));
+    problems.push_back(text.toStdString());
+  }
   Dialogs& d = form->dialogs();
   form->Later([form, &s, &d] { d.advanced = new TAdvancedOptionsForm(s.language, form); });
   form->Later([form, &s, &d] { d.help = new THelpForm(s, form); });

@@ -195,6 +195,22 @@ constexpr Translation kFrench[] = {
     {"Screen", "BonusLife", "VIE BONUS"},
     {"Screen", "OutOfTime", "TEMPS ÉCOULÉ"},
     {"Screen", "GameOver", "PARTIE TERMINÉE"},
+
+    {"About", "Game", "Un jeu d'arcade et de réflexion : creuser, ramasser les diamants, sortir par la sortie."},
+    {"About", "Pads", "Manettes : croix ou stick gauche pour se déplacer, A, B ou X pour saisir (Ctrl),"},
+    {"About", "PadButtons", "Start pour Espace (jouer, essai suivant), Back ou Select pour Échap."},
+    {"About", "Made", "Programme, images, sons, musique et grottes faits par le projet Gravlin,"},
+    {"About", "Licence", "logiciel libre sous la licence publique générale GNU, version 3 ou ultérieure."},
+    {"About", "Built", "Construit avec Qt, SDL et SDL_mixer."},
+    {"About", "NoSoundFont", "Aucune banque de sons MIDI trouvée : la musique du titre reste muette."},
+    {"About", "SoundFont", "Musique jouée avec la banque de sons %1."},
+    {"About", "Guide", "README : comment jouer"},
+
+    {"Messages", "CannotOpen", "Impossible d'ouvrir %1 : %2."},
+    {"Messages", "CannotStart", "Gravlin ne peut pas démarrer : %1."},
+    {"Messages", "CannotUse", "Impossible d'utiliser %1"},
+
+    {"Language", "Code", "fr"},
 };
 
 }  // namespace

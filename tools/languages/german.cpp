@@ -195,6 +195,22 @@ constexpr Translation kGerman[] = {
     {"Screen", "BonusLife", "EXTRALEBEN"},
     {"Screen", "OutOfTime", "ZEIT UM"},
     {"Screen", "GameOver", "SPIEL VORBEI"},
+
+    {"About", "Game", "Ein Arcade-Geschicklichkeitsspiel: graben, die Diamanten sammeln, durch den Ausgang gehen."},
+    {"About", "Pads", "Gamepads: Steuerkreuz oder linker Stick zum Laufen, A, B oder X zum Greifen (Strg),"},
+    {"About", "PadButtons", "Start für die Leertaste (Start, nächster Versuch), Back oder Select für Esc."},
+    {"About", "Made", "Programm, Bilder, Klänge, Musik und Höhlen vom Gravlin-Projekt,"},
+    {"About", "Licence", "freie Software unter der GNU General Public License, Version 3 oder später."},
+    {"About", "Built", "Erstellt mit Qt, SDL und SDL_mixer."},
+    {"About", "NoSoundFont", "Keine MIDI-Klangbank gefunden: die Titelmusik bleibt stumm."},
+    {"About", "SoundFont", "Musik mit der Klangbank %1."},
+    {"About", "Guide", "README: So wird gespielt"},
+
+    {"Messages", "CannotOpen", "%1 kann nicht geöffnet werden: %2."},
+    {"Messages", "CannotStart", "Gravlin kann nicht starten: %1."},
+    {"Messages", "CannotUse", "%1 kann nicht verwendet werden"},
+
+    {"Language", "Code", "de"},
 };
 
 }  // namespace

@@ -195,6 +195,22 @@ constexpr Translation kSpanish[] = {
     {"Screen", "BonusLife", "VIDA EXTRA"},
     {"Screen", "OutOfTime", "SIN TIEMPO"},
     {"Screen", "GameOver", "FIN DEL JUEGO"},
+
+    {"About", "Game", "Un juego de arcade y lógica: cava, recoge los diamantes y sal por la salida."},
+    {"About", "Pads", "Mandos: cruceta o palanca izquierda para moverse, A, B o X para agarrar (Control),"},
+    {"About", "PadButtons", "Start para Espacio (empezar, siguiente intento), Back o Select para Escape."},
+    {"About", "Made", "Programa, imágenes, sonidos, música y cuevas hechos por el proyecto Gravlin,"},
+    {"About", "Licence", "software libre bajo la Licencia Pública General de GNU, versión 3 o posterior."},
+    {"About", "Built", "Hecho con Qt, SDL y SDL_mixer."},
+    {"About", "NoSoundFont", "No se encontró ningún banco de sonidos MIDI: la música del título queda en silencio."},
+    {"About", "SoundFont", "Música tocada con el banco de sonidos %1."},
+    {"About", "Guide", "README: cómo jugar"},
+
+    {"Messages", "CannotOpen", "No se puede abrir %1: %2."},
+    {"Messages", "CannotStart", "Gravlin no puede arrancar: %1."},
+    {"Messages", "CannotUse", "No se puede usar %1"},
+
+    {"Language", "Code", "es"},
 };
 
 }  // namespace
