@@ -199,6 +199,10 @@ constexpr std::array<LanguageText, kLanguageTextCount> kTexts = {{
     {"Screen", "BonusLife", "BONUS LIFE"},
     {"Screen", "OutOfTime", "OUT OF TIME"},
     {"Screen", "GameOver", "GAME OVER"},
+    {"Screen", "IntroLine1", "DIG DEEP  -  GRAB THE GEMS"},
+    {"Screen", "IntroLine2", "MIND THE FALLING ROCKS"},
+    {"Screen", "TitleLine", "SPACE TO PLAY   ARROWS PICK CAVE"},
+    {"Screen", "HighScores", "HIGH SCORES"},
     // [About]
     {"About", "Game", "An arcade puzzle game: dig, collect the diamonds, leave by the exit."},
     {"About", "Pads", "Game pads: D-pad or left stick to move, A, B or X to snap (Ctrl),"},
@@ -213,6 +217,7 @@ constexpr std::array<LanguageText, kLanguageTextCount> kTexts = {{
     {"Messages", "CannotOpen", "Cannot open %1: %2."},
     {"Messages", "CannotStart", "Gravlin cannot start: %1."},
     {"Messages", "CannotUse", "Cannot use %1"},
+    {"Messages", "CaveSets", "Gravlin Caves *.gvc"},
     // [Language]: the language of Qt's own words (buttons, key names)
     {"Language", "Code", "en"},
 }};

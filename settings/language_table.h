@@ -9,7 +9,7 @@
 
 namespace gravlin {
 
-inline constexpr std::size_t kLanguageTextCount = 195;
+inline constexpr std::size_t kLanguageTextCount = 200;
 
 struct LanguageText {
   std::string_view section;

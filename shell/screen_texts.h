@@ -2,6 +2,7 @@
 // use (section Screen of the language file).
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "settings/language_file.h"
@@ -12,6 +13,8 @@ struct ScreenTexts {
   std::string recordingDemo, playingDemo, pause, recording, demo;
   std::string oneLife, lives;  // after the lives digit, with the high score's caption
   std::string bonusLife, outOfTime, gameOver;
+  // The words of the screen pictures, in the order of PictureWordKeys.
+  std::array<std::string, 4> pictureWords;
 };
 
 // The screen's words of a language.

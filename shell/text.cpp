@@ -58,6 +58,12 @@ int DrawText(Surface& s, const PictureList& fonts, int x, int y, std::string_vie
   return end;
 }
 
+int TextWidth(const PictureList& fonts, std::string_view text, int digitStyle) {
+  int width = 0;
+  for (size_t i = 0; i < text.size();) width += PictureWidth(fonts, FontPicture(NextCodePoint(text, i), digitStyle, fonts.size()));
+  return width;
+}
+
 std::string ZeroPad(int64_t number, int width) {
   std::string text = std::to_string(number);
   if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<size_t>(width) - text.size(), '0');

@@ -26,6 +26,9 @@ int FontPicture(char32_t c, int digitStyle, int pictureCount);
 int DrawText(Surface& s, const PictureList& fonts, int x, int y, std::string_view text, int leaderEnd = 0,
              int digitStyle = 0);
 
+// The width DrawText gives the text (without a leader).
+int TextWidth(const PictureList& fonts, std::string_view text, int digitStyle = 0);
+
 // Decimal text of number, with "0" put in front until it is width long; a
 // longer number is not cut.
 std::string ZeroPad(int64_t number, int width);

@@ -3,6 +3,7 @@
 #include "base/text_encoding.h"
 #include "engine/elements.h"
 #include "shell/play_frame.h"
+#include "shell/screen_words.h"
 #include "shell/status_line.h"
 #include "shell/text.h"
 #include "shell/tile_pictures.h"
@@ -23,6 +24,7 @@ void DrawIntro(Surface& s, ScreenState& st, const Graphics& gr) {
   ++st.titleScroll;
   if (st.titleScroll >= t || st.titleScroll > 50) st.titleScroll = 0;
   Blit(s, gr.images, img::Intro, 0, 0);
+  DrawPictureWords(s, gr, st, img::Intro);
 }
 
 // The picture a cell of the preview shows, -1 for none.
@@ -73,9 +75,11 @@ void DrawPreview(Surface& s, Game& g, const ScreenState& st, const Graphics& gr)
 
   if (st.titleToggle == 0) {
     Blit(s, gr.images, img::Title, 0, 0);
+    DrawPictureWords(s, gr, st, img::Title);
     return;
   }
   Blit(s, gr.images, img::HighScoreTable, 0, 0);
+  DrawPictureWords(s, gr, st, img::HighScoreTable);
   const bool big = st.zoom == Zoom::Large;
   const int nameX = big ? 148 : 67, leaderEnd = big ? 518 : 436, scoreX = big ? 528 : 447;
   const int top = big ? 134 : 91;

@@ -18,8 +18,8 @@ TEST(LanguageTable, SectionsComeInReaderOrderWithTheirSizes) {
   }
   const std::vector<std::pair<std::string, int>> expected = {
       {"Menu", 24}, {"Editor", 45},   {"Speed", 3},     {"Settings", 10},
-      {"Items", 55}, {"Advanced", 24}, {"Generator", 11}, {"Screen", 10},
-      {"About", 9},   {"Messages", 3},  {"Language", 1}};
+      {"Items", 55}, {"Advanced", 24}, {"Generator", 11}, {"Screen", 14},
+      {"About", 9},   {"Messages", 4},  {"Language", 1}};
   EXPECT_EQ(runs, expected);
 }
 

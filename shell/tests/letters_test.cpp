@@ -8,6 +8,7 @@
 
 #include "base/text_encoding.h"
 #include "packs/font_letters.h"
+#include "packs/screen_words.h"
 #include "settings/language_table.h"
 #include "shell/tests/test_pack.h"
 #include "shell/text.h"
@@ -46,6 +47,22 @@ TEST(Letters, EveryScreenTextOfEveryLanguageHasAPictureForEachCharacter) {
       const size_t at = i;
       if (NextCodePoint(text, i) == U' ') continue;
       EXPECT_NE(picture, 0) << "character " << at << " of \"" << text << "\" has no picture";
+    }
+  }
+}
+
+TEST(Letters, EveryLanguagesPictureWordsFitTheirPlates) {
+  const PictureList fonts(art::FontPictures());
+  for (const LanguageTranslation& l : Translations()) {
+    for (const Translation& t : l.texts) {
+      for (const auto& [w, h] : {std::pair{640, 408}, std::pair{800, 504}}) {
+        for (const PictureWords& words : PictureWordsFor(w, h)) {
+          for (int k = 0; k < words.wordCount; ++k) {
+            if (t.section != "Screen" || t.key != PictureWordKeys[static_cast<size_t>(words.firstWord + k)]) continue;
+            EXPECT_LE(TextWidth(fonts, t.text), words.width - 16) << l.name << " " << t.key << " at " << w;
+          }
+        }
+      }
     }
   }
 }

@@ -371,7 +371,7 @@ void TGravlinForm::CloseWindow() { close(); }
 std::optional<std::string> TGravlinForm::ChooseCaveSetFile(const std::string& folder) {
   ++systemDialogs_;
   UpdateGameTimer();
-  QFileDialog dialog(this, QString(), Qs(folder), "Gravlin Caves *.gvc (*.gvc)");
+  QFileDialog dialog(this, QString(), Qs(folder), Qs(s_.language.Text("Messages", "CaveSets")) + " (*.gvc)");
   dialog.setObjectName("OpenDialog");
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setFileMode(QFileDialog::ExistingFile);

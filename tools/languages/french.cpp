@@ -195,6 +195,10 @@ constexpr Translation kFrench[] = {
     {"Screen", "BonusLife", "VIE BONUS"},
     {"Screen", "OutOfTime", "TEMPS ÉCOULÉ"},
     {"Screen", "GameOver", "PARTIE TERMINÉE"},
+    {"Screen", "IntroLine1", "CREUSER  -  PRENDRE LES GEMMES"},
+    {"Screen", "IntroLine2", "GARE AUX ROCHERS QUI TOMBENT"},
+    {"Screen", "TitleLine", "ESPACE: JOUER  FLÈCHES: GROTTE"},
+    {"Screen", "HighScores", "MEILLEURS SCORES"},
 
     {"About", "Game", "Un jeu d'arcade et de réflexion : creuser, ramasser les diamants, sortir par la sortie."},
     {"About", "Pads", "Manettes : croix ou stick gauche pour se déplacer, A, B ou X pour saisir (Ctrl),"},
@@ -209,6 +213,7 @@ constexpr Translation kFrench[] = {
     {"Messages", "CannotOpen", "Impossible d'ouvrir %1 : %2."},
     {"Messages", "CannotStart", "Gravlin ne peut pas démarrer : %1."},
     {"Messages", "CannotUse", "Impossible d'utiliser %1"},
+    {"Messages", "CaveSets", "Grottes Gravlin *.gvc"},
 
     {"Language", "Code", "fr"},
 };

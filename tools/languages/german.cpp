@@ -195,6 +195,10 @@ constexpr Translation kGerman[] = {
     {"Screen", "BonusLife", "EXTRALEBEN"},
     {"Screen", "OutOfTime", "ZEIT UM"},
     {"Screen", "GameOver", "SPIEL VORBEI"},
+    {"Screen", "IntroLine1", "TIEF GRABEN  -  EDELSTEINE HOLEN"},
+    {"Screen", "IntroLine2", "VORSICHT VOR FALLENDEN FELSEN"},
+    {"Screen", "TitleLine", "LEERTASTE: LOS  PFEILE: HÖHLE"},
+    {"Screen", "HighScores", "BESTENLISTE"},
 
     {"About", "Game", "Ein Arcade-Geschicklichkeitsspiel: graben, die Diamanten sammeln, durch den Ausgang gehen."},
     {"About", "Pads", "Gamepads: Steuerkreuz oder linker Stick zum Laufen, A, B oder X zum Greifen (Strg),"},
@@ -209,6 +213,7 @@ constexpr Translation kGerman[] = {
     {"Messages", "CannotOpen", "%1 kann nicht geöffnet werden: %2."},
     {"Messages", "CannotStart", "Gravlin kann nicht starten: %1."},
     {"Messages", "CannotUse", "%1 kann nicht verwendet werden"},
+    {"Messages", "CaveSets", "Gravlin-Höhlen *.gvc"},
 
     {"Language", "Code", "de"},
 };

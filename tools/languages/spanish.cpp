@@ -195,6 +195,10 @@ constexpr Translation kSpanish[] = {
     {"Screen", "BonusLife", "VIDA EXTRA"},
     {"Screen", "OutOfTime", "SIN TIEMPO"},
     {"Screen", "GameOver", "FIN DEL JUEGO"},
+    {"Screen", "IntroLine1", "CAVA HONDO  -  COGE LAS GEMAS"},
+    {"Screen", "IntroLine2", "¡CUIDADO CON LAS ROCAS!"},
+    {"Screen", "TitleLine", "ESPACIO: JUGAR  FLECHAS: CUEVA"},
+    {"Screen", "HighScores", "MEJORES PUNTUACIONES"},
 
     {"About", "Game", "Un juego de arcade y lógica: cava, recoge los diamantes y sal por la salida."},
     {"About", "Pads", "Mandos: cruceta o palanca izquierda para moverse, A, B o X para agarrar (Control),"},
@@ -209,6 +213,7 @@ constexpr Translation kSpanish[] = {
     {"Messages", "CannotOpen", "No se puede abrir %1: %2."},
     {"Messages", "CannotStart", "Gravlin no puede arrancar: %1."},
     {"Messages", "CannotUse", "No se puede usar %1"},
+    {"Messages", "CaveSets", "Cuevas de Gravlin *.gvc"},
 
     {"Language", "Code", "es"},
 };

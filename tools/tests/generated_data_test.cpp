@@ -13,6 +13,7 @@
 #include "packs/bmp.h"
 #include "base/file_io.h"
 #include "packs/font_letters.h"
+#include "packs/screen_words.h"
 #include "packs/image_pack.h"
 #include "packs/midi_length.h"
 #include "packs/sound_pack.h"
@@ -73,7 +74,8 @@ TEST_F(GeneratedData, TilePacksHoldEveryPictureAtItsSize) {
     ImageList list;
     const std::string name = "data/Gravlin/" + std::to_string(size) + "x" + std::to_string(size) + ".gvg";
     ASSERT_TRUE(LoadImageList(Path(name), list)) << name;
-    ASSERT_EQ(list.size(), 325u);
+    // 325 pictures of the original layout, then the plates of the screen words.
+    ASSERT_EQ(list.size(), 328u);
     const int w = size == 32 ? 640 : 800, h = size == 32 ? 408 : 504;
     for (size_t i = 0; i < list.size(); ++i) {
       const Picture& p = list[i];
@@ -82,6 +84,10 @@ TEST_F(GeneratedData, TilePacksHoldEveryPictureAtItsSize) {
       if (i < 322) {
         EXPECT_EQ(p.width, size) << i;
         EXPECT_EQ(p.height, size) << i;
+      } else if (i >= 325) {
+        const PictureWords words = PictureWordsFor(w, h)[i - 325];
+        EXPECT_EQ(p.width, words.width) << i;
+        EXPECT_EQ(p.height, words.height) << i;
       } else {
         EXPECT_EQ(p.width, w) << i;
         EXPECT_EQ(p.height, h) << i;
