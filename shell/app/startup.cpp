@@ -138,15 +138,12 @@ bool Creation(Session& s, const std::vector<std::string>& args) {
   const ProfileFile settings = ProfileFile::Load(s.folders.ConfigFile());
   s.config = ReadConfig(settings, s.folders.data);
   // Settings that name no language leave the choice to the locale.
-  if (settings.GetString("Config", "Language", "").empty()) {
-    const auto exists = [](const std::string& p) {
-      std::error_code ec;
-      return std::filesystem::is_regular_file(LocateFile(p), ec);
-    };
-    s.config.language = s.config.localeLanguage = LocaleLanguagePath(
-        s.folders.data, LocaleLanguageName(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")),
-        exists);
-  }
+  const auto exists = [](const std::string& p) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(LocateFile(p), ec);
+  };
+  if (std::string byLocale = LocaleLanguageChoice(settings, s.folders.data, exists); !byLocale.empty())
+    s.config.language = s.config.localeLanguage = std::move(byLocale);
   FallBackWhenMissing(s, s.config.language, DefaultLanguagePath(s.folders.data), "language file");
   FallBackWhenMissing(s, s.config.music, DefaultMusicPath(s.folders.data), "music");
   s.language.LoadLanguage(Resolve(s, s.config.language));

@@ -27,6 +27,7 @@
 #include "shell/ui/input_form.h"
 #include "shell/ui/key_translation.h"
 #include "shell/ui/qt_helpers.h"
+#include "tools/window/window_start.h"
 
 namespace gravlin {
 

@@ -1,8 +1,5 @@
 #include "shell/ui/qt_helpers.h"
 
-#include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include <QFont>
 #include <QFontInfo>
@@ -11,11 +8,6 @@
 
 namespace gravlin {
 
-void UseQtTranslation(QTranslator& translator, const std::string& code) {
-  QCoreApplication::removeTranslator(&translator);
-  if (translator.load("qtbase_" + Qs(code), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(&translator);
-}
 
 namespace {
 

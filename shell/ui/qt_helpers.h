@@ -8,7 +8,6 @@
 #include <string_view>
 
 class QFont;
-class QTranslator;
 class QWidget;
 
 namespace gravlin {
@@ -21,11 +20,6 @@ inline QString Qs(const char* s) { return QString::fromUtf8(s); }
 // The font in which text fits into room pixels: font itself when it fits,
 // else the largest smaller pixel size that fits, and no smaller than 7 pixels.
 QFont FittedFont(QFont font, const QString& text, int room);
-
-// Qt's own words (standard buttons, key names, file dialogs) in the language
-// of code ("de"), through translator; English for a code Qt has no
-// translation of.
-void UseQtTranslation(QTranslator& translator, const std::string& code);
 
 // Places a dialog centred on the main window.
 void CentreOn(QWidget* dialog, const QWidget* mainWindow);
