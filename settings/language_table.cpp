@@ -218,6 +218,10 @@ constexpr std::array<LanguageText, kLanguageTextCount> kTexts = {{
     {"Messages", "CannotStart", "Gravlin cannot start: %1."},
     {"Messages", "CannotUse", "Cannot use %1"},
     {"Messages", "CaveSets", "Gravlin Caves *.gvc"},
+    {"Messages", "CannotReadSet", "Cannot read the cave set %1."},
+    {"Messages", "CannotWriteSettings", "Cannot write the settings file %1."},
+    {"Messages", "PackUnusable", "The pack %1 cannot be loaded: missing, unreadable or not a pack."},
+    {"Messages", "PacksUnusable", "The pack %1 and the pack %2 cannot be loaded: missing, unreadable or not a pack."},
     // [Converter]: the converter's window and its Info text, line by line
     {"Converter", "Title", "C64 Gemfall to Gravlin Converter"},
     {"Converter", "ImportC64", "Import C64 file"},

@@ -9,7 +9,7 @@
 
 namespace gravlin {
 
-inline constexpr std::size_t kLanguageTextCount = 237;
+inline constexpr std::size_t kLanguageTextCount = 241;
 
 struct LanguageText {
   std::string_view section;

@@ -114,7 +114,7 @@ bool LoadGameFile(Session& s, const std::string& path) {
   Game& g = s.game;
   auto loaded = std::make_unique<CaveSet>();
   if (LoadCaveSet(path, *loaded) != LoadResult::Loaded)
-    throw std::runtime_error("Cannot read the cave set " + path + ".");
+    throw std::runtime_error(FillIn(s.language.Text("Messages", "CannotReadSet"), {path}));
   s.document.Replace([&](CaveSet& set) { set = *loaded; });
   s.document.fileName = path;
   g.caveSetPresent = true;

@@ -73,9 +73,7 @@ bool UseWithFallback(std::string& configured, const std::string& resolved, const
 // The one message for a chosen file that cannot be used: the file and the
 // reader's reason, under the dialog's caption. The fallback is in use by then.
 void SayRejected(Session& s, CustomGamePort& port, const std::string& path, const std::string& why) {
-  std::string text = s.language.Text("Messages", "CannotUse");
-  if (const size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, path);
-  port.ShowError(s.language.Text("Menu", "Settings"), text + "\n\n" + why);
+  port.ShowError(s.language.Text("Menu", "Settings"), FillIn(s.language.Text("Messages", "CannotUse"), {path}) + "\n\n" + why);
 }
 
 }  // namespace

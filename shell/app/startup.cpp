@@ -41,8 +41,8 @@ bool LoadWithFallback(Session& s, std::string& path, const std::string& fixed, L
   const std::string shipped = LocateFile(fixed);
   const bool other = !configured.empty() && configured != shipped;
   if (!load(shipped, out)) {
-    s.packFailure = "The pack " + (other ? configured + " and the pack " + shipped : shipped) +
-                    " cannot be loaded: missing, unreadable or not a pack.";
+    s.packFailure = other ? FillIn(s.language.Text("Messages", "PacksUnusable"), {configured, shipped})
+                          : FillIn(s.language.Text("Messages", "PackUnusable"), {shipped});
     return false;
   }
   if (other) NoteFallback("pack", configured);
@@ -194,7 +194,8 @@ bool TheEnd(Session& s) {
 
 void WriteSettings(const Session& s) {
   const std::string path = s.folders.ConfigFile();
-  if (!SaveConfig(path, CurrentConfig(s))) throw std::runtime_error("Cannot write the settings file " + path + ".");
+  if (!SaveConfig(path, CurrentConfig(s)))
+    throw std::runtime_error(FillIn(s.language.Text("Messages", "CannotWriteSettings"), {path}));
 }
 
 }  // namespace gravlin

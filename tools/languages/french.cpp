@@ -214,6 +214,10 @@ constexpr Translation kFrench[] = {
     {"Messages", "CannotStart", "Gravlin ne peut pas démarrer : %1."},
     {"Messages", "CannotUse", "Impossible d'utiliser %1"},
     {"Messages", "CaveSets", "Grottes Gravlin *.gvc"},
+    {"Messages", "CannotReadSet", "Impossible de lire le jeu de grottes %1."},
+    {"Messages", "CannotWriteSettings", "Impossible d'écrire le fichier de réglages %1."},
+    {"Messages", "PackUnusable", "Le paquet %1 ne peut pas être chargé : absent, illisible ou pas un paquet."},
+    {"Messages", "PacksUnusable", "Les paquets %1 et %2 ne peuvent pas être chargés : absents, illisibles ou pas des paquets."},
 
     {"Converter", "Title", "Convertisseur C64 Gemfall vers Gravlin"},
     {"Converter", "ImportC64", "Importer un fichier C64"},

@@ -214,6 +214,10 @@ constexpr Translation kGerman[] = {
     {"Messages", "CannotStart", "Gravlin kann nicht starten: %1."},
     {"Messages", "CannotUse", "%1 kann nicht verwendet werden"},
     {"Messages", "CaveSets", "Gravlin-Höhlen *.gvc"},
+    {"Messages", "CannotReadSet", "Der Höhlensatz %1 kann nicht gelesen werden."},
+    {"Messages", "CannotWriteSettings", "Die Einstellungsdatei %1 kann nicht geschrieben werden."},
+    {"Messages", "PackUnusable", "Das Paket %1 kann nicht geladen werden: fehlt, ist unlesbar oder kein Paket."},
+    {"Messages", "PacksUnusable", "Die Pakete %1 und %2 können nicht geladen werden: fehlen, sind unlesbar oder keine Pakete."},
 
     {"Converter", "Title", "C64-Gemfall-zu-Gravlin-Konverter"},
     {"Converter", "ImportC64", "C64-Datei importieren"},

@@ -214,6 +214,10 @@ constexpr Translation kSpanish[] = {
     {"Messages", "CannotStart", "Gravlin no puede arrancar: %1."},
     {"Messages", "CannotUse", "No se puede usar %1"},
     {"Messages", "CaveSets", "Cuevas de Gravlin *.gvc"},
+    {"Messages", "CannotReadSet", "No se puede leer el conjunto de cuevas %1."},
+    {"Messages", "CannotWriteSettings", "No se puede escribir el archivo de ajustes %1."},
+    {"Messages", "PackUnusable", "No se puede cargar el paquete %1: falta, no se puede leer o no es un paquete."},
+    {"Messages", "PacksUnusable", "No se pueden cargar los paquetes %1 y %2: faltan, no se pueden leer o no son paquetes."},
 
     {"Converter", "Title", "Conversor de C64 Gemfall a Gravlin"},
     {"Converter", "ImportC64", "Importar archivo C64"},
