@@ -1,4 +1,11 @@
 // French interface texts.
+// Glossary, one word for each thing everywhere: grotte (cave), niveau,
+// rocher (boulder), diamant, terre (dirt), vide (space), mur, mur d'acier,
+// mur magique ("mur mag." where room is short), amibe, vase (slime), acide,
+// factice (dummy), horloge, bombe, luciole, papillon, entrée (InBox), sortie;
+// tools: crayon, ligne, rectangle, rectangle plein, remplissage, pipette,
+// sélection; straight apostrophes; key names as Qt names them in French
+// (Maj, Ctrl, Retour).
 #include "tools/languages/translation.h"
 
 namespace gravlin {

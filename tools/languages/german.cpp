@@ -1,4 +1,11 @@
 // German interface texts.
+// Glossary, one word for each thing everywhere: Höhle (cave), Stufe (level),
+// Fels (boulder), Diamant, Erde (dirt), Leerraum (space), Mauer (wall),
+// Stahlwand, Magische Mauer (abbreviated "mag. Mauer" where room is short),
+// Amöbe, Schleim, Säure, Platzhalter (dummy), Uhr, Bombe, Glühwürmchen,
+// Schmetterling, Eingang (InBox), Ausgang; tools: Stift, Linie, Rechteck,
+// Gefülltes Rechteck, Füllen, Aufnehmen, Auswahl; key names as Qt names them
+// in German (Umschalt, Strg, Return).
 #include "tools/languages/translation.h"
 
 namespace gravlin {

@@ -1,4 +1,10 @@
 // Spanish interface texts.
+// Glossary, one word for each thing everywhere: cueva, nivel, roca (boulder),
+// diamante, tierra (dirt), vacío (space), muro, muro de acero, muro mágico,
+// ameba, limo (slime), ácido, muñeco (dummy), reloj, bomba, luciérnaga,
+// mariposa, entrada (InBox), salida; tools: lápiz, línea, rectángulo,
+// rectángulo relleno, rellenar área (flood fill), tomar, selección; key names
+// as Qt names them in Spanish (Mayúsculas, Control, Retorno).
 #include "tools/languages/translation.h"
 
 namespace gravlin {
