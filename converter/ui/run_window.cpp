@@ -21,7 +21,9 @@ int RunConverterWindow(int argc, char** argv) {
   EndDisplayWatch();
   const Folders folders = RunningFolders();
   SetWindowIdentity(app, "org.gravlin.Gravconv", "Gravconv", "gravconv", folders.program);
-  // The game's language file, chosen as the game chooses it.
+  UseLocaleForQtTexts(app);
+  // The game's language file, chosen as the game chooses it; Qt's words
+  // follow it (over the locale's).
   const ProfileFile settings = ProfileFile::Load(folders.ConfigFile());
   std::string chosen = LocaleLanguageChoice(settings, folders.data, [](const std::string& p) {
     std::error_code ec;

@@ -31,6 +31,9 @@ int RunWindow(int argc, char** argv, std::vector<std::string> args) {
   EndDisplayWatch();
   const Folders folders = RunningFolders();
   SetWindowIdentity(app, "org.gravlin.Gravlin", "Gravlin", "gravlin", folders.program);
+  // Until the language file is read (the window's own translator then takes
+  // over), Qt's words follow the locale.
+  UseLocaleForQtTexts(app);
   std::vector<std::string> problems = PrepareUserFolders(folders);
   std::pair<std::string, std::string> unopened;  // a file named to open, and why it cannot be
   // A file that cannot be opened is named, and the title screen comes as usual.
