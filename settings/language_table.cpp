@@ -212,11 +212,11 @@ constexpr std::array<LanguageText, kLanguageTextCount> kTexts = {{
     {"About", "Built", "Built with Qt, SDL and SDL_mixer."},
     {"About", "NoSoundFont", "No MIDI sound font found: the title music stays silent."},
     {"About", "SoundFont", "Music played with the sound font %1."},
-    {"About", "Guide", "README: how to play"},
-    // [Messages]: %1, %2 stand for the file and the reason
-    {"Messages", "CannotOpen", "Cannot open %1: %2."},
+    // [Messages]: the About box's link and the words around a failure; %1, %2 stand for the file and the reason
+    {"Messages", "Guide", "Player's guide"},
+    {"Messages", "StartProblems", "Gravlin goes on without these:"},
+    {"Messages", "CannotUse", "This file cannot be used:"},
     {"Messages", "CannotStart", "Gravlin cannot start: %1."},
-    {"Messages", "CannotUse", "Cannot use %1"},
     {"Messages", "CaveSets", "Gravlin Caves *.gvc"},
     {"Messages", "CannotReadSet", "Cannot read the cave set %1."},
     {"Messages", "CannotWriteSettings", "Cannot write the settings file %1."},

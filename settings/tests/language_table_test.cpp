@@ -19,7 +19,7 @@ TEST(LanguageTable, SectionsComeInReaderOrderWithTheirSizes) {
   const std::vector<std::pair<std::string, int>> expected = {
       {"Menu", 24}, {"Editor", 45},   {"Speed", 3},     {"Settings", 10},
       {"Items", 55}, {"Advanced", 24}, {"Generator", 11}, {"Screen", 14},
-      {"About", 9},   {"Messages", 8},  {"Converter", 37}, {"Language", 1}};
+      {"About", 8},   {"Messages", 9},  {"Converter", 37}, {"Language", 1}};
   EXPECT_EQ(runs, expected);
 }
 

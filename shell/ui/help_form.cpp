@@ -13,14 +13,11 @@
 
 namespace gravlin {
 
-QString ReadmeLink(const std::string& programFolder) {
-  const QString folder = Qs(programFolder);
-  // A distribution keeps it with the package's documentation.
-  for (const char* up : {"", "../", "../../", "../../doc/gravlin/"}) {
-    const QFileInfo f(folder + up + "README.md");
-    if (f.exists()) return QUrl::fromLocalFile(f.canonicalFilePath()).toString();
-  }
-  return QUrl::fromLocalFile(folder + "README.md").toString();
+QString GuideLink(const std::string& dataFolder, const std::string& languageFile) {
+  const QString guides = Qs(dataFolder) + "guide/";
+  const QFileInfo own(guides + QFileInfo(Qs(languageFile)).completeBaseName() + ".html");
+  const QFileInfo file = !languageFile.empty() && own.isFile() ? own : QFileInfo(guides + "English.html");
+  return QUrl::fromLocalFile(file.absoluteFilePath()).toString();
 }
 
 QString SoundFontLine(const Language& language, const std::string& soundFont) {
@@ -66,8 +63,11 @@ void THelpForm::ShowAbout() {
   for (const char* key : {"Game", "Pads", "PadButtons", "Made", "Licence", "Built"})
     credits += Qs(s_.language.Text("About", key)) + "\n";
   Credits->setText(credits + SoundFontLine(s_.language, s_.soundFont));
-  const QString link = ReadmeLink(s_.folders.data);
-  ASLink1->setText("<a href=\"" + link + "\">" + Qs(s_.language.Text("About", "Guide")).toHtmlEscaped() + "</a>");
+  // The language may have changed since the last time.
+  const QString guide = Qs(s_.language.Text("Messages", "Guide"));
+  ASLink1->setText("<a href=\"" + GuideLink(s_.folders.data, s_.language.Source()) + "\">" + guide.toHtmlEscaped() +
+                   "</a>");
+  ASLink1->setAccessibleName(guide);
   CentreOn(this, main_);
   exec();
 }

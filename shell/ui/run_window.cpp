@@ -7,7 +7,7 @@
 
 #include "base/program_options.h"
 #include "settings/folders.h"
-#include "shell/app/startup_argument.h"
+#include "caves/cave_set_file.h"
 #include "shell/ui/advanced_options_form.h"
 #include "shell/app/commands.h"
 #include "shell/app/editor_glue.h"
@@ -35,12 +35,11 @@ int RunWindow(int argc, char** argv, std::vector<std::string> args) {
   // over), Qt's words follow the locale.
   UseLocaleForQtTexts(app);
   std::vector<std::string> problems = PrepareUserFolders(folders);
-  std::pair<std::string, std::string> unopened;  // a file named to open, and why it cannot be
   // A file that cannot be opened is named, and the title screen comes as usual.
   if (args.size() == 1) {
     if (const std::string why = CaveSetFileProblem(args[0]); !why.empty()) {
-      ReportFailure(std::cerr, "gravlin", "cannot open " + args[0], why);
-      unopened = {args[0], why};  // said in the language the game reads next
+      ReportFailure(std::cerr, "gravlin", why);
+      problems.push_back(why);
       args.clear();
     }
   }
@@ -58,10 +57,6 @@ int RunWindow(int argc, char** argv, std::vector<std::string> args) {
   // the first frame needs none of them, so they are made once it is on
   // screen, one a tick.
   Session& s = form->session();
-  if (!unopened.first.empty()) {
-    const QString text = Qs(s.language.Text("Messages", "CannotOpen")).arg(Qs(unopened.first), Qs(unopened.second));
-    problems.push_back(text.toStdString());
-  }
   Dialogs& d = form->dialogs();
   form->Later([form, &s, &d] { d.advanced = new TAdvancedOptionsForm(s.language, form); });
   form->Later([form, &s, &d] { d.help = new THelpForm(s, form); });
@@ -75,7 +70,7 @@ int RunWindow(int argc, char** argv, std::vector<std::string> args) {
   // The game runs on with what it could read; the player learns which
   // folder failed and why.
   if (!problems.empty()) {
-    QString text;
+    QString text = Qs(form->session().language.Text("Messages", "StartProblems")) + "\n";
     for (const std::string& p : problems) text += Qs(p) + "\n";
     QMessageBox::warning(form, "Gravlin", text.trimmed());
   }
