@@ -163,7 +163,7 @@ int Play(const std::string& dir, int cave, const PlayOptions& o) {
   if (!ReadFolder(dir, src)) return 1;
   auto set = std::make_unique<CaveSet>();
   CompileCaveSet(src, *set);
-  const DemoSource& demo = src.caves[cave].demo;
+  const DemoSource& demo = src.caves[static_cast<size_t>(cave)].demo;
   const int level = o.level >= 0 ? o.level : (demo.present ? demo.level : 0);
   const std::vector<uint8_t> moves = o.hasMoves ? o.moves : demo.moves;
   HeadlessPlay play(*set, cave, level);
@@ -207,7 +207,7 @@ int Solve(const std::string& dir, int cave, const PlayOptions& o) {
       std::cerr << "seed " << seed << ": the way needs more than 600 demo bytes\n";
       continue;
     }
-    src.caves[cave].demo = demo;
+    src.caves[static_cast<size_t>(cave)].demo = demo;
     CompileCaveSet(src, *set);
     const ReplayResult check = ReplayDemo(*set, cave);
     std::cerr << "seed " << seed << ": exit after " << r.scans << " scans; replay ends with "
