@@ -188,8 +188,8 @@ ImageList ScreenPictures(Zoom zoom) {
     Picture plate = Blank(words.width, words.height, kKey);
     for (int y = 0; y < words.height; ++y)
       for (int x = 0; x < words.width; ++x)
-        plate.pixels[static_cast<size_t>(y) * words.width + x] =
-            from.pixels[static_cast<size_t>(words.y + y) * from.width + words.x + x];
+        plate.pixels[plate.Index(x, y)] =
+            from.pixels[from.Index(words.x + x, words.y + y)];
     list.push_back(std::move(plate));
   }
   return list;
