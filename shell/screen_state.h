@@ -24,7 +24,6 @@ struct ScreenState {
   Zoom zoom = Zoom::Small;
   int tileSize = TileSize(Zoom::Small);  // TileSize
   int statusX = StatusX(Zoom::Small);    // StatusX: left origin of the 476-pixel status layout
-  std::string caveSetTitle;  // CaveSetTitle
   ScreenTexts texts = ScreenTextsOf(Language());  // the words the screen draws
   bool introRunning = false;  // IntroRunning
   int titleScroll = 0;        // TitleScroll: pixel offset of the intro's steel field

@@ -107,7 +107,8 @@ void StatusPainter::Draw() {
       } else if (IsIntermissionCave(g_.currentCave) || g_.cave.bigIntermission != 0) {
         Text(160, st_.texts.bonusLife);
       } else {
-        DemoOr(&st_.caveSetTitle);
+        const std::string title = g_.store->Title();
+        DemoOr(&title);
         CaveAndLevel();
       }
       break;

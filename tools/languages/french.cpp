@@ -37,6 +37,10 @@ constexpr Translation kFrench[] = {
     {"Menu", "Close", "Fermer"},
     {"Menu", "HighScore", "Meilleurs scores"},
     {"Menu", "Tools", "Outils"},
+    {"Menu", "View", "Affichage"},
+    {"Menu", "SharpPixels", "Pixels nets"},
+    {"Menu", "Smooth", "Lissé"},
+    {"Menu", "NewHighScore", "Nouveau record"},
 
     {"Editor", "CaveTime", "Temps"},
     {"Editor", "MagicTime", "T. magique"},
@@ -87,6 +91,7 @@ constexpr Translation kFrench[] = {
     {"Speed", "GameSpeed", "Vitesse du jeu"},
     {"Speed", "Fast", "Rapide"},
     {"Speed", "Slow", "Lent"},
+    {"Speed", "Milliseconds", "ms"},
 
     {"Settings", "Graphics", "Graphismes"},
     {"Settings", "Fonts", "Police"},
