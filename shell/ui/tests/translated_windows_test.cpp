@@ -33,7 +33,7 @@ const std::map<std::string, std::set<QString>> kSameWords = {
 };
 
 // Names and numbers, the same in every language.
-const std::set<QString> kSameEverywhere = {"32x32", "40x40", "A/1", "Gravlin - Test.gvc",
+const std::set<QString> kSameEverywhere = {"32x32", "40x40", "A/1", "Gravlin - Test.gvc", "14 ms",
                                            Qs("<b>" + VersionLine("GRAVLIN") + "</b>")};
 
 // Texts by where they sit: the widget's name path and the kind of text.
@@ -68,7 +68,10 @@ void Collect(QWidget* top, const std::string& where, Texts& out) {
     if (auto* g = qobject_cast<QGroupBox*>(w)) put(w, "group", g->title());
     if (auto* c = qobject_cast<QComboBox*>(w))
       for (int i = 0; i < c->count(); ++i) put(w, "entry", c->itemText(i), i);
-    if (auto* m = qobject_cast<QMenu*>(w)) {
+    // Qt's own menu of the bar's items that do not fit has no name; what
+    // it holds depends on the words' widths, and each item is walked in its
+    // own menu anyway.
+    if (auto* m = qobject_cast<QMenu*>(w); m && !m->objectName().isEmpty()) {
       put(w, "menu", m->title());
       int i = 0;
       for (QAction* a : m->actions()) put(w, "item", a->text(), i++);
@@ -126,6 +129,9 @@ TEST(TranslatedWindows, NoVisibleTextIsLeftInEnglish) {
   for (const LanguageTranslation& l : Translations()) {
     const Texts texts = WindowTexts(std::string(l.name), TranslatedLanguageFile(l, nullptr));
     EXPECT_EQ(texts.size(), english.size()) << l.name << ": the same windows show the same controls";
+    for (const auto& [where, text] : english) {
+      if (!texts.count(where)) ADD_FAILURE() << l.name << " has nothing at " << where << " (English: \"" << text.toStdString() << "\")";
+    }
     const std::set<QString>& same = kSameWords.at(std::string(l.name));
     for (const auto& [where, text] : texts) {
       const auto en = english.find(where);
