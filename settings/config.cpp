@@ -52,10 +52,10 @@ void StoreConfig(ProfileFile& file, const Config& c) {
   file.Set("Data", "Music", c.music);
 }
 
-bool SaveConfig(const std::string& path, const Config& config) {
+bool SaveConfig(const std::string& path, const Config& config, std::string* error) {
   ProfileFile file = ProfileFile::Load(path);
   StoreConfig(file, config);
-  return file.Save(path);
+  return file.Save(path, error);
 }
 
 std::string LocaleLanguageName(const char* lcAll, const char* lcMessages, const char* lang) {

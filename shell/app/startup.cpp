@@ -198,7 +198,8 @@ bool TheEnd(Session& s) {
 
 void WriteSettings(const Session& s) {
   const std::string path = s.folders.ConfigFile();
-  if (!SaveConfig(path, CurrentConfig(s))) throw std::runtime_error("Cannot write the settings file " + path + ".");
+  std::string error;
+  if (!SaveConfig(path, CurrentConfig(s), &error)) throw std::runtime_error(error);
 }
 
 }  // namespace gravlin
