@@ -42,27 +42,38 @@ bool IsCopyOf(const fs::path& p, const std::string& stem) {
 
 }  // namespace
 
-bool ClaimCopy(const std::string& folder, const std::string& stem, CopyLock& lock, std::string* error) {
-  const auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
-  // The pid and the clock keep the name apart from any other instance's and
-  // from a dead one's that had the same pid.
-  const std::string copy =
-      (fs::path(folder) / (stem + "-" + std::to_string(::getpid()) + "-" + std::to_string(stamp) + ".gvc")).string();
+CopyLock::CopyLock(CopyLock&& other) noexcept : fd(std::exchange(other.fd, -1)), copy(std::move(other.copy)) {}
+
+CopyLock& CopyLock::operator=(CopyLock&& other) noexcept {
+  if (this != &other) {
+    if (fd >= 0) ::close(fd);
+    fd = std::exchange(other.fd, -1);
+    copy = std::move(other.copy);
+  }
+  return *this;
+}
+
+CopyLock::~CopyLock() {
+  if (fd >= 0) ::close(fd);
+}
+
+std::string InstanceCopyName(const std::string& stem) {
+  // The pid keeps it apart from other running instances, the clock from a
+  // dead one's that had the same pid (and from other sessions of one process).
+  const long long stamp = static_cast<long long>(std::chrono::system_clock::now().time_since_epoch().count());
+  return stem + "-" + std::to_string(::getpid()) + "-" + std::to_string(stamp) + ".gvc";
+}
+
+bool TakeCopy(const std::string& copy, CopyLock& lock, std::string* error) {
   int err = 0;
   const int fd = LockWithoutWaiting(LockFileOf(copy), err);
   if (fd < 0) {
     if (error) *error = FileFailure(FileAction::kWrite, LockFileOf(copy), err);
     return false;
   }
-  lock = CopyLock{fd, copy};
-  return true;
-}
-
-bool TakeCopy(const std::string& copy, CopyLock& lock) {
-  int err = 0;
-  const int fd = LockWithoutWaiting(LockFileOf(copy), err);
-  if (fd < 0) return false;
-  lock = CopyLock{fd, copy};
+  lock = CopyLock{};
+  lock.fd = fd;
+  lock.copy = copy;
   return true;
 }
 
@@ -73,7 +84,6 @@ void ReleaseCopy(CopyLock& lock, bool dropCopy) {
   // Removed while still held, so no other instance takes a lock on a file
   // about to vanish.
   fs::remove(LockFileOf(lock.copy), ec);
-  ::close(lock.fd);
   lock = CopyLock{};
 }
 
@@ -85,7 +95,7 @@ std::vector<std::string> LeftOverCopies(const std::string& folder, const std::st
     if (!IsCopyOf(p, stem) || !it->is_regular_file(ec)) continue;
     CopyLock probe;
     if (!TakeCopy(p.string(), probe)) continue;
-    ::close(probe.fd);
+    probe = CopyLock{};
     std::error_code tec;
     found.emplace_back(fs::last_write_time(p, tec), p.string());
   }

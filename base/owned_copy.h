@@ -10,18 +10,25 @@
 
 namespace gravlin {
 
-// A held lock; fd -1 when nothing is held. Plain data, passed explicitly.
+// A held lock; fd -1 when nothing is held. It goes with its holder, as it
+// would with a killed process: the lock file stays, the lock does not.
 struct CopyLock {
   int fd = -1;
   std::string copy;  // the copy the lock guards
+  CopyLock() = default;
+  CopyLock(const CopyLock&) = delete;
+  CopyLock& operator=(const CopyLock&) = delete;
+  CopyLock(CopyLock&& other) noexcept;
+  CopyLock& operator=(CopyLock&& other) noexcept;
+  ~CopyLock();
 };
 
-// Picks a fresh copy name in folder for this instance and holds its lock.
-// False (with the reason in error) when the lock cannot be made.
-bool ClaimCopy(const std::string& folder, const std::string& stem, CopyLock& lock, std::string* error);
-// Holds the lock of an existing copy when no one else does; false when its
-// owner still runs (or the lock cannot be made).
-bool TakeCopy(const std::string& copy, CopyLock& lock);
+// A copy name no other instance uses: "<stem>-<pid>-<clock>.gvc".
+std::string InstanceCopyName(const std::string& stem);
+// Holds the lock of a copy (which need not exist yet) when no one else
+// does; false when its owner still runs or the lock cannot be made (with
+// the reason in error when given).
+bool TakeCopy(const std::string& copy, CopyLock& lock, std::string* error = nullptr);
 // Lets the lock go and removes the lock file; with dropCopy the copy too.
 void ReleaseCopy(CopyLock& lock, bool dropCopy);
 // The copies of stem in folder whose owner is gone, newest first. Their

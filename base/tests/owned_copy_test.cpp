@@ -27,8 +27,8 @@ TEST(OwnedCopyTest, TwoOwnersSeeNeitherCopyAsLeftOverUntilOneIsGone) {
   const std::string folder = dir.path().string();
   CopyLock a, b;
   std::string error;
-  ASSERT_TRUE(ClaimCopy(folder, "Recovery", a, &error)) << error;
-  ASSERT_TRUE(ClaimCopy(folder, "Recovery", b, &error)) << error;
+  ASSERT_TRUE(TakeCopy(dir / InstanceCopyName("Recovery"), a, &error)) << error;
+  ASSERT_TRUE(TakeCopy(dir / InstanceCopyName("Recovery"), b, &error)) << error;
   ASSERT_NE(a.copy, b.copy);
   const auto now = fs::file_time_type::clock::now();
   WriteCopy(a.copy, now - std::chrono::hours(1));
@@ -39,10 +39,10 @@ TEST(OwnedCopyTest, TwoOwnersSeeNeitherCopyAsLeftOverUntilOneIsGone) {
   CopyLock probe;
   EXPECT_FALSE(TakeCopy(a.copy, probe));
 
-  // A ends without dropping its copy (as a killed instance would): B sees
+  // A is killed without dropping its copy: B sees
   // it as a left-over, and B's own live copy still is not.
   const std::string lost = a.copy;
-  ReleaseCopy(a, false);
+  a = CopyLock{};  // killed: the lock file stays, the lock goes with the process
   EXPECT_EQ(a.fd, -1);
   EXPECT_EQ(LeftOverCopies(folder, "Recovery"), std::vector<std::string>{lost});
   EXPECT_TRUE(fs::exists(b.copy));
@@ -74,11 +74,11 @@ TEST(OwnedCopyTest, LeftOversComeNewestFirstAndIncludeTheOldUnownedName) {
             (std::vector<std::string>{dir / "Recovery-1-1.gvc", dir / "Recovery-2-2.gvc", dir / "Recovery.gvc"}));
 }
 
-TEST(OwnedCopyTest, ClaimInAFolderThatIsNotThereSaysWhy) {
+TEST(OwnedCopyTest, ALockInAFolderThatIsNotThereSaysWhy) {
   const test::TempDir dir;
   CopyLock lock;
   std::string error;
-  EXPECT_FALSE(ClaimCopy((dir.path() / "missing").string(), "Recovery", lock, &error));
+  EXPECT_FALSE(TakeCopy((dir.path() / "missing" / InstanceCopyName("Recovery")).string(), lock, &error));
   EXPECT_EQ(lock.fd, -1);
   EXPECT_NE(error.find("missing"), std::string::npos) << error;
 }
