@@ -188,11 +188,12 @@ Config CurrentConfig(const Session& s) {
 
 bool TheEnd(Session& s) {
   if (!SettleEditorOnClose(s)) return false;
-  WriteSettings(s);
   // The question above settled the work a copy of this run holds. A copy
   // that never reached the editor (unreadable, or restored while the editor
-  // could not open) stays for the next start.
+  // could not open) stays for the next start. Dropped before the settings
+  // are written, whose failure ends this step.
   if (s.editor.testMode || s.recoveryCopy) DropRecovery(s);
+  WriteSettings(s);
   return true;
 }
 
