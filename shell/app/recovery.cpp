@@ -75,10 +75,10 @@ bool OfferLeftOver(Session& s) {
 bool RestoreRecovery(Session& s) {
   if (!OfferLeftOver(s)) return false;
   if (OpenCaveSet(s.document, RecoveryFile(s)) != OpenOutcome::Opened) return false;
-  // Work that was never saved: no file, no title, modified.
+  // Work that was never saved: no file, no title, no saved revision.
   s.document.ForgetFile();
   s.document.ClearTitle();
-  s.document.MarkModified();
+  s.document.MarkUnsaved();
   s.game.currentCave = s.game.currentLevel = 0;
   return true;
 }
