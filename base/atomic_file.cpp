@@ -156,6 +156,8 @@ bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes
     if (!S_ISREG(old.st_mode)) return Fail(error, target, "not a plain file");
     // A rename needs only the folder's permission; a file the user has
     // protected must not be replaced behind its back.
+    // Root passes every access check, so the mode bits are read as well.
+    if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return FailErrno(error, target, EACCES);
     if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return FailErrno(error, target, errno);
   }
 

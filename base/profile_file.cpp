@@ -178,9 +178,9 @@ std::string ProfileFile::Text() const {
   return out;
 }
 
-bool ProfileFile::Save(const std::string& path) const {
+bool ProfileFile::Save(const std::string& path, std::string* error) const {
   const std::string text = Text();
-  return WriteFileAtomically(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, nullptr);
+  return WriteFileAtomically(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, error);
 }
 
 }  // namespace gravlin

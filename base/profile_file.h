@@ -32,8 +32,9 @@ class ProfileFile {
   void Set(const std::string& section, const std::string& key, const std::string& value);
 
   std::string Text() const;
-  // Writes the whole file with WriteFileAtomically; false on any failure.
-  bool Save(const std::string& path) const;
+  // Writes the whole file with WriteFileAtomically; false on any failure,
+  // with the reason in error when given.
+  bool Save(const std::string& path, std::string* error = nullptr) const;
 
  private:
   struct Line {

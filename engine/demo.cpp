@@ -75,6 +75,7 @@ void StartDemoRecording(Game& g, Host& host) {
   // The slot keeps its old input bytes until the recording overwrites them.
   DemoRecord& slot = d.slot;
   slot = ReadDemo(g.Set(), g.currentCave);
+  d.before = slot;
   slot.flag = 0;
   if (host.InTestMode()) host.MarkCavesModified();
   slot.level = static_cast<uint8_t>(g.currentLevel);
@@ -123,6 +124,12 @@ void EndDemoRecording(Game& g, Host& host) {
   host.PlaySound(SoundCurtain);
   if (!host.InTestMode()) PrepareNewGame(g);
   g.caveState = StateDemoEndCurtain;
+}
+
+void GiveUpDemoRecording(Game& g) {
+  if (!g.demo.recording) return;
+  g.demo.recording = false;
+  g.store->StoreDemo(g.currentCave, g.demo.before);
 }
 
 void StartDemoPlayback(Game& g, Host& host) {

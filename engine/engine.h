@@ -75,6 +75,9 @@ void StartDemoRecording(Game& g, Host& host);
 void StartDemoPlayback(Game& g, Host& host);
 // Closes the recording: marks the slot, saves the set, starts the curtain.
 void EndDemoRecording(Game& g, Host& host);
+// A recording that ends without EndDemoRecording (Escape, a new game, back
+// to the editor) puts the cave's old demo back; nothing else changes.
+void GiveUpDemoRecording(Game& g);
 // Ends the playback for the reason given and starts the demo-end curtain.
 void EndDemoPlayback(Game& g, Host& host, PlayEnd why);
 // Feeds the next recorded input to the flags before a scan.

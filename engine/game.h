@@ -92,6 +92,7 @@ struct DemoVars {
   bool noExpiry = false;
   bool cycle = false;
   DemoRecord slot;  // the cave's demo slot as recorded or played back
+  DemoRecord before;  // the slot as it was when the recording started
 };
 
 struct Game {

@@ -79,11 +79,13 @@ void StartGame(Game& g, Host& host) {
     g.score = 0;
     g.nextBonusLife = BonusLifeStep;
   }
+  GiveUpDemoRecording(g);
   g.demo.recording = g.demo.playing = false;
   SetUpCave(g, host);
 }
 
 void PrepareNewGame(Game& g) {
+  GiveUpDemoRecording(g);
   g.demo.recording = g.demo.playing = g.demo.cycle = false;
   const CaveSet& s = g.Set();
   int cave = SetRecordByte(s, RContinueCave);

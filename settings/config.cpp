@@ -67,10 +67,10 @@ void StoreConfig(ProfileFile& file, const Config& c) {
   file.Set("Window", "Smooth", c.window.smooth ? "1" : "0");
 }
 
-bool SaveConfig(const std::string& path, const Config& config) {
+bool SaveConfig(const std::string& path, const Config& config, std::string* error) {
   ProfileFile file = ProfileFile::Load(path);
   StoreConfig(file, config);
-  return file.Save(path);
+  return file.Save(path, error);
 }
 
 std::string LocaleLanguageName(const char* lcAll, const char* lcMessages, const char* lang) {

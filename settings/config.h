@@ -64,8 +64,9 @@ int SpeedForDialog(int speed);
 // keeping anything else it holds.
 void StoreConfig(ProfileFile& file, const Config& config);
 
-// Loads the file if there is one, stores the keys and writes it back.
-bool SaveConfig(const std::string& path, const Config& config);
+// Loads the file if there is one, stores the keys and writes it back; on
+// failure error (when given) says why.
+bool SaveConfig(const std::string& path, const Config& config, std::string* error = nullptr);
 
 // The language of the locale's messages: the first of LC_ALL, LC_MESSAGES
 // and LANG that is set and not empty, by its language code ("de_DE.UTF-8"

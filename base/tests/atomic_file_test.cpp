@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -194,6 +195,28 @@ TEST_F(AtomicFileTest, OrdinaryUserRespectsProtectedFilesAndFolders) {
       EXPECT_EQ(Names(folder), std::vector<std::string>{"set.gvc"});
     } else {
       EXPECT_TRUE(Names(folder).empty());
+    }
+  }
+}
+
+// The same refusal holds with the writer's own rights, root's included: root
+// passes every access check, but a file with no write bit stays protected.
+TEST_F(AtomicFileTest, FileWithoutWriteBitsIsRefusedWhoeverWrites) {
+  struct Case {
+    mode_t fileMode;
+    bool saved;
+  };
+  const Case cases[] = {{0444, false}, {0400, false}, {0644, true}, {0464, ::geteuid() == 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fileMode);
+    const fs::path path = dir_.path() / ("set" + std::to_string(c.fileMode) + ".gvc");
+    Put(path, kOld, c.fileMode);
+    std::string error;
+    EXPECT_EQ(WriteFileAtomically(path.string(), kNew, &error), c.saved) << error;
+    EXPECT_EQ(Contents(path), c.saved ? kNew : kOld);
+    EXPECT_EQ(ModeOf(path), c.fileMode);
+    if (!c.saved) {
+      EXPECT_NE(error.find(std::strerror(EACCES)), std::string::npos) << error;
     }
   }
 }

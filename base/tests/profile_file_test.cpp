@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -92,6 +94,11 @@ TEST(ProfileFileTest, LoadAndSaveGoThroughFiles) {
   ASSERT_TRUE(p.Save(path));
   EXPECT_EQ(ProfileFile::Load(path).GetString("Config", "Open", ""), "/x/y.gvc");
   EXPECT_FALSE(p.Save((dir / "missing" / "Gravlin.ini").string()));
+  // A failure names the file and the reason.
+  std::string error;
+  EXPECT_FALSE(p.Save((dir / "missing" / "Gravlin.ini").string(), &error));
+  EXPECT_NE(error.find("Gravlin.ini"), std::string::npos) << error;
+  EXPECT_NE(error.find(std::strerror(ENOENT)), std::string::npos) << error;
 }
 
 // Files are read in pieces up to a limit of 16 MB: a key past the first

@@ -134,7 +134,12 @@ void CaveSetDocument::SplitOpenStep() {
 }
 
 bool CaveSetDocument::Modified() const {
-  return marked_ || revision_ != savedRevision_ || (depth_ > 0 && openChanged_ && *before_ != *bytes_);
+  return marked_ || savedRevision_ != revision_ || (depth_ > 0 && openChanged_ && *before_ != *bytes_);
+}
+
+void CaveSetDocument::MarkUnsaved() {
+  SplitOpenStep();
+  savedRevision_.reset();
 }
 
 void CaveSetDocument::MarkSaved() {

@@ -110,6 +110,9 @@ class CaveSetDocument final : public CaveSetStore {
   void MarkModified() { marked_ = true; }
   // The set now matches its file (written, or the changes dropped).
   void MarkSaved();
+  // The set matches no file (restored work): no revision counts as saved,
+  // so neither Undo nor Redo makes it unmodified, until the next MarkSaved.
+  void MarkUnsaved();
   // Replaces the whole set (New, Load, dropping the changes): fill(CaveSet&)
   // writes it, the history is cleared and the set counts as saved.
   template <class F>
@@ -141,7 +144,8 @@ class CaveSetDocument final : public CaveSetStore {
   std::unique_ptr<CaveSet> before_;  // the set when the open step began
   int depth_ = 0;
   bool openChanged_ = false;  // something was written since before_
-  uint64_t revision_ = 0, savedRevision_ = 0, nextRevision_ = 1;
+  uint64_t revision_ = 0, nextRevision_ = 1;
+  std::optional<uint64_t> savedRevision_ = 0;  // none while nothing is saved
   uint64_t edits_ = 0;                 // counts the writes that may have changed the set
   std::optional<uint64_t> copyEdits_;  // edits_ when the recovery copy was written
   bool marked_ = false;

@@ -230,6 +230,36 @@ TEST_F(DemoTest, FullRecordingEndsAtOnce) {
   EXPECT_EQ(Slot(0).Input(599), 50);  // the last run: one scan of right
 }
 
+// A recording given up (Escape on the way, a new game started) leaves the
+// cave's old demo as it was, in the set and in the file the next cave start
+// writes; only a recording that ends stores one.
+TEST_F(DemoTest, AGivenUpRecordingKeepsTheOldDemo) {
+  MakePlayable(0, 0);
+  StoreDemo(0, 2, {12, 79, 54}, 2);
+  const CaveSet before = store.bytes;
+  g.currentCave = 0;
+  StartDemoRecording(g, host);
+  FramesUntilPlay(host);
+  RunScans(host, 40, Keys(true, false, false, false));
+  ASSERT_TRUE(g.demo.recording);
+  RestartRequest(g, host);  // Escape
+  EXPECT_FALSE(g.demo.recording);
+  EXPECT_TRUE(store.bytes == before) << "the set in memory is as before the recording";
+  EXPECT_EQ(Slot(0).Flag(), 255);
+  EXPECT_EQ(Slot(0).Input(1), 79);
+
+  host.game = &g;
+  host.EnterPlayingMode();
+  StartGame(g, host);  // Space
+  FramesUntilPlay(host);
+  ASSERT_FALSE(host.writtenImages.empty());
+  const DemoRecord written = ReadDemo(host.writtenImages.back(), 0);
+  EXPECT_EQ(written.flag, 255);
+  EXPECT_EQ(written.level, 2);
+  EXPECT_EQ(written.length, 2);
+  EXPECT_EQ(written.input[1], 79);
+}
+
 TEST_F(DemoTest, RecordingEndsWhenTimeRunsOut) {
   // At a scan with one second left...
   MakePlayable(0, 0);

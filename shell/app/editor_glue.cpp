@@ -95,7 +95,9 @@ void ShowEditorScreen(Session& s) {
   SessionHost host(s);
   StopLoopingSounds(g, host);
   host.StopMusic();
-  // What a test play wrote (a recorded demo) is one step of its own.
+  // What a test play wrote (a recorded demo) is one step of its own; a
+  // recording given up wrote nothing.
+  GiveUpDemoRecording(g);
   s.document.EndStep();
   // The editor always draws from the 40 x 40 pack. From the title screen a
   // pack that fails keeps the program there; after a test play the editor
@@ -132,6 +134,7 @@ void LeaveEditor(Session& s) {
   if (!s.editor.testMode) return;
   // During a test play the test ends first, back on the editor screen.
   if (!InEditor(s)) ShowEditorScreen(s);
+  GiveUpDemoRecording(g);
   g.demo.recording = g.demo.playing = false;
   if (!gravlin::LeaveEditor(s.editor, s.document, ShownOf(s), EditorPortOf(s))) {
     Refresh(s);

@@ -24,8 +24,13 @@ std::string RecoveryFile(const Session& s);
 void KeepRecovery(Session& s, int64_t nowMs, bool now = false);
 // The copy goes (a normal exit, or the offer declined).
 void DropRecovery(Session& s);
-// A copy from an earlier run waits.
+// A copy waits: this run's own, or one whose owner is gone (another
+// instance's live copy never counts).
 bool RecoveryWaiting(const Session& s);
+// Makes a copy whose owner is gone (the newest) this run's own, so that
+// RestoreRecovery takes it and DropRecovery removes it, and no other start
+// offers it meanwhile. True when there is one (or this run has its own).
+bool OfferLeftOver(Session& s);
 // Takes the waiting copy as the set: unsaved, without a file, and removes
 // the copy only once it is in the editor's hands. False when it cannot be
 // read (it is then left for the user).

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "base/owned_copy.h"
 #include "caves/editor/cave_set_document.h"
 #include "caves/editor/editor_port.h"
 #include "caves/editor/editor_state.h"
@@ -58,6 +59,10 @@ struct Session {
   std::string packFailure;  // which pack files failed to load last, and why
   // When the copy was last written or tried (steady ms); none since it went.
   std::optional<int64_t> recoveryTriedAt;
+  // This run's own recovery copy, in the user folder, and the lock that
+  // tells other instances it is live.
+  std::string recoveryName = InstanceCopyName("Recovery");
+  CopyLock recoveryLock;
 
   AudioPort* audio = nullptr;
   WindowPort* window = &NoWindow();  // never null: NoWindow() while there is no window

@@ -179,18 +179,20 @@ Config CurrentConfig(const Session& s) {
 
 bool TheEnd(Session& s) {
   if (!SettleEditorOnClose(s)) return false;
-  WriteSettings(s);
   // The question above settled the work a copy of this run holds. A copy
   // that never reached the editor (unreadable, or restored while the editor
-  // could not open) stays for the next start.
+  // could not open) stays for the next start. Dropped before the settings
+  // are written, whose failure ends this step.
   if (s.editor.testMode || s.document.CopyWritten()) DropRecovery(s);
+  WriteSettings(s);
   return true;
 }
 
 void WriteSettings(const Session& s) {
   const std::string path = s.folders.ConfigFile();
-  if (!SaveConfig(path, CurrentConfig(s)))
-    throw std::runtime_error(FillIn(s.language.Text("Messages", "CannotWriteSettings"), {path}));
+  std::string error;
+  if (!SaveConfig(path, CurrentConfig(s), &error))
+    throw std::runtime_error(FillIn(s.language.Text("Messages", "CannotWriteSettings"), {path}) + "\n" + error);
 }
 
 }  // namespace gravlin

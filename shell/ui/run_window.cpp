@@ -89,7 +89,7 @@ int RunWindow(int argc, char** argv, std::vector<std::string> args) {
   });
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [keepWork](QSessionManager&) { keepWork(); });
   // A copy left by a run that did not end normally is offered.
-  if (RecoveryWaiting(s)) {
+  if (OfferLeftOver(s)) {
     const QString question = QString::fromStdString(s.language.Text("Editor", "RestoreQuestion"));
     Guarded([&] {
       if (QMessageBox::question(form, "Gravlin", question) == QMessageBox::Yes) {

@@ -235,5 +235,33 @@ TEST_F(Document, TheFileAndTheCopyAreWrittenThroughTheDocument) {
   EXPECT_FALSE(doc.CopyWritten());
 }
 
+// Restored work matches no file: however far Undo and Redo go, it stays
+// modified until it is saved; from then on the saved revision counts again.
+TEST_F(Document, RestoredWorkStaysModifiedThroughUndoAndRedoUntilSaved) {
+  ASSERT_TRUE(WriteCaveSetFile(Path("Recovery.gvc"), doc.Set()));
+  ASSERT_EQ(OpenCaveSet(doc, Path("Recovery.gvc")), OpenOutcome::Opened);
+  doc.ForgetFile();
+  doc.MarkUnsaved();
+  EXPECT_TRUE(doc.Modified()) << "restored, not yet edited";
+  const CellWrite wall[] = {{10, 10, Wall}};
+  ASSERT_TRUE(doc.WriteCells(0, 0, wall));
+  ASSERT_TRUE(doc.Undo());
+  EXPECT_TRUE(doc.Modified()) << "back at the restored revision";
+  EXPECT_FALSE(doc.Undo());
+  EXPECT_TRUE(doc.Modified());
+  ASSERT_TRUE(doc.Redo());
+  EXPECT_TRUE(doc.Modified());
+
+  doc.MarkSaved();
+  EXPECT_FALSE(doc.Modified());
+  const CellWrite other[] = {{11, 10, doc.Set()[CellIndex(11, 0, 0, 10)] == Wall ? Dirt : Wall}};
+  ASSERT_TRUE(doc.WriteCells(0, 0, other));
+  EXPECT_TRUE(doc.Modified());
+  ASSERT_TRUE(doc.Undo());
+  EXPECT_FALSE(doc.Modified()) << "back at the saved revision";
+  ASSERT_TRUE(doc.Undo());
+  EXPECT_TRUE(doc.Modified()) << "before the save";
+}
+
 }  // namespace
 }  // namespace gravlin

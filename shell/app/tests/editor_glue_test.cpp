@@ -3,6 +3,7 @@
 // the mouse, the close, and what a save writes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -262,7 +263,9 @@ TEST_F(EditorGlue, UnsavedWorkKeepsARecoveryCopyUntilItIsSafe) {
   KeepRecovery(f.s, 2000 + RecoveryIntervalMs);
   EXPECT_EQ(FileBytes(copy)[CellIndex(11, 0, 0, 10)], Wall);
 
-  // The next start after an abnormal end: the copy is an unsaved set.
+  // The next start after an abnormal end (the kill takes the run's lock
+  // with it): the copy is an unsaved set.
+  f.s.recoveryLock = CopyLock{};
   AppFixture next;
   next.s.folders = f.s.folders;
   ASSERT_TRUE(RecoveryWaiting(next.s));
@@ -281,6 +284,35 @@ TEST_F(EditorGlue, UnsavedWorkKeepsARecoveryCopyUntilItIsSafe) {
   port.answer = SaveAnswer::No;
   ASSERT_TRUE(TheEnd(f.s));
   EXPECT_FALSE(RecoveryWaiting(f.s)) << "a normal end removes it";
+}
+
+// A second instance started while the first edits neither offers nor
+// removes the first one's live copy; once the first is gone, it offers it.
+TEST_F(EditorGlue, AnotherInstancesLiveCopyIsNeitherOfferedNorRemoved) {
+  OpenEditor(f.s);
+  Paint(9, 10, 10);
+  KeepRecovery(f.s, 1000, true);
+  const std::string copy = RecoveryFile(f.s);
+  ASSERT_TRUE(std::filesystem::exists(copy));
+
+  AppFixture second;
+  second.s.folders = f.s.folders;
+  EXPECT_FALSE(RecoveryWaiting(second.s));
+  EXPECT_FALSE(OfferLeftOver(second.s));
+  DropRecovery(second.s);
+  ASSERT_TRUE(TheEnd(second.s));
+  EXPECT_TRUE(std::filesystem::exists(copy)) << "the first instance's work is still recoverable";
+
+  f.s.recoveryLock = CopyLock{};  // the first instance is killed
+  AppFixture third;
+  third.s.folders = f.s.folders;
+  ASSERT_TRUE(OfferLeftOver(third.s));
+  EXPECT_EQ(RecoveryFile(third.s), copy);
+  AppFixture fourth;
+  fourth.s.folders = f.s.folders;
+  EXPECT_FALSE(OfferLeftOver(fourth.s)) << "offered by one start only";
+  ASSERT_TRUE(RestoreRecovery(third.s));
+  EXPECT_EQ(third.s.game.Set()[CellIndex(10, 0, 0, 10)], Wall);
 }
 
 // A copy that cannot be written is tried again only after the interval,
