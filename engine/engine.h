@@ -61,6 +61,9 @@ void StartDemoRecording(Game& g, Host& host);
 void StartDemoPlayback(Game& g, Host& host);
 // Closes the recording: marks the slot, saves the set, starts the curtain.
 void EndDemoRecording(Game& g, Host& host);
+// Closes a recording that the cave ended (exit, no Delvin, time) so that it
+// plays back to that end; Length closes it as it stands.
+void EndDemoRecording(Game& g, Host& host, PlayEnd why);
 // Ends the playback for the reason given and starts the demo-end curtain.
 void EndDemoPlayback(Game& g, Host& host, PlayEnd why);
 // Feeds the next recorded input to the flags before a scan.
