@@ -186,6 +186,7 @@ SolveResult SolveCave(const CaveSet& set, int cave, int level, uint32_t seed, lo
   result.magicExpiry = play.magicExpiry();
   result.scans = play.scans();
   result.timeLeft = play.game().timeLeft;
+  result.diamonds = play.game().diamondsCollected;
   result.log = log.str();
   if (!result.found) result.log += "ended: " + std::string(PlayEndName(play.status())) + " at scan " +
                                    std::to_string(play.scans()) + "\n" + play.Picture();
@@ -236,7 +237,10 @@ SolveAnswer SolveWithin(const CaveSet& set, int cave, int level, const SolveBudg
   // the order of targets, each width with fresh seeds, until the budget ends.
   auto found = [&](const SolveResult& r) {
     ++answer.tries;
-    if (!r.found || !ReplaysToTheExit(set, cave, level, r)) return false;
+    if (!r.found || !ReplaysToTheExit(set, cave, level, r)) {
+      if (answer.tries == 1 || r.diamonds > answer.way.diamonds) answer.way = r;
+      return false;
+    }
     answer.outcome = SolveOutcome::Way;
     answer.way = r;
     return true;
@@ -245,9 +249,9 @@ SolveAnswer SolveWithin(const CaveSet& set, int cave, int level, const SolveBudg
   for (uint32_t seed = 1; seed <= 8 && !done && !meter.Spent(); ++seed)
     done = found(SolveCave(set, cave, level, seed, budget.scansPerTry, false, prefix, meter));
   for (int round = 0; !done && !meter.Spent(); ++round) {
-    const int width = 2 << std::min(round, 6);
-    done = found(MacroSearch(set, cave, level, width, static_cast<uint32_t>(round + 1), budget.scansPerTry,
-                             prefix, meter));
+    const int width = 2 << std::min(round / 2, 6);
+    done = found(MacroSearch(set, cave, level, width, round % 2 == 1, static_cast<uint32_t>(round + 1),
+                             budget.scansPerTry, prefix, meter));
     if (!done && !meter.Spent())
       done = found(SolveCave(set, cave, level, static_cast<uint32_t>(9 + round), budget.scansPerTry, false,
                              prefix, meter));

@@ -22,6 +22,7 @@ struct SolveResult {
   uint16_t amoebaSwitch = 65535, magicExpiry = 65535;
   long scans = 0;
   int timeLeft = 0;
+  int diamonds = 0;  // taken by the end of the try
   std::string log;
 };
 
@@ -34,7 +35,7 @@ enum class SolveOutcome : uint8_t { Way, CannotBeWon, NotFound };
 
 struct SolveAnswer {
   SolveOutcome outcome = SolveOutcome::NotFound;
-  SolveResult way;     // the way, for Way: it replays to the exit as a demo
+  SolveResult way;     // the way, for Way (it replays to the exit as a demo); else the best try
   WinCheck check;      // the reason, for CannotBeWon
   int tries = 0;       // the tries made
   long states = 0;     // the states played

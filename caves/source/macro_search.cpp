@@ -132,7 +132,7 @@ bool WalkTo(HeadlessPlay& play, const Target& t, long maxScans, SearchMeter& met
 
 // Diamonds taken count most, then those still lying about (or on their way
 // out of an active magic wall), then the scans spent.
-long Score(const HeadlessPlay& play, Rng& rng) {
+long Score(const HeadlessPlay& play, bool patient, Rng& rng) {
   const Game& g = play.game();
   int lying = 0, falling = 0;
   for (int p = 0; p < g.cellCount(); ++p) {
@@ -141,9 +141,18 @@ long Score(const HeadlessPlay& play, Rng& rng) {
     falling += (c == BoulderFalling || c == BoulderFallingScanned) ? 1 : 0;
   }
   if (g.magicState == 1) lying += falling;
+  // An amoeba that turns into diamonds when walled in holds them already.
+  if (g.amoebaActive && IsDiamondCode(ElementChoice(g.cave.transform[EnclosedAmoeba]))) {
+    for (int p = 0; p < g.cellCount(); ++p)
+      lying += (g.grid[static_cast<size_t>(p)] == Amoeba || g.grid[static_cast<size_t>(p)] == AmoebaScanned) ? 1 : 0;
+  }
   const int needed = g.cave.diamondsNeeded;
   const int taken = std::min<int>(g.diamondsCollected, needed);
-  return taken * 1000L + std::min(lying, needed - taken + 4) * 150L - play.scans() + static_cast<long>(rng.Next(40));
+  const long jitter = static_cast<long>(rng.Next(40));
+  // A patient search values the diamonds to be had as much as those taken,
+  // so that it lets an amoeba grow or a magic wall fill before it moves on.
+  if (patient) return taken * 200L + std::min(taken + lying, needed + 6) * 1000L - play.scans() + jitter;
+  return taken * 1000L + std::min(lying, needed - taken + 4) * 150L - play.scans() + jitter;
 }
 
 uint64_t Hash(const HeadlessPlay& play) {
@@ -161,13 +170,14 @@ SolveResult Result(const HeadlessPlay& play) {
   r.magicExpiry = play.magicExpiry();
   r.scans = play.scans();
   r.timeLeft = play.game().timeLeft;
+  r.diamonds = play.game().diamondsCollected;
   return r;
 }
 
 }  // namespace
 
-SolveResult MacroSearch(const CaveSet& set, int cave, int level, int width, uint32_t seed, long maxScans,
-                        const std::vector<uint8_t>& prefix, SearchMeter& meter) {
+SolveResult MacroSearch(const CaveSet& set, int cave, int level, int width, bool patient, uint32_t seed,
+                        long maxScans, const std::vector<uint8_t>& prefix, SearchMeter& meter) {
   Rng rng{seed * 2654435761u};
   HeadlessPlay start(set, cave, level);
   meter.Step(start, 0);
@@ -189,7 +199,7 @@ SolveResult MacroSearch(const CaveSet& set, int cave, int level, int width, uint
         if (!WalkTo(child, t, maxScans, meter)) continue;
         if (child.status() == PlayEnd::Exit) return Result(child);
         if (Lost(child) || child.scans() >= maxScans || !seen.insert(Hash(child)).second) continue;
-        children.push_back({child, Score(child, rng)});
+        children.push_back({child, Score(child, patient, rng)});
       }
     }
     if (children.empty()) break;

@@ -11,8 +11,9 @@
 
 namespace gravlin {
 
-// Keeps `width` positions a round; the seed varies the ties.
-SolveResult MacroSearch(const CaveSet& set, int cave, int level, int width, uint32_t seed, long maxScans,
-                        const std::vector<uint8_t>& prefix, SearchMeter& meter);
+// Keeps `width` positions a round; a patient search ranks them by the
+// diamonds still to be had as much as by those taken; the seed varies ties.
+SolveResult MacroSearch(const CaveSet& set, int cave, int level, int width, bool patient, uint32_t seed,
+                        long maxScans, const std::vector<uint8_t>& prefix, SearchMeter& meter);
 
 }  // namespace gravlin

@@ -28,34 +28,29 @@ struct Reach {
 
 }  // namespace
 
-WinCheck CheckWinnable(const CaveSet& set, int cave, int level) {
-  WinCheck w;
-  w.diamondsNeeded = Param(set, cave, level, PDiamonds);
-  Reach r;
-  bool inBox = false;
-  for (int x = 0; x < CaveWidth(cave); ++x)
-    for (int y = 0; y < CaveHeight(cave); ++y) {
-      const uint8_t c = set[CellIndex(x, cave, level, y)];
-      r.has[c] = true;
-      inBox |= c == InBox;
-      if (IsDiamond(c)) ++w.diamondsPresent;
-    }
-  auto transform = [&](Transform t) { return ElementChoice(Param(set, cave, level, static_cast<int>(PTransforms) + static_cast<int>(t), 23)); };
+namespace {
 
-  // Each rule: whether it can fire with what is reachable, what it makes and
-  // which source it is when that is a diamond (0: it only changes one
-  // diamond into another thing).
+// Grows `r` by every rule that can fire. Rules that turn one thing into one
+// diamond are sources only for things not made from diamonds in the first
+// place, so the rules that change diamonds are left out unless asked for;
+// explosions and the amoeba multiply and count either way.
+uint8_t Grow(Reach& r, const CaveSet& set, int cave, int level, bool diamondRules) {
+  auto transform = [&](Transform t) {
+    return ElementChoice(Param(set, cave, level, static_cast<int>(PTransforms) + static_cast<int>(t), 23));
+  };
+  uint8_t sources = 0;
   bool grew = true;
   while (grew) {
     grew = false;
     auto add = [&](bool fires, uint8_t made, uint8_t source) {
       if (!fires) return;
-      if (source != 0 && IsDiamond(made)) w.sources |= source;
+      if (source != 0 && IsDiamond(made)) sources |= source;
       if (!r.has[made]) {
         r.has[made] = true;
         grew = true;
       }
     };
+    const uint8_t oneToOne = diamondRules ? 0 : 1;  // 0: no source
     const bool amoeba = r.Any(Amoeba, AmoebaScanned);
     const bool fireflies = r.Any(FireflyRightScanned, FireflyDown) || r.Any(AltButterflyDownScanned, AltButterflyRight);
     const bool butterflies = r.Any(ButterflyDownScanned, ButterflyRight) || r.Any(AltFireflyRightScanned, AltFireflyDown);
@@ -71,12 +66,32 @@ WinCheck CheckWinnable(const CaveSet& set, int cave, int level) {
     add(regular, transform(RegularExplosion), SourceExplosions);
     add(bombs, transform(BombExplosion), SourceExplosions);
     add(solidBombs, transform(SolidBombExplosion), SourceExplosions);
-    add(r.Boulders(), transform(FallingBoulder), SourceFallingBoulders);
-    add(magic && r.Boulders(), DiamondFalling, SourceMagicWall);
-    add(r.Diamonds(), transform(FallingDiamonds), 0);
-    add(magic && r.Diamonds(), transform(DiamondInMagic), 0);
-    add(r.has[Acid], Acid, 0);
+    add(r.Boulders(), transform(FallingBoulder), oneToOne * SourceFallingBoulders);
+    add(magic && r.Boulders(), DiamondFalling, oneToOne * SourceMagicWall);
+    if (diamondRules) {
+      add(r.Diamonds(), transform(FallingDiamonds), 0);
+      add(magic && r.Diamonds(), transform(DiamondInMagic), 0);
+    }
   }
+  return sources;
+}
+
+}  // namespace
+
+WinCheck CheckWinnable(const CaveSet& set, int cave, int level) {
+  WinCheck w;
+  w.diamondsNeeded = Param(set, cave, level, PDiamonds);
+  Reach r;
+  bool inBox = false;
+  for (int x = 0; x < CaveWidth(cave); ++x)
+    for (int y = 0; y < CaveHeight(cave); ++y) {
+      const uint8_t c = set[CellIndex(x, cave, level, y)];
+      r.has[c] = true;
+      inBox |= c == InBox;
+      if (IsDiamond(c)) ++w.diamondsPresent;
+    }
+  Reach withoutDiamonds = r;
+  w.sources = static_cast<uint8_t>(Grow(withoutDiamonds, set, cave, level, false) | Grow(r, set, cave, level, true));
 
   bool exit = false;
   for (int c = 0; c < 256; ++c) exit |= r.has[static_cast<size_t>(c)] && IsExit(static_cast<uint8_t>(c));
