@@ -15,7 +15,7 @@ enum class Kind : uint8_t { Diamond, Exit, Drop, Bomb, Wait };
 struct Target {
   int cell = -1;
   Kind kind = Kind::Wait;
-  int distance = 0;
+  int distance = 0;  // the walk's length; for a wait, the scans to wait
 };
 
 struct Node {
@@ -46,7 +46,7 @@ bool IsDrop(const Game& g, int p) {
 }
 
 // The targets worth walking to from Delvin's cell, nearest first of each kind.
-std::vector<Target> Targets(const Game& g, int at, size_t perKind) {
+std::vector<Target> Targets(const Game& g, int at, size_t perKind, bool patient) {
   const bool wantExit = g.diamondsCollected >= g.cave.diamondsNeeded;
   const auto dist = WalkDistances(g, at, wantExit);
   std::vector<Target> diamonds, drops, bombs, out;
@@ -67,7 +67,12 @@ std::vector<Target> Targets(const Game& g, int at, size_t perKind) {
   nearest(diamonds, perKind);
   nearest(drops, perKind);
   nearest(bombs, 1);
-  out.push_back({-1, Kind::Wait, 0});
+  // A patient search also waits long, for an amoeba that grows slowly.
+  out.push_back({-1, Kind::Wait, 12});
+  if (patient) {
+    out.push_back({-1, Kind::Wait, 48});
+    out.push_back({-1, Kind::Wait, 120});
+  }
   return out;
 }
 
@@ -91,7 +96,7 @@ bool Reached(const HeadlessPlay& play, const Target& t, int diamondsBefore) {
 bool WalkTo(HeadlessPlay& play, const Target& t, long maxScans, SearchMeter& meter) {
   const int diamondsBefore = play.game().diamondsCollected;
   if (t.kind == Kind::Wait) {
-    for (int i = 0; i < 12 && play.status() == PlayEnd::None; ++i) meter.Step(play, 0);
+    for (int i = 0; i < t.distance && play.status() == PlayEnd::None; ++i) meter.Step(play, 0);
     return !Lost(play);
   }
   const long limit = std::min(maxScans, play.scans() + 3L * t.distance + 24);
@@ -151,7 +156,7 @@ long Score(const HeadlessPlay& play, bool patient, Rng& rng) {
   const long jitter = static_cast<long>(rng.Next(40));
   // A patient search values the diamonds to be had as much as those taken,
   // so that it lets an amoeba grow or a magic wall fill before it moves on.
-  if (patient) return taken * 200L + std::min(taken + lying, needed + 6) * 1000L - play.scans() + jitter;
+  if (patient) return taken * 50L + std::min(taken + lying, needed + 6) * 1000L - play.scans() + jitter;
   return taken * 1000L + std::min(lying, needed - taken + 4) * 150L - play.scans() + jitter;
 }
 
@@ -193,7 +198,7 @@ SolveResult MacroSearch(const CaveSet& set, int cave, int level, int width, bool
     for (const Node& node : frontier) {
       const int at = node.play.DelvinCell();
       if (at < 0) continue;
-      for (const Target& t : Targets(node.play.game(), at, perKind)) {
+      for (const Target& t : Targets(node.play.game(), at, perKind, patient)) {
         if (meter.Spent()) break;
         HeadlessPlay child(node.play);
         if (!WalkTo(child, t, maxScans, meter)) continue;
