@@ -173,7 +173,7 @@ TEST_F(DemoTest, RecordingEndedByTheCaveReplaysToTheSameEnd) {
     for (long f = 0; f < 100000 && g.demo.recording; ++f) PlayFrame(clock, g, host, keys);
     ASSERT_FALSE(g.demo.recording);
     const int liveDiamonds = g.diamondsCollected;
-    ASSERT_EQ(DemoSlot(&g.caveSet, 0).Flag(), 255);
+    ASSERT_EQ(Slot(0).Flag(), 255);
 
     const ReplayResult r = ReplayDemo(g.caveSet, 0);
     EXPECT_EQ(r.end, c.end) << PlayEndName(r.end);
