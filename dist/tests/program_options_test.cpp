@@ -1,7 +1,6 @@
 // Every program answers --help and --version and refuses an unknown option
 // without a display: the game must not reach its window toolkit for these.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 
@@ -113,13 +112,12 @@ TEST(ProgramOptionsTest, TheHeadlessModesOfTheGameNeedNoDisplay) {
   EXPECT_EQ(replay.status, 0) << replay.err;
   EXPECT_NE(replay.out.find("\"cave\": \"A\""), std::string::npos) << replay.out;
 
-  const std::string png = (std::filesystem::temp_directory_path() / "gravlin-options-").string() +
-                          std::to_string(getpid()) + ".png";
+  const test::TempDir temp;
+  const std::string png = temp / "frame.png";
   const test::Run render = test::RunCommand(kNoDisplay + GRAVLIN_BIN + " --render " + set +
                                             " --cave A --level 1 --frames 2 -o " + png);
   EXPECT_EQ(render.status, 0) << render.err;
   EXPECT_GT(std::filesystem::file_size(png), 0u);
-  std::filesystem::remove(png);
 }
 
 }  // namespace

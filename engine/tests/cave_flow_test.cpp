@@ -177,10 +177,29 @@ TEST_F(CaveFlowTest, TestPlaySetUp) {
   EXPECT_EQ(g.nextBonusLife, 500);
 }
 
+// Every write the game makes on its own fails here: each is still tried
+// with the set as it should be saved, the set in memory keeps it for the
+// next write, and the game goes on as after a write that worked.
 TEST_F(CaveFlowTest, WriteFailureIsIgnored) {
   host.writeSucceeds = false;
-  StartAt(0, 0);
+  StartAt(2, 1);
+  ASSERT_EQ(host.writtenImages.size(), 1u);  // the continue point at the cave start
+  EXPECT_EQ(host.writtenImages[0][CellIndex(RContinueCave, 0, 0, 23)], 2);
+  EXPECT_EQ(Record(RContinueCave), 2);
+  EXPECT_EQ(Record(RContinueLevel), 1);
   EXPECT_EQ(g.caveState, StatePlay);
+  FramesUntilBorn();
+
+  g.lives = 1;
+  g.score = 1234;
+  g.highScores[9].score = 100;
+  host.writtenImages.clear();
+  RestartRequest(g, host);
+  ASSERT_EQ(host.writtenImages.size(), 1u);  // the game over
+  EXPECT_EQ(host.writtenImages[0][CellIndex(RContinueLives, 0, 0, 23)], 0);
+  EXPECT_EQ(Record(RContinueLives), 0);
+  EXPECT_EQ(g.caveState, StateGameOverCurtain);
+  EXPECT_EQ(host.nameAsked, 1);
 }
 
 TEST_F(CaveFlowTest, ClosingCurtain) {

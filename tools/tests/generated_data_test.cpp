@@ -2,7 +2,9 @@
 // bytes on every run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -16,6 +18,7 @@
 #include "packs/midi_length.h"
 #include "packs/sound_pack.h"
 #include "packs/wave.h"
+#include "base/tests/temp_dir.h"
 #include "tools/generate.h"
 #include "tools/language_ini.h"
 #include "tools/sound_effects.h"
@@ -25,24 +28,35 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The data is generated once per test run, before the first of these tests
+// (CTest's generated_data_setup); run by hand without it, the program makes
+// its own copy first.
 class GeneratedData : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    std::string tmpl = (fs::temp_directory_path() / "gravlin-gen-XXXXXX").string();
-    root_ = new fs::path(mkdtemp(tmpl.data()));
+    temp_ = new test::TempDir;
+    const fs::path shared(GRAVLIN_TEST_DATA_DIR);
+    std::error_code ec;
+    if (std::all_of(std::begin(kGeneratedFiles), std::end(kGeneratedFiles),
+                    [&](const char* f) { return fs::exists(shared / f, ec); })) {
+      data_ = new fs::path(shared);
+      return;
+    }
+    data_ = new fs::path(temp_->path() / "a");
     std::string error;
-    ASSERT_TRUE(GenerateGameData((*root_ / "a").string(), "", &error)) << error;
+    ASSERT_TRUE(GenerateGameData(data_->string(), "", &error)) << error;
   }
   static void TearDownTestSuite() {
-    std::error_code ec;
-    fs::remove_all(*root_, ec);
-    delete root_;
+    delete data_;
+    delete temp_;
   }
-  static std::string Path(const std::string& relative) { return (*root_ / "a" / relative).string(); }
-  static fs::path* root_;
+  static std::string Path(const std::string& relative) { return (*data_ / relative).string(); }
+  static test::TempDir* temp_;  // for a copy of its own
+  static fs::path* data_;
 };
 
-fs::path* GeneratedData::root_ = nullptr;
+test::TempDir* GeneratedData::temp_ = nullptr;
+fs::path* GeneratedData::data_ = nullptr;
 
 std::map<std::string, std::vector<uint8_t>> AllFiles(const fs::path& dir) {
   std::map<std::string, std::vector<uint8_t>> files;
@@ -55,15 +69,15 @@ std::map<std::string, std::vector<uint8_t>> AllFiles(const fs::path& dir) {
   return files;
 }
 
+// The other run is the build's own, which made the program folder.
 TEST_F(GeneratedData, IsByteIdenticalOnEveryRun) {
-  std::string error;
-  ASSERT_TRUE(GenerateGameData((*root_ / "b").string(), "", &error)) << error;
-  const auto a = AllFiles(*root_ / "a"), b = AllFiles(*root_ / "b");
+  const auto a = AllFiles(*data_);
   EXPECT_EQ(a.size(), 6u + Translations().size() + 24u);
   for (const char* f : kGeneratedFiles) EXPECT_TRUE(a.count(f)) << f;
   for (const auto& [name, bytes] : a) {
-    ASSERT_TRUE(b.count(name)) << name;
-    EXPECT_TRUE(bytes == b.at(name)) << name << " differs between runs";
+    std::vector<uint8_t> b;
+    ASSERT_TRUE(ReadFileBytes((fs::path(GRAVLIN_PROGRAM_DIR) / name).string(), b, nullptr)) << name;
+    EXPECT_TRUE(bytes == b) << name << " differs between runs";
   }
 }
 

@@ -117,13 +117,15 @@ TEST(NameEntryTest, GameOverWithAQualifyingScoreStoresTheNameAndWritesTheSet) {
   ASSERT_TRUE(f.StartWithSet());
   Game& g = f.s().game;
   f.Key(Qt::Key_Space);
-  ASSERT_TRUE(f.WaitFor([&] { return g.caveState == StatePlay && g.delvinBorn; }));
+  ASSERT_TRUE(f.StepUntil([&] { return g.caveState == StatePlay && g.delvinBorn; }));
   g.lives = 1;
   g.score = 777;
   WindowFixture::WhenModal([&](QWidget* w) {
     ASSERT_EQ(w, f.input);
     EXPECT_EQ(w->windowTitle(), "High Score");
-    EXPECT_TRUE(f.input->Edit1->hasFocus());
+    // The name field has the focus once the dialog is the active window.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.input->Edit1->hasFocus(); }, 5000));
     EXPECT_TRUE(f.input->Edit1->text().isEmpty());
     QTest::keyClicks(f.input->Edit1, "A name far longer than twenty");
     EXPECT_EQ(f.input->Edit1->text(), "A name far longer th");
@@ -140,7 +142,7 @@ TEST(NameEntryTest, GameOverWithAQualifyingScoreStoresTheNameAndWritesTheSet) {
   EXPECT_EQ(table[0].name, "A name far longer th");
   EXPECT_EQ(table[0].score, 777);
   // The title screen shows the table in turn with the picture.
-  ASSERT_TRUE(f.WaitFor([&] { return f.s().mode == ShellMode::Title; }));
+  ASSERT_TRUE(f.StepUntil([&] { return f.s().mode == ShellMode::Title; }));
 }
 
 TEST(NameEntryTest, EscapeAndItsRepeatLeaveTheDialogOpen) {
@@ -148,11 +150,12 @@ TEST(NameEntryTest, EscapeAndItsRepeatLeaveTheDialogOpen) {
   ASSERT_TRUE(f.StartWithSet());
   Game& g = f.s().game;
   f.Key(Qt::Key_Space);
-  ASSERT_TRUE(f.WaitFor([&] { return g.caveState == StatePlay && g.delvinBorn; }));
+  ASSERT_TRUE(f.StepUntil([&] { return g.caveState == StatePlay && g.delvinBorn; }));
   g.lives = 1;
   g.score = 300;
   bool openAfterEscape = false;
   WindowFixture::WhenModal([&](QWidget* w) {
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
     QTest::keyClicks(f.input->Edit1, "Kim");
     // Escape ended the game; its auto-repeat reaches the dialog.
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), true);
@@ -174,10 +177,11 @@ TEST(NameEntryTest, ClosingTheDialogEntersNothing) {
   ASSERT_TRUE(f.StartWithSet());
   Game& g = f.s().game;
   f.Key(Qt::Key_Space);
-  ASSERT_TRUE(f.WaitFor([&] { return g.caveState == StatePlay && g.delvinBorn; }));
+  ASSERT_TRUE(f.StepUntil([&] { return g.caveState == StatePlay && g.delvinBorn; }));
   g.lives = 1;
   g.score = 50;
   WindowFixture::WhenModal([&](QWidget* w) {
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
     QTest::keyClicks(f.input->Edit1, "Nobody");
     static_cast<QDialog*>(w)->reject();
   });

@@ -20,6 +20,7 @@
 #include <fstream>
 #include <vector>
 
+#include "base/tests/temp_dir.h"
 #include "caves/cave_set_file.h"
 #include "settings/language_file.h"
 #include "engine/elements.h"
@@ -205,7 +206,8 @@ TEST_F(GeneratorDialogTest, CloseStoresChangedSettingsAsOneStepAndTheCloseBoxSto
 }
 
 TEST_F(GeneratorDialogTest, ListsKeepTheLanguageOfStartUpWhileCaptionsFollowTheLanguageOfEachShow) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "gravlin-generator-lang.ini";
+  const test::TempDir dir;
+  const std::filesystem::path file = dir.path() / "generator-lang.ini";
   std::ofstream(file) << "[Items]\nDirt=Erde\n[Generator]\nSeedValue=Startwert\n";
   Language startUp;
   startUp.LoadLanguage(file.string());
@@ -219,7 +221,6 @@ TEST_F(GeneratorDialogTest, ListsKeepTheLanguageOfStartUpWhileCaptionsFollowTheL
     EXPECT_EQ(f.GenLab_Number[0]->text(), "Startwert");
     CloseBox(&f);
   });
-  std::filesystem::remove(file);
 }
 
 using AdvancedDialogTest = EditorDialogsFixture;
