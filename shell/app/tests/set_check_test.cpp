@@ -71,7 +71,7 @@ TEST(SetCheck, FillsEveryCaveAndLevel) {
     ASSERT_TRUE(StoreWayAsDemo(*set, 0, 0, a.way));
   }
   SolveBudget budget;
-  budget.states = 50'000;  // cave C's search gives up; cave A needs far fewer
+  budget.states = 10'000;  // cave C's search gives up; cave A needs far fewer
   SetCheck check(*set, budget, 4);
   WaitUntil([&] { return check.Done(); });
   const auto rows = check.Rows();
