@@ -40,8 +40,8 @@ void SetUpCave(Game& g, Host& host) {
   g.gridWidth = CaveWidth(g.currentCave);
   g.gridHeight = CaveHeight(g.currentCave);
 
+  // The shell has prepared a test play before it asked for the set-up.
   if (host.InTestMode()) {
-    host.PrepareTestPlay();
     g.score = 0;
     g.lives = 1;
     g.nextBonusLife = 500;
@@ -65,7 +65,9 @@ void SetUpCave(Game& g, Host& host) {
   g.highScore = ReadSetRecordScore(g.caveSet, RHighScore);
 
   g.moveHint.fill(0);
-  host.ResetPlayView();
+  // The screen's scroll stops and a flash, even one raised before, ends.
+  g.events.caveSetUp = true;
+  g.events.flashStarted = false;
   g.nextCaveWait = 88;
   g.halfToggle = 1;
   g.subFrame = 0;
@@ -74,7 +76,7 @@ void SetUpCave(Game& g, Host& host) {
 
   g.delvinBorn = false;
   g.faceRight = g.blinkFlag = g.tapFlag = g.moved = false;
-  g.delvinAnim = 0;
+  g.delvinPose = DelvinPose::Standing;
   g.curtainCount = 80;
   g.magicState = 0;
   g.diamondsCollected = 0;

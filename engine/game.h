@@ -2,7 +2,8 @@
 // with its planes, the counters, flags and demo variables. Plain data passed
 // explicitly, so that tests can build fresh instances. What only the screen
 // shows (the view, the flash, the banner) and the shell's mode are the
-// shell's; the engine reaches them through its Host.
+// shell's: the engine reports what happened to them (ScreenEvents) and asks
+// its Host about the mode.
 #pragma once
 
 #include <array>
@@ -54,6 +55,18 @@ struct FrameSounds {
   void Clear() { *this = FrameSounds{}; }
 };
 
+// What Delvin is doing, for the screen to picture: standing, tapping his
+// foot, blinking (or both at once), or walking facing left or right.
+enum class DelvinPose : uint8_t { Standing, Tapping, Blinking, TappingAndBlinking, WalkingLeft, WalkingRight };
+
+// What the rules did since the screen last looked: the shell takes these
+// after every frame (GameFrame's report) and shows them.
+struct ScreenEvents {
+  bool caveSetUp = false;      // a cave was set up: a running scroll stops, a white flash ends
+  bool flashStarted = false;   // the needed diamonds are reached: the screen flashes white
+  bool bannerStarted = false;  // a bonus life won by diamonds: "BONUS LIFE"
+};
+
 struct DemoVars {
   bool recording = false;
   bool playing = false;
@@ -102,7 +115,7 @@ struct Game {
   // --- player
   uint8_t delvinX = 0, delvinY = 0;
   bool faceRight = false, blinkFlag = false, tapFlag = false, moved = false;
-  uint8_t delvinAnim = 0;
+  DelvinPose delvinPose = DelvinPose::Standing;
   bool pushFallFlag = false;
   bool dummyHit = false;
 
@@ -125,6 +138,8 @@ struct Game {
   bool delvinBorn = false;
 
   DemoVars demo;
+
+  ScreenEvents events;  // since the last frame's report
 
   int cellCount() const { return gridWidth * gridHeight; }
   bool InIntermission() const { return IsIntermissionCave(currentCave) || cave.bigIntermission == 255; }

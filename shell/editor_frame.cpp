@@ -100,8 +100,7 @@ void FillRect(Surface& s, int x, int y, int w, int h, uint32_t color) {
 
 }  // namespace
 
-void DrawEditorFrame(Surface& s, Game& g, const EditorState& ev, const Graphics& gr) {
-  AdvanceAnimation(g);
+void DrawEditorFrame(Surface& s, const Game& g, const EditorState& ev, const Graphics& gr) {
   EnsureSize(s, EditorWidth, EditorHeight);
   s.Fill(Black);
 
@@ -166,6 +165,11 @@ void DrawEditorFrame(Surface& s, Game& g, const EditorState& ev, const Graphics&
     FillRect(s, left, top, 1, h, SelectionEdge);
     FillRect(s, left + w - 1, top, 1, h, SelectionEdge);
   }
+}
+
+void ShowEditorFrame(Surface& s, Game& g, const EditorState& ev, const Graphics& gr) {
+  AdvanceAnimation(g);
+  DrawEditorFrame(s, g, ev, gr);
 }
 
 }  // namespace gravlin

@@ -2,6 +2,7 @@
 
 #include "engine/elements.h"
 #include "engine/move_hint.h"
+#include "shell/delvin_picture.h"
 #include "shell/status_line.h"
 #include "shell/tile_pictures.h"
 
@@ -119,7 +120,7 @@ void CellPainter::Draw(int code, int h, uint8_t variant, int left, int top) {
         case GroupBomb: Fixed(img::Bomb); break;
         default: break;
       }
-      Slid(g_.delvinAnim == 0 ? img::DelvinStill : g_.delvinAnim + tp_.anim);
+      Slid(g_.delvinPose == DelvinPose::Standing ? img::DelvinStill : DelvinRow(g_.delvinPose) + tp_.anim);
       break;
     case BoulderStationary:
     case BoulderFalling:
@@ -182,7 +183,7 @@ void CellPainter::Draw(int code, int h, uint8_t variant, int left, int top) {
     case DelvinInExit:
       Fixed(tp_.Exit());
       // He entered moving, so this is always a walking row.
-      if (g_.caveState != StateClosingCurtain) Slid(g_.delvinAnim + tp_.anim);
+      if (g_.caveState != StateClosingCurtain) Slid(DelvinRow(g_.delvinPose) + tp_.anim);
       break;
     case Dummy:
       if (h == HintDiamondIntoDummy) Entering(tp_.Diamond());

@@ -13,7 +13,7 @@
 #include "packs/image_pack.h"
 #include "base/ignore_case.h"
 #include "settings/config.h"
-#include "shell/composer_host.h"
+#include "shell/cave_screen.h"
 #include "shell/editor_frame.h"
 #include "shell/png_file.h"
 #include "shell/tile_pictures.h"
@@ -104,7 +104,7 @@ bool LoadPack(const std::string& file, PictureList& list, std::ostream& err) {
 // The cave set up as the Start command would, then played with no key held
 // at the default speed, the cave clock stepping every 1250 ms.
 void RenderPlay(Game& g, ScreenState& st, const Graphics& gr, Surface& s, int cave, int level, int frames) {
-  ComposerHost host(g, st, gr, s);
+  HeadlessHost host;
   NoInput keys;
   // The continue point's lives and score count only for its own cave.
   PrepareNewGame(g);
@@ -114,7 +114,8 @@ void RenderPlay(Game& g, ScreenState& st, const Graphics& gr, Surface& s, int ca
   FrameClock clock;
   for (int frame = 0; frame < frames; ++frame) {
     CountDownLifeBanner(st);
-    PlayFrame(clock, g, host, keys);
+    RunDueClockSteps(clock, g, host);
+    PlayTick(g, host, keys, st, s, gr);
   }
 }
 
@@ -127,7 +128,7 @@ void RenderTitle(Game& g, ScreenState& st, const Graphics& gr, Surface& s, int f
   for (int frame = 0; frame < frames; ++frame) {
     for (int steps = clock.Advance(); steps > 0; --steps)
       if (TitleCountdownStep(countdown, st.titleToggle)) countdown = QuietTitleSteps;
-    DrawTitleFrame(s, g, st, gr);
+    ShowTitleFrame(s, g, st, gr);
   }
 }
 
@@ -137,7 +138,7 @@ void RenderEditor(Game& g, const Graphics& gr, Surface& s, int frames) {
   ev.graphics = StoredDesignChoices(g.caveSet, g.currentCave, g.currentLevel);
   // A fresh look for every cell, as on entering the editor.
   for (auto& v : g.variant) v = static_cast<uint8_t>(g.rng.Draw(4));
-  for (int frame = 0; frame < frames; ++frame) DrawEditorFrame(s, g, ev, gr);
+  for (int frame = 0; frame < frames; ++frame) ShowEditorFrame(s, g, ev, gr);
 }
 
 }  // namespace

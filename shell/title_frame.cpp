@@ -15,13 +15,19 @@ void AdvanceAnimation(Game& g) {
 
 namespace {
 
-void DrawIntro(Surface& s, ScreenState& st, const Graphics& gr) {
+bool ShowsIntro(const Game& g, const ScreenState& st) { return !g.caveSetPresent || st.introRunning; }
+
+void DrawIntro(Surface& s, const ScreenState& st, const Graphics& gr) {
   const int t = st.tileSize;
   for (int i = -1; i <= ViewRows; ++i)
     for (int j = 0; j < ViewColumns; ++j) Blit(s, gr.images, img::Steel, j * t, i * t + StatusBarHeight - st.titleScroll);
-  ++st.titleScroll;
-  if (st.titleScroll >= t || st.titleScroll > 50) st.titleScroll = 0;
   Blit(s, gr.images, img::Intro, 0, 0);
+}
+
+// The intro's steel field creeps up a pixel a frame, a tile at most.
+void StepIntroScroll(ScreenState& st) {
+  ++st.titleScroll;
+  if (st.titleScroll >= st.tileSize || st.titleScroll > 50) st.titleScroll = 0;
 }
 
 // The picture a cell of the preview shows, -1 for none.
@@ -51,8 +57,7 @@ int PreviewPicture(const TilePictures& tp, uint8_t code, uint8_t variant) {
   }
 }
 
-void DrawPreview(Surface& s, Game& g, const ScreenState& st, const Graphics& gr) {
-  AdvanceAnimation(g);
+void DrawPreview(Surface& s, const Game& g, const ScreenState& st, const Graphics& gr) {
   const int cave = g.currentCave, level = g.currentLevel;
   const bool known = cave >= 0 && cave < CaveCount && level >= 0 && level < LevelCount;
   const TilePictures tp(MakeDesigns(StoredDesignChoices(g.caveSet, cave, level)), g.subFrame, g.halfToggle);
@@ -88,11 +93,18 @@ void DrawPreview(Surface& s, Game& g, const ScreenState& st, const Graphics& gr)
 
 }  // namespace
 
-void DrawTitleFrame(Surface& s, Game& g, ScreenState& st, const Graphics& gr) {
+void DrawTitleFrame(Surface& s, const Game& g, const ScreenState& st, const Graphics& gr) {
   EnsureSize(s, PlayWidth(st.zoom), PlayHeight(st.zoom));
   s.Fill(Black);
-  if (!g.caveSetPresent || st.introRunning) DrawIntro(s, st, gr);
+  if (ShowsIntro(g, st)) DrawIntro(s, st, gr);
   else DrawPreview(s, g, st, gr);
+}
+
+void ShowTitleFrame(Surface& s, Game& g, ScreenState& st, const Graphics& gr) {
+  const bool intro = ShowsIntro(g, st);
+  if (!intro) AdvanceAnimation(g);
+  DrawTitleFrame(s, g, st, gr);
+  if (intro) StepIntroScroll(st);
 }
 
 }  // namespace gravlin

@@ -32,7 +32,7 @@ class DamagedImageTest : public EngineTest {
       keys.keys = Keys(k & 1, k & 2, k & 4, k & 8, k & 16);
       if (f % 89 == 0) ClockTick(g, host);
       if (k % 997 == 0) RestartRequest(g, host);
-      if (host.mode == ShellMode::Playing) GameFrame(g, host, keys);
+      if (host.mode == ShellMode::Playing) WholeGameFrame(g, host, keys);
       if (g.demo.playing) ++demoFrames;
       CheckInvariants();
       if (HasFatalFailure()) return;
@@ -130,7 +130,7 @@ TEST_F(DamagedImageTest, DemoLengthBeyondTheLastByte) {
   int frames = 0;
   for (; frames < 30000 && host.demoEnds.empty(); ++frames) {
     if (frames % 89 == 0) ClockTick(g, host);
-    GameFrame(g, host, keys);
+    WholeGameFrame(g, host, keys);
     ASSERT_LE(g.demo.pos, 599);
   }
   ASSERT_EQ(host.demoEnds.size(), 1u);

@@ -43,12 +43,12 @@ class DemoTest : public EngineTest {
     keys.keys = k;
     for (int i = 0; i < n; ++i) {
       const int before = FakeScans(h);
-      for (int f = 0; f < 64 && FakeScans(h) == before && g.caveState == StatePlay; ++f) GameFrame(g, h, keys);
+      for (int f = 0; f < 64 && FakeScans(h) == before && g.caveState == StatePlay; ++f) WholeGameFrame(g, h, keys);
     }
   }
   static int FakeScans(Host& h) { return static_cast<FakeHost&>(h).scans; }
   void FramesUntilPlay(Host& h) {
-    for (int i = 0; i < 400 && g.caveState != StatePlay; ++i) GameFrame(g, h, keys);
+    for (int i = 0; i < 400 && g.caveState != StatePlay; ++i) WholeGameFrame(g, h, keys);
     ASSERT_EQ(g.caveState, StatePlay);
   }
   void StoreDemo(int cave, int level, std::vector<uint8_t> bytes, uint16_t length) {
@@ -378,7 +378,7 @@ TEST_F(DemoTest, RecordedCourseReplaysScanByScan) {
         clockFrames = 0;
         ClockTick(g, trace);
       }
-      GameFrame(g, trace, keys);
+      WholeGameFrame(g, trace, keys);
       ++frame;
     }
   }
@@ -406,7 +406,7 @@ TEST_F(DemoTest, RecordedCourseReplaysScanByScan) {
       clockFrames = 0;
       ClockTick(g, play);
     }
-    GameFrame(g, play, keys);
+    WholeGameFrame(g, play, keys);
   }
   ASSERT_FALSE(play.demoEnds.empty());
   ASSERT_GE(recorded, play.grids.size());
@@ -591,7 +591,7 @@ std::vector<int> RunDemoCycle(EngineTest& t, Game& g, FakeHost& host, InputDevic
     caves.push_back(g.currentCave);
     EndDemoPlayback(g, host, PlayEnd::Length);
     for (int f = 0; f < 200 && g.caveState == StateDemoEndCurtain && host.mode == ShellMode::Playing; ++f)
-      GameFrame(g, host, in);
+      WholeGameFrame(g, host, in);
   }
   (void)t;
   return caves;

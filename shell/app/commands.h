@@ -20,6 +20,8 @@ bool Creation(Session& s, const std::vector<std::string>& args);
 // Loads the tile pack for the current zoom (with the fixed fallback) and
 // sizes the screen by it. False when no pack could be loaded.
 bool LoadTileGraphics(Session& s);
+// Sizes the screen by the zoom and the shell mode, for the tile pack loaded.
+void ApplyTileLayout(Session& s);
 // The packs in use loaded from their configured paths, each falling back to
 // its fixed path under the data folder (which then becomes the configured
 // one). False when neither loads; the list in use is then left as it was

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "packs/image_pack.h"
-#include "shell/app/pack_error.h"
+#include "packs/pack_error.h"
 #include "packs/pack_tool.h"
 #include "packs/sound_pack.h"
 #include "shell/app/command_helpers.h"

@@ -8,7 +8,7 @@ namespace gravlin {
 void ChooseEditorTool(Session& s, DrawTool tool) {
   if (!InEditor(s)) return;
   ChooseTool(s.editor, tool);
-  if (s.window) s.window->MenusChanged();
+  s.window->MenusChanged();
 }
 
 bool EditorToolIs(const Session& s, DrawTool tool) { return s.editor.tools.tool == tool; }
@@ -34,6 +34,6 @@ bool TestPlayNeedsNote(const Session& s) {
   return !CaveIsPlayable(s.game.caveSet, s.game.currentCave, s.game.currentLevel);
 }
 
-bool ConfirmTestPlay(Session& s) { return !TestPlayNeedsNote(s) || !s.window || s.window->AskTestAnyway(); }
+bool ConfirmTestPlay(Session& s) { return !TestPlayNeedsNote(s) || s.window->AskTestAnyway(); }
 
 }  // namespace gravlin

@@ -3,8 +3,6 @@
 #include "caves/cave_set_file.h"
 #include "engine/engine.h"
 #include "shell/app/editor_glue.h"
-#include "shell/play_frame.h"
-#include "shell/scroll_view.h"
 
 namespace gravlin {
 
@@ -44,8 +42,6 @@ void SessionHost::EnterPlayingMode() {
   s_.window->MenusChanged();
 }
 
-void SessionHost::PrepareTestPlay() { PrepareEditorTestPlay(s_); }
-
 void SessionHost::ReturnToEditor() {
   s_.mode = ShellMode::Editor;
   ShowEditorScreen(s_);
@@ -66,15 +62,5 @@ bool SessionHost::WriteCaveSetFile() {
   if (s_.document.fileName.empty()) return false;
   return gravlin::WriteCaveSetFile(s_.document.fileName, s_.game.caveSet);
 }
-
-void SessionHost::ResetPlayView() { gravlin::ResetPlayView(s_.screen); }
-
-void SessionHost::StartWhiteFlash() { s_.screen.whiteFlash = true; }
-
-void SessionHost::ShowLifeBanner() { s_.screen.lifeBanner = LifeBannerFrames; }
-
-void SessionHost::ScrollView() { FollowDelvin(s_.screen.view, s_.screen.zoom, s_.game); }
-
-void SessionHost::DrawPlayFrame() { ShowPlayFrame(s_.surface, s_.game, s_.screen, s_.graphics); }
 
 }  // namespace gravlin

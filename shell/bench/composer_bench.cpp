@@ -1,5 +1,7 @@
 // One play frame of a busy cave at Zoom 2, against a plain copy of a buffer
-// of the same size: the frame should cost at most a few copies.
+// of the same size: the frame should cost at most a few copies. Beside it
+// the editor's frame of a tick and the one clearing of its surface that
+// each frame makes.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -8,6 +10,7 @@
 
 #include "engine/elements.h"
 #include "engine/game.h"
+#include "shell/editor_frame.h"
 #include "shell/play_frame.h"
 
 namespace gravlin {
@@ -43,7 +46,7 @@ std::unique_ptr<Game> BusyCave() {
   g->caveState = StatePlay;
   g->delvinBorn = true;
   g->magicState = 1;
-  g->delvinAnim = 41;
+  g->delvinPose = DelvinPose::WalkingRight;
   g->cave.diamondsNeeded = 50;
   g->timeLeft = 100;
   g->score = 123456;
@@ -84,6 +87,34 @@ void BM_DrawPlayFrameBusyZoom2(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrawPlayFrameBusyZoom2);
+
+void BM_EditorFrameTick(benchmark::State& state) {
+  Graphics gr;
+  gr.images.Assign(SpritePack(40, 325, false));
+  gr.fonts.Assign(SpritePack(40, 116, true));
+  auto g = std::make_unique<Game>();
+  for (int y = 0; y < FullCaveHeight; ++y)
+    for (int x = 0; x < FullCaveWidth; ++x) g->caveSet[CellIndex(x, 0, 0, y)] = (x + y) % 3 == 0 ? Dirt : BoulderStationary;
+  EditorState ev;
+  Surface s;
+  for (auto _ : state) {
+    ShowEditorFrame(s, *g, ev, gr);
+    benchmark::DoNotOptimize(s.pixels.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_EditorFrameTick);
+
+void BM_ClearEditorSurface(benchmark::State& state) {
+  Surface s;
+  for (auto _ : state) {
+    EnsureSize(s, EditorWidth, EditorHeight);
+    s.Fill(Black);
+    benchmark::DoNotOptimize(s.pixels.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ClearEditorSurface);
 
 void BM_CopyFrameBufferZoom2(benchmark::State& state) {
   const size_t pixels = static_cast<size_t>(PlayWidth(Zoom::Large) * PlayHeight(Zoom::Large));

@@ -99,7 +99,7 @@ TGravlinForm::TGravlinForm(const Folders& folders, const std::vector<std::string
 TGravlinForm::~TGravlinForm() {
   Timer_GameSpeed.stop();
   Timer_GameClock.stop();
-  s_.window = nullptr;
+  s_.window = &NoWindow();
   s_.editorPort = nullptr;
   s_.keys.SetPads(nullptr);
 }
