@@ -188,6 +188,10 @@ constexpr std::array<LanguageText, kLanguageTextCount> kTexts = {{
     {"Generator", "Item4", "Item 4"},
     {"Generator", "Generate", "Generate"},
     {"Generator", "InitialItem", "Initial item"},
+    // [Messages]: the About box's link and the words around a failure in a message box
+    {"Messages", "Guide", "Player's guide"},
+    {"Messages", "StartProblems", "Gravlin goes on without these:"},
+    {"Messages", "CannotUse", "This file cannot be used:"},
 }};
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 
 #include <cctype>
+#include <utility>
 #include <memory>
 #include <ostream>
 
@@ -46,13 +47,25 @@ bool ParseInt(const std::string& text, int lo, int hi, int& out) {
   return true;
 }
 
+// What each option of --render takes; nullptr for a word that is none.
+const char* ValueOf(const std::string& option) {
+  static const std::pair<const char*, const char*> kValues[] = {
+      {"--render", "a cave-set file"}, {"--cave", "a letter A..T"},  {"--level", "a level 1..5"},
+      {"--zoom", "1 or 2"},             {"--frames", "a frame count"}, {"--screen", "play, title, intro or editor"},
+      {"-o", "a PNG file to write"}};
+  for (const auto& [name, value] : kValues)
+    if (option == name) return value;
+  return nullptr;
+}
+
 // Returns an error message, empty when the arguments are good.
 std::string Parse(const std::vector<std::string>& args, Options& o) {
   bool sawRender = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    const bool hasValue = i + 1 < args.size();
-    if (!hasValue) return a + " needs a value";
+    const char* wants = ValueOf(a);
+    if (!wants) return "unexpected argument " + a;
+    if (i + 1 >= args.size()) return a + " needs " + wants;
     const std::string& v = args[++i];
     if (a == "--render" && !sawRender) {
       sawRender = true;
@@ -79,10 +92,10 @@ std::string Parse(const std::vector<std::string>& args, Options& o) {
     } else if (a == "-o") {
       o.output = v;
     } else {
-      return "unknown or repeated argument \"" + a + "\"";
+      return a + " is given twice";
     }
   }
-  if (!sawRender) return "--render needs a cave set";
+  if (!sawRender) return "--render needs a cave-set file";
   if (o.cave < 0) return "--cave is missing";
   if (o.level < 0) return "--level is missing";
   if (o.output.empty()) return "-o is missing";
@@ -152,14 +165,8 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
 
   auto game = std::make_unique<Game>();
   Game& g = *game;
-  switch (LoadCaveSet(o.set, g.caveSet)) {
-    case LoadResult::Loaded: break;
-    case LoadResult::Rejected:
-      return ReportFailure(err, "gravlin", "cannot render " + o.set,
-                           "not a cave set (it must be 96000 to 96127 bytes and readable)");
-    case LoadResult::ReadError:
-      return ReportFailure(err, "gravlin", "cannot render " + o.set, "it could not be read");
-  }
+  if (const LoadResult loaded = LoadCaveSet(o.set, g.caveSet); loaded != LoadResult::Loaded)
+    return ReportFailure(err, "gravlin", LoadFailureText(o.set, loaded));
   g.caveSetPresent = true;
   LoadHighScores(g.caveSet, g.highScores);
 
@@ -191,9 +198,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
       break;
   }
 
-  if (!WritePng(o.output, s)) {
-    return ReportFailure(err, "gravlin", "cannot write " + o.output, "it could not be written");
-  }
+  if (std::string why; !WritePng(o.output, s, &why)) return ReportFailure(err, "gravlin", why);
   out << o.output << ": " << s.width << " x " << s.height << "\n";
   return 0;
 }

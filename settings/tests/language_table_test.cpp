@@ -18,7 +18,7 @@ TEST(LanguageTable, SectionsComeInReaderOrderWithTheirSizes) {
   }
   const std::vector<std::pair<std::string, int>> expected = {
       {"Menu", 24}, {"Editor", 45},   {"Speed", 3},     {"Settings", 10},
-      {"Items", 55}, {"Advanced", 24}, {"Generator", 11}};
+      {"Items", 55}, {"Advanced", 24}, {"Generator", 11}, {"Messages", 3}};
   EXPECT_EQ(runs, expected);
 }
 

@@ -146,8 +146,8 @@ TEST_F(ReplayCommandTest, ErrorsGiveTheirStatusAndAClearMessage) {
     std::string message;
   } cases[] = {
       {{"--replay", good, "--cave", "B"}, 1, "cave B"},
-      {{"--replay", (dir_ / "short.gvc").string()}, 1, "not a cave set"},
-      {{"--replay", (dir_ / "none.gvc").string()}, 1, "not a cave set"},
+      {{"--replay", (dir_ / "short.gvc").string()}, 1, "not a cave set: 14 bytes"},
+      {{"--replay", (dir_ / "none.gvc").string()}, 1, "none.gvc: No such file or directory"},
       {{"--replay", good, "--cave", "U"}, 2, "A..T"},
       {{"--replay", good, "--bogus"}, 2, "--bogus"},
       {{"--replay"}, 2, "bad command line"},

@@ -184,6 +184,9 @@ constexpr Translation kFrench[] = {
     {"Generator", "Item4", "Élément 4"},
     {"Generator", "Generate", "Générer"},
     {"Generator", "InitialItem", "Élément de base"},
+    {"Messages", "Guide", "Guide du joueur"},
+    {"Messages", "StartProblems", "Gravlin continue sans ceci :"},
+    {"Messages", "CannotUse", "Ce fichier est inutilisable :"},
 };
 
 }  // namespace

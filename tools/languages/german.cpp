@@ -184,6 +184,9 @@ constexpr Translation kGerman[] = {
     {"Generator", "Item4", "Element 4"},
     {"Generator", "Generate", "Erzeugen"},
     {"Generator", "InitialItem", "Grundelement"},
+    {"Messages", "Guide", "Anleitung für Spieler"},
+    {"Messages", "StartProblems", "Gravlin macht ohne diese weiter:"},
+    {"Messages", "CannotUse", "Diese Datei ist nicht nutzbar:"},
 };
 
 }  // namespace

@@ -184,6 +184,9 @@ constexpr Translation kSpanish[] = {
     {"Generator", "Item4", "Elemento 4"},
     {"Generator", "Generate", "Generar"},
     {"Generator", "InitialItem", "Elemento inicial"},
+    {"Messages", "Guide", "Guía del jugador"},
+    {"Messages", "StartProblems", "Gravlin sigue sin esto:"},
+    {"Messages", "CannotUse", "Este archivo no se puede usar:"},
 };
 
 }  // namespace

@@ -255,7 +255,10 @@ TEST(CustomGameTest, RejectedChoiceSaysWhyOnceAndTheFallbackIsInUse) {
       case Language: ChooseLanguage(f.s, port); break;
     }
     ASSERT_EQ(port.errors.size(), 1u);
-    EXPECT_EQ(port.errors[0].rfind("Settings: Cannot use " + path, 0), 0u) << port.errors[0];
+    EXPECT_EQ(port.errors[0].rfind("Settings: This file cannot be used:\n", 0), 0u) << port.errors[0];
+    EXPECT_NE(port.errors[0].find(path), std::string::npos) << port.errors[0];
+    // Named once, not again by the reader's reason.
+    EXPECT_EQ(port.errors[0].find(path), port.errors[0].rfind(path)) << port.errors[0];
     EXPECT_NE(port.errors[0].find(c.reason), std::string::npos) << port.errors[0];
     switch (c.kind) {
       case Tiles32:

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -16,6 +20,7 @@
 
 #include "engine/engine.h"
 #include "shell/app/commands.h"
+#include "shell/ui/help_form.h"
 #include "shell/ui/tests/window_fixture.h"
 #include "tools/window/window_start.h"
 
@@ -94,7 +99,7 @@ TEST(SpeedDialogTest, KeysHeldWhenADialogOpensAreReleased) {
   EXPECT_FALSE(f.s().keys.Read().left);
 }
 
-TEST(AboutBoxTest, ShowsTheVersionAndTheReadmeLinkCentredOnTheMainWindow) {
+TEST(AboutBoxTest, ShowsTheVersionAndTheGuideLinkCentredOnTheMainWindow) {
   WindowFixture f;
   ASSERT_TRUE(f.Start());
   bool seen = false;
@@ -103,13 +108,38 @@ TEST(AboutBoxTest, ShowsTheVersionAndTheReadmeLinkCentredOnTheMainWindow) {
     EXPECT_EQ(w->windowTitle(), "Info");
     EXPECT_EQ(f.help->BAboutClose->text(), "Close");
     EXPECT_TRUE(f.help->findChild<QLabel*>("ProgramName")->text().contains("GRAVLIN 2.1"));
-    EXPECT_TRUE(f.help->ASLink1->text().contains("README.md"));
+    EXPECT_TRUE(f.help->ASLink1->text().contains("guide/English.html")) << f.help->ASLink1->text().toStdString();
+    EXPECT_TRUE(f.help->ASLink1->text().contains(">Player's guide</a>")) << f.help->ASLink1->text().toStdString();
+    EXPECT_EQ(f.help->ASLink1->accessibleName(), "Player's guide");
     const QPoint c = w->frameGeometry().center(), m = f.form->frameGeometry().center();
     EXPECT_LE((c - m).manhattanLength(), 4);
     f.help->BAboutClose->click();
   });
   f.form->Action(MenuId::Info)->trigger();
   EXPECT_TRUE(seen);
+}
+
+TEST(AboutBoxTest, TheGuideIsThePlayersLanguageElseEnglish) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString data = folder.path() + "/";
+  QDir().mkpath(data + "guide");
+  for (const char* name : {"English.html", "German.html"}) {
+    QFile file(data + "guide/" + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  struct Case {
+    const char* languageFile;
+    const char* guide;
+  } const cases[] = {
+      {"/x/languages/German.ini", "German.html"},
+      {"/x/languages/Klingon.ini", "English.html"},  // no guide in that language
+      {"", "English.html"},                          // the built-in texts
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(GuideLink(data.toStdString(), c.languageFile),
+              QUrl::fromLocalFile(data + "guide/" + c.guide).toString())
+        << c.languageFile;
 }
 
 TEST(NameEntryTest, GameOverWithAQualifyingScoreStoresTheNameAndWritesTheSet) {
