@@ -14,14 +14,14 @@ void ClockTick(Game& g, Host& host) {
     if (g.timeLeft < 11) host.PlaySound(SoundClockSecond);
   }
 
-  if (g.cave.magicTime > 0 && g.magicState == 1) {
+  if (g.cave.magicTime > 0 && g.magicState == MagicRunning) {
     if (--g.cave.magicTime == 0) {
       DemoSlot slot{&g.caveSet, g.currentCave};
       if (g.demo.playing) {
-        if (slot.MagicExpiry() == 0) g.magicState = 2;
+        if (slot.MagicExpiry() == 0) g.magicState = MagicExpired;
       } else {
         if (g.demo.recording) slot.SetMagicExpiry(static_cast<uint16_t>(g.demo.scanCount));
-        g.magicState = 2;
+        g.magicState = MagicExpired;
       }
     }
   }

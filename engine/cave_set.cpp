@@ -90,8 +90,8 @@ bool CaveIsPlayable(const CaveSet& set, int cave, int level) {
     }
   if (!inBox) return false;
   if (exit) return true;
-  for (int col = 14; col <= 22; ++col) {
-    const uint8_t t = Param(set, cave, level, col, 23);
+  for (int k = EnclosedAmoeba; k < AcidEats; ++k) {
+    const uint8_t t = Param(set, cave, level, TransformColumn(k));
     if (t == 13 || t == 14) return true;
   }
   return false;

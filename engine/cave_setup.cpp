@@ -44,7 +44,7 @@ void SetUpCave(Game& g, Host& host) {
   if (host.InTestMode()) {
     g.score = 0;
     g.lives = 1;
-    g.nextBonusLife = 500;
+    g.nextBonusLife = BonusLifeStep;
   }
 
   host.EnterPlayingMode();
@@ -78,7 +78,7 @@ void SetUpCave(Game& g, Host& host) {
   g.faceRight = g.blinkFlag = g.tapFlag = g.moved = false;
   g.delvinPose = DelvinPose::Standing;
   g.curtainCount = 80;
-  g.magicState = 0;
+  g.magicState = MagicDormant;
   g.diamondsCollected = 0;
   g.amoebaCount = g.amoebaCountPrev = 0;
   g.amoebaRoom = g.amoebaActive = g.amoebaEnclosed = g.amoebaFastDone = false;

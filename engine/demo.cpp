@@ -185,7 +185,7 @@ void PlaybackScan(Game& g, Host& host) {
     g.amoebaFastDone = true;
     g.amoebaProbability = g.cave.amoebaFast;
   }
-  if (d.scanCount == static_cast<int>(slot.MagicExpiry()) && !d.noExpiry) g.magicState = 2;
+  if (d.scanCount == static_cast<int>(slot.MagicExpiry()) && !d.noExpiry) g.magicState = MagicExpired;
 
   if (d.run == 0 && d.pos < kLastInput) {
     ++d.pos;

@@ -29,6 +29,17 @@ enum CaveStateValue : uint8_t {
   StateDemoEndCurtain = 8,
 };
 
+// The magic wall's life in a cave: dormant until something falls onto it,
+// running while its time lasts, then expired until the cave ends.
+enum MagicWallState : uint8_t {
+  MagicDormant = 0,
+  MagicRunning = 1,
+  MagicExpired = 2,
+};
+
+// Points between two bonus lives; the first comes at this score.
+inline constexpr int32_t BonusLifeStep = 500;
+
 // Parameters of the cave and level being played, loaded at set-up.
 struct CaveVars {
   uint8_t caveTime = 0;
@@ -100,7 +111,7 @@ struct Game {
   int32_t score = 0;
   int32_t highScore = 0;
   uint8_t lives = 0;
-  int32_t nextBonusLife = 500;
+  int32_t nextBonusLife = BonusLifeStep;
   uint16_t diamondsCollected = 0;
   uint8_t timeLeft = 0;
   int currentCave = 0;
@@ -123,7 +134,7 @@ struct Game {
   bool amoebaActive = false, amoebaEnclosed = false, amoebaFastDone = false;
   uint8_t amoebaProbability = 0;
   uint8_t amoebaDirection = 0;
-  uint8_t magicState = 0;
+  uint8_t magicState = MagicDormant;  // MagicWallState
   bool amoebaSoundOn = false, magicSoundOn = false;
 
   FrameSounds sounds;

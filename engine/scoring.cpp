@@ -6,7 +6,7 @@ namespace gravlin {
 
 void flow::BonusLifeRule(Game& g, Host& host, bool banner) {
   if (g.score < g.nextBonusLife) return;
-  g.nextBonusLife += 500;
+  g.nextBonusLife += BonusLifeStep;
   if (g.lives < 9) {
     ++g.lives;
     host.PlaySound(SoundBonusLife);

@@ -1,6 +1,6 @@
 #include "shell/title_frame.h"
 
-#include "engine/elements.h"
+#include "shell/element_pictures.h"
 #include "shell/play_frame.h"
 #include "shell/status_line.h"
 #include "shell/text.h"
@@ -30,33 +30,6 @@ void StepIntroScroll(ScreenState& st) {
   if (st.titleScroll >= st.tileSize || st.titleScroll > 50) st.titleScroll = 0;
 }
 
-// The picture a cell of the preview shows, -1 for none.
-int PreviewPicture(const TilePictures& tp, uint8_t code, uint8_t variant) {
-  switch (code) {
-    case Dirt: return tp.Dirt(variant);
-    case Wall: case MagicWall: case HorizExpWall: case VertExpWall: case BothDirExpWall:
-    case WallFalling: case WallFallingFalling:
-      return tp.Wall();
-    case ExitClosed: return img::Exit + 4 + tp.d.exit;
-    case SteelWall: case InBox: return tp.Steel();
-    case FireflyLeft: case FireflyUp: case FireflyRight: case FireflyDown:
-    case AltButterflyDown: case AltButterflyLeft: case AltButterflyUp: case AltButterflyRight:
-      return tp.Firefly();
-    case ButterflyDown: case ButterflyLeft: case ButterflyUp: case ButterflyRight:
-    case AltFireflyLeft: case AltFireflyUp: case AltFireflyRight: case AltFireflyDown:
-      return tp.Butterfly();
-    case DiamondStationary: case DiamondFalling: case DiamondGlued: return tp.Diamond();
-    case Amoeba: return img::Amoeba + tp.anim;
-    case Slime: return tp.SlimeAnim();
-    case Acid: return img::Acid + tp.anim;
-    case BoulderStationary: case BoulderFalling: case BoulderGlued: return tp.Boulder(variant);
-    case Clock: return img::Clock;
-    case BombSolid: case BombFalling: case BombGlued: return img::SolidBomb;
-    case Bomb: return img::Bomb;
-    default: return -1;
-  }
-}
-
 void DrawPreview(Surface& s, const Game& g, const ScreenState& st, const Graphics& gr) {
   const int cave = g.currentCave, level = g.currentLevel;
   const bool known = cave >= 0 && cave < CaveCount && level >= 0 && level < LevelCount;
@@ -66,7 +39,7 @@ void DrawPreview(Surface& s, const Game& g, const ScreenState& st, const Graphic
   for (int i = 0; known && i < ViewRows; ++i)
     for (int j = 0; j < ViewColumns; ++j) {
       const uint8_t code = g.caveSet[CellIndex(10 + j, cave, level, 5 + i)];
-      const int pic = PreviewPicture(tp, code, g.variant[static_cast<size_t>(i * FullCaveWidth + j)]);
+      const int pic = PictureOf(PicturesOf(code).title, tp, g.variant[static_cast<size_t>(i * FullCaveWidth + j)]);
       if (pic >= 0) Blit(s, gr.images, pic, j * t, i * t + StatusBarHeight);
     }
 

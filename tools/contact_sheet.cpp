@@ -70,9 +70,9 @@ Picture ContactSheet(const ImageList& pictures, int scale, int maxWidth) {
     const Place at = places[i];
     for (int py = 0; py < p.height * scale; ++py) {
       for (int px = 0; px < p.width * scale; ++px) {
-        uint32_t c = p.pixels[static_cast<size_t>(py / scale) * p.width + px / scale];
+        uint32_t c = p.pixels[p.Index(px / scale, py / scale)];
         if (c == kKey) c = ((px / 4 + py / 4) % 2) ? 0x303034 : 0x404048;
-        sheet.pixels[static_cast<size_t>(at.y + py) * sheet.width + at.x + px] = c;
+        sheet.pixels[sheet.Index(at.x + px, at.y + py)] = c;
       }
     }
     DrawPlainText(sheet, at.x, at.y + p.height * scale + 2, std::to_string(i), 1, 0xE0E0A0);
@@ -94,7 +94,7 @@ bool EncodePng(const std::string& path, const Picture& picture, bool alpha) {
   for (int y = 0; y < picture.height; ++y) {
     raw.push_back(0);
     for (int x = 0; x < picture.width; ++x) {
-      const uint32_t c = picture.pixels[static_cast<size_t>(y) * picture.width + x];
+      const uint32_t c = picture.pixels[picture.Index(x, y)];
       raw.insert(raw.end(), {static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c)});
       if (alpha) raw.push_back(c == kKey ? 0 : 0xFF);
     }

@@ -88,7 +88,7 @@ void StepGraphicsSet(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
   value = value >= GraphicsChoiceMax[static_cast<size_t>(choice)] ? 0 : static_cast<uint8_t>(value + 1);
   doc.MarkModified();
   // Written at once, so that the change is one step of history of its own.
-  doc.Change([&](CaveSet& set) { Param(set, doc.cave, doc.level, PGraphicsSet + choice, 22) = value; });
+  doc.Change([&](CaveSet& set) { Param(set, doc.cave, doc.level, GraphicsColumn(choice)) = value; });
 }
 
 bool UndoEdit(EditorState& ed, CaveSetDocument& doc) {

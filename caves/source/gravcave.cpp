@@ -181,7 +181,7 @@ int Play(const std::string& dir, int cave, const PlayOptions& o) {
   if (!ReadFolder(dir, src)) return 1;
   auto set = std::make_unique<CaveSet>();
   CompileCaveSet(src, *set);
-  const DemoSource& demo = src.caves[cave].demo;
+  const DemoSource& demo = src.caves[static_cast<size_t>(cave)].demo;
   const int level = o.level >= 0 ? o.level : (demo.present ? demo.level : 0);
   const std::vector<uint8_t> moves = o.hasMoves ? o.moves : demo.moves;
   HeadlessPlay play(*set, cave, level);

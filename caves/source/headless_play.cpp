@@ -43,7 +43,7 @@ HeadlessPlay::HeadlessPlay(const CaveSet& set, int cave, int level)
   g.caveSet = set;
   g.caveSetPresent = true;
   g.lives = 3;
-  g.nextBonusLife = 500;
+  g.nextBonusLife = BonusLifeStep;
   g.currentCave = cave;
   g.currentLevel = level;
   StartDemoRecording(g, *host_);

@@ -10,7 +10,7 @@ namespace gravlin::test {
 namespace {
 
 TEST_F(ImportTest, ShortFilesStopWithTheReadError) {
-  for (size_t size : {0, 1, 3, 4, 300, 35287}) {
+  for (size_t size : {0u, 1u, 3u, 4u, 300u, 35287u}) {
     SCOPED_TRACE(size);
     log.lines.clear();
     std::vector<uint8_t> bytes(size, 0x20);

@@ -28,7 +28,7 @@ class DamagedImageTest : public EngineTest {
   // Counts the frames in which a demo was playing.
   void PlayAround(std::mt19937& rnd, int frames) {
     for (int f = 0; f < frames; ++f) {
-      const unsigned k = rnd();
+      const auto k = static_cast<unsigned>(rnd());
       keys.keys = Keys(k & 1, k & 2, k & 4, k & 8, k & 16);
       if (f % 89 == 0) ClockTick(g, host);
       if (k % 997 == 0) RestartRequest(g, host);
@@ -89,7 +89,7 @@ TEST_F(DamagedImageTest, EveryCellRandomInAnArena) {
     // Beyond an intermission's 240 cells nothing may be written.
     for (size_t p = static_cast<size_t>(g.cellCount()); p < GridCells; ++p) g.grid[p] = 201;
     for (int s = 0; s < 60; ++s) {
-      const unsigned k = rnd();
+      const auto k = static_cast<unsigned>(rnd());
       keys.keys = Keys(k & 1, k & 2, k & 4, k & 8, k & 16);
       Step();
     }

@@ -188,7 +188,7 @@ TEST_F(DemoTest, RecordingExampleAndItsPlayback) {
   ASSERT_EQ(play.scans, 44);
   ASSERT_EQ(play.demoEnds.size(), 1u);
   EXPECT_EQ(play.demoEnds[0], PlayEnd::Length);
-  for (int scan = 1; scan <= 44; ++scan) EXPECT_EQ(play.inputs[scan - 1].right, scan >= 14 ? 1 : 0) << scan;
+  for (int scan = 1; scan <= 44; ++scan) EXPECT_EQ(play.inputs[static_cast<size_t>(scan - 1)].right, scan >= 14 ? 1 : 0) << scan;
   EXPECT_EQ(g.caveState, StateDemoEndCurtain);
   EXPECT_FALSE(g.demo.playing);
 }

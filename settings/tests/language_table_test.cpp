@@ -53,10 +53,11 @@ TEST(LanguageTable, ItemsFollowTheElementChoiceOrder) {
   const int first = FindLanguageTextIndex("Items", "SteelWall");
   ASSERT_GE(first, 0);
   const auto& t = LanguageTexts();
-  EXPECT_EQ(t[first + 10].key, "Delvin");
-  EXPECT_EQ(t[first + 36].key, "BombIgnited");
-  EXPECT_EQ(t[first + 50].key, "SolidBombExpl");
-  EXPECT_EQ(t[first + 54].defaultText, "Boulders & Bombs");
+  const auto at = [&](int k) -> const auto& { return t[static_cast<size_t>(first + k)]; };
+  EXPECT_EQ(at(10).key, "Delvin");
+  EXPECT_EQ(at(36).key, "BombIgnited");
+  EXPECT_EQ(at(50).key, "SolidBombExpl");
+  EXPECT_EQ(at(54).defaultText, "Boulders & Bombs");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -45,7 +46,7 @@ std::unique_ptr<Game> BusyCave() {
   g->gridHeight = 22;
   g->caveState = StatePlay;
   g->delvinBorn = true;
-  g->magicState = 1;
+  g->magicState = MagicRunning;
   g->delvinPose = DelvinPose::WalkingRight;
   g->cave.diamondsNeeded = 50;
   g->timeLeft = 100;
@@ -58,7 +59,7 @@ std::unique_ptr<Game> BusyCave() {
                      {DiamondFalling, 13}, {Explosion2, 0}, {Wall, 0}, {Space, 2}, {BoulderFalling, 9},
                      {Acid, 4}, {DiamondStationary, 0}, {BombFalling, 17}, {Slime, 0}, {Cover, 0}};
   for (int p = 0; p < GridCells; ++p) {
-    const Mix& m = mix[(p * 7 + p / 40) % (sizeof mix / sizeof mix[0])];
+    const Mix& m = mix[static_cast<size_t>(p * 7 + p / 40) % std::size(mix)];
     g->grid[static_cast<size_t>(p)] = m.code;
     g->moveHint[static_cast<size_t>(p)] = m.hint;
     g->variant[static_cast<size_t>(p)] = static_cast<uint8_t>(p & 3);

@@ -102,14 +102,14 @@ TEST_F(GeneratedData, TilePacksHoldEveryPictureAtItsSize) {
     }
     // Ground tiles fill their cell; sprites let the cell beneath show.
     auto keyed = [](const Picture& p) { return std::count(p.pixels.begin(), p.pixels.end(), 0xFF00FFu); };
-    for (int i : {97, 132, 133, 136, 153, 184}) EXPECT_EQ(keyed(list[i]), 0) << i;
-    for (int i : {0, 8, 81, 185, 217, 281, 321}) EXPECT_GT(keyed(list[i]), 0) << i;
+    for (size_t i : {97u, 132u, 133u, 136u, 153u, 184u}) EXPECT_EQ(keyed(list[i]), 0) << i;
+    for (size_t i : {0u, 8u, 81u, 185u, 217u, 281u, 321u}) EXPECT_GT(keyed(list[i]), 0) << i;
     // The title and high-score pictures leave the cave preview visible.
     EXPECT_GT(keyed(list[323]), static_cast<long>(w * h / 2));
     EXPECT_GT(keyed(list[324]), 0);
     // Animations move: the eight steps of an animated row all differ.
-    for (int base : {49, 57, 65, 137, 185, 217, 281}) {
-      for (int f = 1; f < 8; ++f) EXPECT_NE(list[base + f].pixels, list[base + f - 1].pixels) << base + f;
+    for (size_t base : {49u, 57u, 65u, 137u, 185u, 217u, 281u}) {
+      for (size_t f = 1; f < 8; ++f) EXPECT_NE(list[base + f].pixels, list[base + f - 1].pixels) << base + f;
     }
   }
 }
@@ -118,7 +118,7 @@ TEST_F(GeneratedData, FontPackFollowsTheGlyphLayout) {
   ImageList list;
   ASSERT_TRUE(LoadImageList(Path("data/Gravlin/Fonts.gvg"), list));
   ASSERT_EQ(list.size(), 116u);
-  for (int i = 0; i < 70; ++i) {
+  for (size_t i = 0; i < 70; ++i) {
     EXPECT_EQ(list[i].width, 16) << i;  // the width DrawText advances by
     EXPECT_EQ(list[i].height, 24) << i;
   }
@@ -128,7 +128,7 @@ TEST_F(GeneratedData, FontPackFollowsTheGlyphLayout) {
   EXPECT_EQ(list[71].width, 640);
   EXPECT_EQ(list[72].width, 800);
   EXPECT_EQ(list[71].height, 24);
-  for (int i = 83; i <= 115; ++i) EXPECT_LE(list[i].height, 22) << i;
+  for (size_t i = 83; i <= 115; ++i) EXPECT_LE(list[i].height, 22) << i;
 }
 
 TEST_F(GeneratedData, SoundsArePcmAndTheLoopsJoinSmoothly) {

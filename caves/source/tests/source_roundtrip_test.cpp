@@ -23,7 +23,7 @@ std::unique_ptr<CaveSet> ThroughText(const CaveSet& set) {
   std::vector<SourceError> errors;
   EXPECT_TRUE(ParseSetSource(FormatSetSource(src), "set.txt", back, errors));
   for (int c = 0; c < CaveCount; ++c)
-    EXPECT_TRUE(ParseCaveSource(FormatCaveSource(c, src.caves[c]), CaveFileName(c), c, back.caves[c], errors));
+    EXPECT_TRUE(ParseCaveSource(FormatCaveSource(c, src.caves[static_cast<size_t>(c)]), CaveFileName(c), c, back.caves[static_cast<size_t>(c)], errors));
   for (const auto& e : errors) ADD_FAILURE() << e.Text();
   auto out = std::make_unique<CaveSet>();
   CompileCaveSet(back, *out);

@@ -165,8 +165,8 @@ TEST_F(GeneratorDialogTest, ShowsTheSlotsSettingsAndGeneratesWithTheArrowsValues
 
 TEST_F(GeneratorDialogTest, CloseStoresChangedSettingsAsOneStepAndTheCloseBoxStoresNothing) {
   TGeneratorForm form(language, &main);
-  Param(set, 3, 2, 13, 22) = 255;  // probability of item 1 at the top
-  Param(set, 3, 2, 19, 22) = 50;   // item 2 outside the list
+  Param(set, 3, 2, GeneratorColumn(1)) = 255;  // probability of item 1 at the top
+  Param(set, 3, 2, GeneratorColumn(7)) = 50;   // item 2 outside the list
   const CaveSet before = set;
 
   // Changed, then the close box: nothing is stored.
@@ -200,8 +200,8 @@ TEST_F(GeneratorDialogTest, CloseStoresChangedSettingsAsOneStepAndTheCloseBoxSto
   EXPECT_EQ(Steps()[0], before);
   EXPECT_TRUE(doc.Modified());
   CaveSet expected = before;
-  Param(expected, 3, 2, 16, 22) = 18;
-  Param(expected, 3, 2, 21, 22) = 20;
+  Param(expected, 3, 2, GeneratorColumn(4)) = 18;
+  Param(expected, 3, 2, GeneratorColumn(9)) = 20;
   EXPECT_EQ(set, expected);  // the grid, item 2 and other slots as they were
 }
 
@@ -276,11 +276,11 @@ TEST_F(AdvancedDialogTest, ShowsTheSlotsValuesAndCloseStoresTheArrowsValues) {
   EXPECT_EQ(Steps()[0], before);
   EXPECT_TRUE(doc.Modified());
   CaveSet expected = before;
-  Param(expected, 0, 0, 11, 23) = 0;   // extra time -100
-  Param(expected, 0, 0, 11, 22) = 8;   // pushing
-  Param(expected, 0, 0, 10, 22) = 22;  // InBox
-  Param(expected, 0, 0, 12, 23) = 255;
-  Param(expected, 0, 0, 23, 23) = 2;
+  Param(expected, 0, 0, PExtraTime) = 0;                 // extra time -100
+  Param(expected, 0, 0, PPushing) = 8;                   // pushing
+  Param(expected, 0, 0, PInBox) = 22;                    // InBox
+  Param(expected, 0, 0, PMagicStopsAmoeba) = 255;
+  Param(expected, 0, 0, TransformColumn(AcidEats)) = 2;
   EXPECT_EQ(set, expected);  // cave A level 2 and all else as they were
 
   // And up to +100, stored as 200.
@@ -297,7 +297,7 @@ TEST_F(AdvancedDialogTest, ShowsTheSlotsValuesAndCloseStoresTheArrowsValues) {
 
 TEST_F(AdvancedDialogTest, AnIntermissionShowsItsSwitchDisabledAndCloseKeepsIt) {
   TAdvancedOptionsForm form(language, &main);
-  Param(set, 17, 3, 13, 23) = 255;
+  Param(set, 17, 3, PBigIntermission) = 255;
   const CaveSet before = set;
   EXPECT_FALSE(RunDialog<TAdvancedOptionsForm>(form, &main, language, Context(17, 3), [&](TAdvancedOptionsForm& f) {
     EXPECT_FALSE(f.CheckBox_Intermission->isEnabled());
@@ -318,10 +318,10 @@ TEST_F(AdvancedDialogTest, AnIntermissionShowsItsSwitchDisabledAndCloseKeepsIt) 
 
 TEST_F(AdvancedDialogTest, ResetFillsTheControlsOnlyAndTheCloseBoxStoresNothing) {
   TAdvancedOptionsForm form(language, &main);
-  Param(set, 2, 1, 6, 22) = 9;
-  Param(set, 2, 1, 11, 23) = 150;
-  Param(set, 2, 1, 12, 23) = 255;
-  Param(set, 2, 1, 24, 23) = 3;
+  Param(set, 2, 1, PAmoebaMax) = 9;
+  Param(set, 2, 1, PExtraTime) = 150;
+  Param(set, 2, 1, PMagicStopsAmoeba) = 255;
+  Param(set, 2, 1, PSlimePenetrated) = 3;
   const CaveSet before = set;
   EXPECT_FALSE(RunDialog<TAdvancedOptionsForm>(form, &main, language, Context(2, 1), [&](TAdvancedOptionsForm& f) {
     EXPECT_EQ(f.Edit[0]->text(), "9");
@@ -347,12 +347,12 @@ TEST_F(AdvancedDialogTest, ResetFillsTheControlsOnlyAndTheCloseBoxStoresNothing)
 
 TEST_F(AdvancedDialogTest, OutOfRangeBytesShowAsTheyAreAndSurviveClose) {
   TAdvancedOptionsForm form(language, &main);
-  Param(set, 5, 0, 6, 22) = 0;     // AmoebaMax below 1
-  Param(set, 5, 0, 10, 22) = 99;   // InBox above 40
-  Param(set, 5, 0, 11, 23) = 230;  // extra time above +100
-  Param(set, 5, 0, 14, 23) = 60;   // enclosed amoeba beyond the list
-  Param(set, 5, 0, 24, 23) = 4;    // slime beyond its four
-  Param(set, 5, 0, 12, 23) = 7;    // a switch that is on
+  Param(set, 5, 0, PAmoebaMax) = 0;                        // AmoebaMax below 1
+  Param(set, 5, 0, PInBox) = 99;                           // InBox above 40
+  Param(set, 5, 0, PExtraTime) = 230;                      // extra time above +100
+  Param(set, 5, 0, TransformColumn(EnclosedAmoeba)) = 60;  // enclosed amoeba beyond the list
+  Param(set, 5, 0, PSlimePenetrated) = 4;                  // slime beyond its four
+  Param(set, 5, 0, PMagicStopsAmoeba) = 7;                 // a switch that is on
   const CaveSet before = set;
   doc.MarkSaved();
   EXPECT_FALSE(RunDialog<TAdvancedOptionsForm>(form, &main, language, Context(5, 0), [&](TAdvancedOptionsForm& f) {
@@ -376,8 +376,8 @@ TEST_F(AdvancedDialogTest, OutOfRangeBytesShowAsTheyAreAndSurviveClose) {
     QTest::mouseClick(f.BAdvancedClose, Qt::LeftButton);
   }));
   CaveSet expected = before;
-  Param(expected, 5, 0, 6, 22) = 1;
-  Param(expected, 5, 0, 12, 23) = 0;
+  Param(expected, 5, 0, PAmoebaMax) = 1;
+  Param(expected, 5, 0, PMagicStopsAmoeba) = 0;
   EXPECT_EQ(set, expected);
 }
 

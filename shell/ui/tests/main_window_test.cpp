@@ -427,7 +427,7 @@ TEST_F(ErrorEventTest, APackThatFailsAtRunTimeIsShownAndTheProgramGoesOn) {
   });
   f.s().config.graph40 = "Broken40.gvp";
   std::filesystem::remove(LocateFile(DefaultGraph40Path(f.s().folders.data)));
-  const size_t tiles = f.s().graphics.images.size();
+  const auto tiles = f.s().graphics.images.size();
   f.Key(Qt::Key_E);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, 5000));
   EXPECT_TRUE(shown.contains("Broken40.gvp")) << shown.toStdString();
