@@ -16,11 +16,13 @@ void ClockTick(Game& g, Host& host) {
 
   if (g.cave.magicTime > 0 && g.magicState == MagicRunning) {
     if (--g.cave.magicTime == 0) {
-      DemoSlot slot{&g.caveSet, g.currentCave};
       if (g.demo.playing) {
-        if (slot.MagicExpiry() == 0) g.magicState = MagicExpired;
+        if (g.demo.slot.magicExpiry == 0) g.magicState = MagicExpired;
       } else {
-        if (g.demo.recording) slot.SetMagicExpiry(static_cast<uint16_t>(g.demo.scanCount));
+        if (g.demo.recording) {
+          g.demo.slot.magicExpiry = static_cast<uint16_t>(g.demo.scanCount);
+          g.store->StoreDemo(g.currentCave, g.demo.slot);
+        }
         g.magicState = MagicExpired;
       }
     }
@@ -31,7 +33,8 @@ void ClockTick(Game& g, Host& host) {
   } else if (g.cave.amoebaTime == 0 && !g.amoebaFastDone) {
     if (g.demo.recording) {
       g.amoebaProbability = g.cave.amoebaFast;
-      DemoSlot{&g.caveSet, g.currentCave}.SetAmoebaSwitch(static_cast<uint16_t>(g.demo.scanCount));
+      g.demo.slot.amoebaSwitch = static_cast<uint16_t>(g.demo.scanCount);
+      g.store->StoreDemo(g.currentCave, g.demo.slot);
       g.amoebaFastDone = true;
     } else if (!g.demo.playing) {
       g.amoebaProbability = g.cave.amoebaFast;

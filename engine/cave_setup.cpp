@@ -9,7 +9,7 @@ namespace gravlin {
 namespace {
 
 void LoadCaveVars(Game& g) {
-  const CaveSet& s = g.caveSet;
+  const CaveSet& s = g.Set();
   const int c = g.currentCave, l = g.currentLevel;
   CaveVars& v = g.cave;
   v.caveTime = Param(s, c, l, PCaveTime);
@@ -54,7 +54,7 @@ void SetUpCave(Game& g, Host& host) {
     for (int x = 0; x < g.gridWidth; ++x) {
       const auto p = static_cast<size_t>(y * g.gridWidth + x);
       g.variant[p] = static_cast<uint8_t>(g.rng.Draw(4));
-      g.startGrid[p] = g.caveSet[CellIndex(x, g.currentCave, g.currentLevel, y)];
+      g.startGrid[p] = g.Set()[CellIndex(x, g.currentCave, g.currentLevel, y)];
       if (g.startGrid[p] == InBox) {
         g.delvinX = static_cast<uint8_t>(x);
         g.delvinY = static_cast<uint8_t>(y);
@@ -62,7 +62,7 @@ void SetUpCave(Game& g, Host& host) {
     }
 
   LoadCaveVars(g);
-  g.highScore = ReadSetRecordScore(g.caveSet, RHighScore);
+  g.highScore = ReadSetRecordScore(g.Set(), RHighScore);
 
   g.moveHint.fill(0);
   // The screen's scroll stops and a flash, even one raised before, ends.
@@ -93,10 +93,7 @@ void SetUpCave(Game& g, Host& host) {
   g.dummyHit = false;
 
   if (host.CaveSetHasFile() && !host.InTestMode() && !g.InDemo()) {
-    SetRecordByte(g.caveSet, RContinueCave) = static_cast<uint8_t>(g.currentCave);
-    SetRecordByte(g.caveSet, RContinueLevel) = static_cast<uint8_t>(g.currentLevel);
-    SetRecordByte(g.caveSet, RContinueLives) = g.lives;
-    WriteSetRecordScore(g.caveSet, RContinueScore, g.score);
+    g.store->StoreContinuePoint({static_cast<uint8_t>(g.currentCave), static_cast<uint8_t>(g.currentLevel), g.lives, g.score});
     host.WriteCaveSetFile();  // a failure is ignored: play goes on
   }
 

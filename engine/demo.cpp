@@ -12,8 +12,6 @@ constexpr int kBase[9] = {-1, 49, 79, 99, 129, 149, 189, 199, 239};
 constexpr int kLimit[9] = {50, 30, 20, 30, 20, 40, 10, 40, 10};
 constexpr int kLastInput = DemoInputBytes - 1;
 
-DemoSlot SlotOf(Game& g) { return DemoSlot{&g.caveSet, g.currentCave}; }
-
 // The state (0..8) the input flags stand for; later tests override earlier ones.
 int16_t StateFromFlags(const InputFlags& in) {
   int16_t s = 0;
@@ -74,12 +72,15 @@ void StartDemoRecording(Game& g, Host& host) {
   d.state = d.prevState = 0;
   d.run = 1;
   d.scanCount = 0;
-  const DemoSlot slot = SlotOf(g);
-  slot.Flag() = 0;
+  // The slot keeps its old input bytes until the recording overwrites them.
+  DemoRecord& slot = d.slot;
+  slot = ReadDemo(g.Set(), g.currentCave);
+  slot.flag = 0;
   if (host.InTestMode()) host.MarkCavesModified();
-  slot.Level() = static_cast<uint8_t>(g.currentLevel);
-  slot.SetAmoebaSwitch(65535);
-  slot.SetMagicExpiry(65535);
+  slot.level = static_cast<uint8_t>(g.currentLevel);
+  slot.amoebaSwitch = 65535;
+  slot.magicExpiry = 65535;
+  g.store->StoreDemo(g.currentCave, slot);
   SetUpCave(g, host);
 }
 
@@ -90,12 +91,12 @@ bool AppendScan(Game& g) {
   DemoVars& d = g.demo;
   ++d.scanCount;
   d.state = StateFromFlags(g.input);
-  const DemoSlot slot = SlotOf(g);
+  uint8_t& input = d.slot.input[static_cast<size_t>(d.pos)];
   if (d.state == d.prevState && d.run < kLimit[d.state]) {
     ++d.run;
-    slot.Input(d.pos) = static_cast<uint8_t>(kBase[d.prevState] + d.run);
+    input = static_cast<uint8_t>(kBase[d.prevState] + d.run);
   } else {
-    slot.Input(d.pos) = static_cast<uint8_t>(kBase[d.prevState] + d.run);
+    input = static_cast<uint8_t>(kBase[d.prevState] + d.run);
     if (d.pos >= kLastInput) return false;
     ++d.pos;
     d.prevState = d.state;
@@ -112,11 +113,10 @@ void CloseRecordedRuns(Game& g, PlayEnd why) {
   DemoVars& d = g.demo;
   // The exit and a death come within or right after a scan not yet recorded.
   if (why != PlayEnd::Time && d.firstScan && !AppendScan(g)) return;
-  const DemoSlot slot = SlotOf(g);
-  slot.Input(d.pos) = static_cast<uint8_t>(kBase[d.prevState] + d.run);
+  d.slot.input[static_cast<size_t>(d.pos)] = static_cast<uint8_t>(kBase[d.prevState] + d.run);
   const int closing[] = {kLimit[0], kLimit[0], 1};
   for (int i = why == PlayEnd::Time ? 0 : 2; i < 3 && d.pos < kLastInput; ++i)
-    slot.Input(++d.pos) = static_cast<uint8_t>(kBase[0] + closing[i]);
+    d.slot.input[static_cast<size_t>(++d.pos)] = static_cast<uint8_t>(kBase[0] + closing[i]);
 }
 
 }  // namespace
@@ -131,6 +131,7 @@ void RecordScan(Game& g, Host& host) {
     EndDemoRecording(g, host);
     return;
   }
+  g.store->StoreDemo(g.currentCave, d.slot);
   if (g.timeLeft == 1) EndDemoRecording(g, host, PlayEnd::Time);
 }
 
@@ -140,9 +141,9 @@ void EndDemoRecording(Game& g, Host& host, PlayEnd why) {
 }
 
 void EndDemoRecording(Game& g, Host& host) {
-  const DemoSlot slot = SlotOf(g);
-  slot.Flag() = 255;
-  slot.SetLength(static_cast<uint16_t>(g.demo.pos));
+  g.demo.slot.flag = 255;
+  g.demo.slot.length = static_cast<uint16_t>(g.demo.pos);
+  g.store->StoreDemo(g.currentCave, g.demo.slot);
   // Ending twice must not write a second curtain over the first.
   g.demo.recording = false;
   if (!host.InTestMode() && host.CaveSetHasFile()) host.WriteCaveSetFile();
@@ -155,57 +156,59 @@ void EndDemoRecording(Game& g, Host& host) {
 }
 
 void StartDemoPlayback(Game& g, Host& host) {
-  if (!AnyDemoStored(g.caveSet)) {
+  if (!AnyDemoStored(g.Set())) {
     host.StartTitleMusic();
     return;
   }
   int c = (g.currentCave >= 0 && g.currentCave < CaveCount) ? g.currentCave : 0;
-  while (!DemoStored(g.caveSet, c)) c = NextCaveInOrder(c);
+  while (!DemoStored(g.Set(), c)) c = NextCaveInOrder(c);
   g.currentCave = c;
-  const DemoSlot slot = SlotOf(g);
-  // A damaged slot may name a level beyond the five; it plays the last one.
-  g.currentLevel = slot.Level() < LevelCount ? slot.Level() : LevelCount - 1;
-
   DemoVars& d = g.demo;
+  // Nothing writes the slot while it plays.
+  d.slot = ReadDemo(g.Set(), c);
+  const DemoRecord& slot = d.slot;
+  // A damaged slot may name a level beyond the five; it plays the last one.
+  g.currentLevel = slot.level < LevelCount ? slot.level : LevelCount - 1;
+
   d.recording = false;
   d.playing = true;
   d.pos = -1;
   d.state = d.prevState = 0;
   d.run = 0;
   d.scanCount = -2;
-  d.noExpiry = slot.MagicExpiry() == 0;
+  d.noExpiry = slot.magicExpiry == 0;
   SetUpCave(g, host);
 }
 
 void PlaybackScan(Game& g, Host& host) {
   DemoVars& d = g.demo;
-  const DemoSlot slot = SlotOf(g);
+  const DemoRecord& slot = d.slot;
   ++d.scanCount;
-  if (d.scanCount == static_cast<int>(slot.AmoebaSwitch())) {
+  if (d.scanCount == static_cast<int>(slot.amoebaSwitch)) {
     g.amoebaFastDone = true;
     g.amoebaProbability = g.cave.amoebaFast;
   }
-  if (d.scanCount == static_cast<int>(slot.MagicExpiry()) && !d.noExpiry) g.magicState = MagicExpired;
+  if (d.scanCount == static_cast<int>(slot.magicExpiry) && !d.noExpiry) g.magicState = MagicExpired;
 
   if (d.run == 0 && d.pos < kLastInput) {
     ++d.pos;
-    Decode(slot.Input(d.pos), d.state, d.run);
+    Decode(slot.input[static_cast<size_t>(d.pos)], d.state, d.run);
     SetFlagsFromState(g.input, d.state);
   } else if (d.pos < kLastInput) {
     SetFlagsFromState(g.input, d.state);
   }
   --d.run;
 
-  if (d.pos == static_cast<int>(slot.Length())) EndDemoPlayback(g, host, PlayEnd::Length);
+  if (d.pos == static_cast<int>(slot.length)) EndDemoPlayback(g, host, PlayEnd::Length);
 }
 
 void EndDemoPlayback(Game& g, Host& host, PlayEnd why) {
   host.DemoPlaybackEnding(why);
   if (g.demo.cycle) {
     // A damaged continue-point cave reads as cave 0, as it does for a new game.
-    int mark = SetRecordByte(g.caveSet, RContinueCave);
-    if (mark >= CaveCount || SetRecordByte(g.caveSet, RContinueLevel) >= LevelCount) mark = 0;
-    if (PassesCave(g.caveSet, g.currentCave, mark)) g.demo.cycle = false;
+    int mark = SetRecordByte(g.Set(), RContinueCave);
+    if (mark >= CaveCount || SetRecordByte(g.Set(), RContinueLevel) >= LevelCount) mark = 0;
+    if (PassesCave(g.Set(), g.currentCave, mark)) g.demo.cycle = false;
   } else if (!host.InTestMode()) {
     PrepareNewGame(g);
   }
@@ -217,9 +220,9 @@ void EndDemoPlayback(Game& g, Host& host, PlayEnd why) {
 void PlayDemoCommand(Game& g, Host& host) {
   if (g.demo.recording) return;
   if (!host.InTestMode()) {
-    g.demo.cycle = AnyDemoStored(g.caveSet);
+    g.demo.cycle = AnyDemoStored(g.Set());
     StartDemoPlayback(g, host);
-  } else if (DemoStored(g.caveSet, g.currentCave)) {
+  } else if (DemoStored(g.Set(), g.currentCave)) {
     StartDemoPlayback(g, host);
   }
 }

@@ -1,9 +1,10 @@
-// The whole state of the game engine: the cave set, the cave being played
-// with its planes, the counters, flags and demo variables. Plain data passed
-// explicitly, so that tests can build fresh instances. What only the screen
-// shows (the view, the flash, the banner) and the shell's mode are the
-// shell's: the engine reports what happened to them (ScreenEvents) and asks
-// its Host about the mode.
+// The whole state of the game engine: the cave being played with its
+// planes, the counters, flags and demo variables. Plain data passed
+// explicitly, so that tests can build fresh instances. The cave set itself
+// is its store's: the game plays from it and writes into it only through
+// it. What only the screen shows (the view, the flash, the banner) and the
+// shell's mode are the shell's: the engine reports what happened to them
+// (ScreenEvents) and asks its Host about the mode.
 #pragma once
 
 #include <array>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "engine/cave_set.h"
+#include "engine/cave_set_store.h"
 #include "engine/high_scores.h"
 #include "engine/input.h"
 #include "engine/random.h"
@@ -89,13 +91,12 @@ struct DemoVars {
   bool firstScan = false;
   bool noExpiry = false;
   bool cycle = false;
+  DemoRecord slot;  // the cave's demo slot as recorded or played back
 };
 
 struct Game {
-  // --- cave set and its bookkeeping
-  CaveSet caveSet{};
-  HighScoreTable highScores{};
-  bool caveSetPresent = false;
+  // --- the set played from; its owner outlives the game
+  CaveSetStore* store = nullptr;
 
   Random rng;
 
@@ -152,6 +153,9 @@ struct Game {
 
   ScreenEvents events;  // since the last frame's report
 
+  // The set's bytes and high-score table, read-only.
+  const CaveSet& Set() const { return store->Set(); }
+  const HighScoreTable& HighScores() const { return store->HighScores(); }
   int cellCount() const { return gridWidth * gridHeight; }
   bool InIntermission() const { return IsIntermissionCave(currentCave) || cave.bigIntermission == 255; }
   bool InDemo() const { return demo.recording || demo.playing; }

@@ -18,7 +18,7 @@ int32_t NextBonusLifeFor(int32_t score) {
 void flow::StepToPlayableCave(Game& g) {
   do {
     NextCave(g.currentCave, g.currentLevel, true);
-  } while (!CaveIsPlayable(g.caveSet, g.currentCave, g.currentLevel) &&
+  } while (!CaveIsPlayable(g.Set(), g.currentCave, g.currentLevel) &&
            !(g.currentCave == 0 && g.currentLevel == 0));
 }
 
@@ -47,7 +47,9 @@ void RestartRequest(Game& g, Host& host) {
     g.caveState = StateNextCaveWait;
     g.nextCaveWait = 1;
   } else if (g.lives < 2) {
-    SetRecordByte(g.caveSet, RContinueLives) = 0;
+    ContinuePoint ended = ReadContinuePoint(g.Set());
+    ended.lives = 0;
+    g.store->StoreContinuePoint(ended);
     g.lives = 0;
     const int32_t lastScore = g.score;
     g.score = 0;
@@ -55,7 +57,7 @@ void RestartRequest(Game& g, Host& host) {
     g.curtainCount = 100;
     host.PlaySound(SoundCurtain);
     g.caveState = StateGameOverCurtain;
-    if (HighScoreQualifies(g.highScores, lastScore)) host.AskHighScoreName(lastScore);
+    if (HighScoreQualifies(g.HighScores(), lastScore)) host.AskHighScoreName(lastScore);
     if (host.CaveSetHasFile()) host.WriteCaveSetFile();
   } else {
     --g.lives;
@@ -64,12 +66,13 @@ void RestartRequest(Game& g, Host& host) {
 }
 
 void EnterHighScoreName(Game& g, int32_t score, const std::string& name) {
-  InsertHighScore(g.highScores, score, name);
-  StoreHighScores(g.highScores, g.caveSet);
+  HighScoreTable table = g.HighScores();
+  InsertHighScore(table, score, name);
+  g.store->StoreHighScores(table);
 }
 
 void StartGame(Game& g, Host& host) {
-  const CaveSet& s = g.caveSet;
+  const CaveSet& s = g.Set();
   if (g.currentCave != SetRecordByte(s, RContinueCave) || g.currentLevel != SetRecordByte(s, RContinueLevel) ||
       SetRecordByte(s, RContinueLives) == 0) {
     g.lives = 3;
@@ -82,7 +85,7 @@ void StartGame(Game& g, Host& host) {
 
 void PrepareNewGame(Game& g) {
   g.demo.recording = g.demo.playing = g.demo.cycle = false;
-  const CaveSet& s = g.caveSet;
+  const CaveSet& s = g.Set();
   int cave = SetRecordByte(s, RContinueCave);
   int level = SetRecordByte(s, RContinueLevel);
   if (cave >= CaveCount || level >= LevelCount) {

@@ -59,9 +59,9 @@ std::string GridHex(const Game& g) { return HexBytes(g.grid.data(), static_cast<
 ReplayResult ReplayDemo(const CaveSet& set, int cave, const ScanTrace& trace) {
   // The game as it stands on the title screen of a fresh start.
   auto game = std::make_unique<Game>();
+  auto store = std::make_unique<PlainCaveSet>(set);
   Game& g = *game;
-  g.caveSet = set;
-  g.caveSetPresent = true;
+  g.store = store.get();
   g.score = 0;
   g.lives = 3;
   g.nextBonusLife = BonusLifeStep;

@@ -17,7 +17,7 @@ void flow::BonusLifeRule(Game& g, Host& host, bool banner) {
 void flow::HighScoreRule(Game& g) {
   if (g.score <= g.highScore) return;
   g.highScore = g.score;
-  WriteSetRecordScore(g.caveSet, RHighScore, g.score);
+  g.store->StoreBestScore(g.score);
 }
 
 void TakeDiamond(Game& g, Host& host) {

@@ -34,6 +34,10 @@ constexpr std::array<LanguageText, kLanguageTextCount> kTexts = {{
     {"Menu", "Close", "Close"},
     {"Menu", "HighScore", "High Score"},
     {"Menu", "Tools", "Tools"},
+    {"Menu", "View", "View"},
+    {"Menu", "SharpPixels", "Sharp pixels"},
+    {"Menu", "Smooth", "Smooth"},
+    {"Menu", "NewHighScore", "New high score"},
     // [Editor]
     {"Editor", "CaveTime", "Cave time"},
     {"Editor", "MagicTime", "Magic time"},
@@ -84,6 +88,7 @@ constexpr std::array<LanguageText, kLanguageTextCount> kTexts = {{
     {"Speed", "GameSpeed", "Game speed"},
     {"Speed", "Fast", "Fast"},
     {"Speed", "Slow", "Slow"},
+    {"Speed", "Milliseconds", "ms"},
     // [Settings]
     {"Settings", "Graphics", "Graphics"},
     {"Settings", "Fonts", "Fonts"},

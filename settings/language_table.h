@@ -9,7 +9,7 @@
 
 namespace gravlin {
 
-inline constexpr std::size_t kLanguageTextCount = 175;
+inline constexpr std::size_t kLanguageTextCount = 180;
 
 struct LanguageText {
   std::string_view section;

@@ -68,7 +68,7 @@ void DrawEditorFrame(Surface& s, const Game& g, const EditorState& ev, const Gra
       CellLook look;
       // Outside an intermission's 20 x 12 the bytes hold demos and high scores.
       if (!CellInCave(cave, x, y)) look = {tp.Steel()};
-      else look = EditorCellLook(tp, g.caveSet[CellIndex(x, cave, level, y)], g.variant[static_cast<size_t>(x + FullCaveWidth * y)]);
+      else look = EditorCellLook(tp, g.Set()[CellIndex(x, cave, level, y)], g.variant[static_cast<size_t>(x + FullCaveWidth * y)]);
       DrawCell(s, gr, look, x, y);
     }
   // An intermission's editable area ends at a bright line.

@@ -171,7 +171,7 @@ void CellPainter::Draw(int code, int h, uint8_t variant, int left, int top) {
 
 void DrawPlayFrame(Surface& s, const Game& g, const ScreenState& st, const Graphics& gr) {
   EnsureSize(s, PlayWidth(st.zoom), PlayHeight(st.zoom));
-  s.Fill(st.whiteFlash ? White : Black);
+  s.FillLater(st.whiteFlash ? White : Black);
 
   CellPainter painter(s, g, st, gr);
   const int w = g.gridWidth, h = g.gridHeight;
@@ -189,6 +189,7 @@ void DrawPlayFrame(Surface& s, const Game& g, const ScreenState& st, const Graph
   }
 
   DrawStatusLine(s, g, st, gr);
+  s.FinishFill();
 }
 
 void ShowPlayFrame(Surface& s, const Game& g, ScreenState& st, const Graphics& gr) {

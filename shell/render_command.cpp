@@ -6,7 +6,7 @@
 #include <memory>
 #include <ostream>
 
-#include "caves/cave_set_file.h"
+#include "caves/editor/cave_set_document.h"
 #include "base/program_options.h"
 #include "engine/engine.h"
 #include "engine/frame_clock.h"
@@ -148,7 +148,7 @@ void RenderTitle(Game& g, ScreenState& st, const Graphics& gr, Surface& s, int f
 void RenderEditor(Game& g, const Graphics& gr, Surface& s, int frames) {
   EditorState ev;
   ev.testMode = true;
-  ev.graphics = StoredDesignChoices(g.caveSet, g.currentCave, g.currentLevel);
+  ev.graphics = StoredDesignChoices(g.Set(), g.currentCave, g.currentLevel);
   // A fresh look for every cell, as on entering the editor.
   for (auto& v : g.variant) v = static_cast<uint8_t>(g.rng.Draw(4));
   for (int frame = 0; frame < frames; ++frame) ShowEditorFrame(s, g, ev, gr);
@@ -165,14 +165,13 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
 
   auto game = std::make_unique<Game>();
   Game& g = *game;
-  if (const LoadResult loaded = LoadCaveSet(o.set, g.caveSet); loaded != LoadResult::Loaded)
-    return ReportFailure(err, "gravlin", LoadFailureText(o.set, loaded));
-  g.caveSetPresent = true;
-  LoadHighScores(g.caveSet, g.highScores);
-
   ScreenState st;
+  auto doc = std::make_unique<CaveSetDocument>();
+  if (const OpenOutcome opened = OpenCaveSet(*doc, o.set); opened != OpenOutcome::Opened)
+    return ReportFailure(err, "gravlin", OpenFailureText(o.set, opened));
+  g.store = doc.get();
+
   SetZoom(st, o.zoom);
-  st.caveSetTitle = CaveSetTitleOf(o.set);
   st.introRunning = o.screen == Screen::Intro;
 
   const Zoom packZoom = o.screen == Screen::Editor ? EditorPackZoom : o.zoom;

@@ -2,9 +2,10 @@
 
 
 #include <cctype>
+#include <memory>
 #include <ostream>
 
-#include "caves/cave_set_file.h"
+#include "caves/editor/cave_set_document.h"
 #include "base/program_options.h"
 #include "engine/replay.h"
 
@@ -51,9 +52,10 @@ int RunReplayCommand(const std::vector<std::string>& args, std::ostream& out, st
   }
   if (!sawReplay) return ReportBadCommandLine(err, "gravlin", "--replay needs a cave-set file");
 
-  CaveSet set{};
-  if (const LoadResult loaded = LoadCaveSet(path, set); loaded != LoadResult::Loaded)
-    return ReportFailure(err, "gravlin", LoadFailureText(path, loaded));
+  auto doc = std::make_unique<CaveSetDocument>();
+  if (const OpenOutcome opened = OpenCaveSet(*doc, path); opened != OpenOutcome::Opened)
+    return ReportFailure(err, "gravlin", OpenFailureText(path, opened));
+  const CaveSet& set = doc->Set();
 
   std::vector<int> caves;
   if (cave >= 0) {

@@ -23,7 +23,6 @@ struct ScreenState {
   Zoom zoom = Zoom::Small;
   int tileSize = TileSize(Zoom::Small);  // TileSize
   int statusX = StatusX(Zoom::Small);    // StatusX: left origin of the 476-pixel status layout
-  std::string caveSetTitle;  // CaveSetTitle
   bool introRunning = false;  // IntroRunning
   int titleScroll = 0;        // TitleScroll: pixel offset of the intro's steel field
   uint8_t titleToggle = 0;    // TitleToggle: 0 title picture, 1 high-score table

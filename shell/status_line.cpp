@@ -107,7 +107,7 @@ void StatusPainter::Draw() {
       } else if (IsIntermissionCave(g_.currentCave) || g_.cave.bigIntermission != 0) {
         Text(160, "BONUS LIFE");
       } else {
-        DemoOr(st_.caveSetTitle.c_str());
+        DemoOr(g_.store->Title().c_str());
         CaveAndLevel();
       }
       break;

@@ -15,7 +15,7 @@ void AdvanceAnimation(Game& g) {
 
 namespace {
 
-bool ShowsIntro(const Game& g, const ScreenState& st) { return !g.caveSetPresent || st.introRunning; }
+bool ShowsIntro(const Game& g, const ScreenState& st) { return !g.store->Present() || st.introRunning; }
 
 void DrawIntro(Surface& s, const ScreenState& st, const Graphics& gr) {
   const int t = st.tileSize;
@@ -33,18 +33,18 @@ void StepIntroScroll(ScreenState& st) {
 void DrawPreview(Surface& s, const Game& g, const ScreenState& st, const Graphics& gr) {
   const int cave = g.currentCave, level = g.currentLevel;
   const bool known = cave >= 0 && cave < CaveCount && level >= 0 && level < LevelCount;
-  const TilePictures tp(MakeDesigns(StoredDesignChoices(g.caveSet, cave, level)), g.subFrame, g.halfToggle);
+  const TilePictures tp(MakeDesigns(StoredDesignChoices(g.Set(), cave, level)), g.subFrame, g.halfToggle);
   const int t = st.tileSize;
   // The middle of a large cave: columns 10..29, rows 5..16.
   for (int i = 0; known && i < ViewRows; ++i)
     for (int j = 0; j < ViewColumns; ++j) {
-      const uint8_t code = g.caveSet[CellIndex(10 + j, cave, level, 5 + i)];
+      const uint8_t code = g.Set()[CellIndex(10 + j, cave, level, 5 + i)];
       const int pic = PictureOf(PicturesOf(code).title, tp, g.variant[static_cast<size_t>(i * FullCaveWidth + j)]);
       if (pic >= 0) Blit(s, gr.images, pic, j * t, i * t + StatusBarHeight);
     }
 
   Blit(s, gr.fonts, fnt::StatusBar(st.zoom), 0, 0);
-  DrawText(s, gr.fonts, st.statusX + 4, 0, st.caveSetTitle);
+  DrawText(s, gr.fonts, st.statusX + 4, 0, g.store->Title());
   DrawText(s, gr.fonts, st.statusX + 424, 0, CaveLetter(cave));
   DrawText(s, gr.fonts, st.statusX + 444, 0, LevelText(level));
 
@@ -57,7 +57,7 @@ void DrawPreview(Surface& s, const Game& g, const ScreenState& st, const Graphic
   const int nameX = big ? 148 : 67, leaderEnd = big ? 518 : 436, scoreX = big ? 528 : 447;
   const int top = big ? 134 : 91;
   for (int k = 0; k < HighScoreEntries; ++k) {
-    const HighScoreEntry& e = g.highScores[static_cast<size_t>(k)];
+    const HighScoreEntry& e = g.HighScores()[static_cast<size_t>(k)];
     const int y = top + 25 * k;
     DrawText(s, gr.fonts, nameX, y, e.name, leaderEnd);
     DrawText(s, gr.fonts, scoreX, y, ZeroPad(e.score, 6), 0, 1);

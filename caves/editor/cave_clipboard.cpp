@@ -1,5 +1,7 @@
 #include "caves/editor/cave_clipboard.h"
 
+#include <vector>
+
 #include "caves/cave_set_file.h"
 #include "caves/editor/editor_fields.h"
 #include "engine/elements.h"
@@ -18,51 +20,55 @@ void DropDemo(CaveSet& set, int cave) { DemoSlot{&set, cave}.Flag() = 0; }
 
 }  // namespace
 
-void CopyCave(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
-  StoreEditorFields(ed, doc);
+void CopyCave(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorPort& port) {
+  StoreEditorFields(ed, doc, at);
   CaveClipboard& clip = ed.clipboard;
   size_t i = 0;
   for (const Run& r : kRuns)
-    for (int x = r.first; x < r.first + r.count; ++x) clip.params[i++] = Param(doc.set, doc.cave, doc.level, x, r.row);
+    for (int x = r.first; x < r.first + r.count; ++x) clip.params[i++] = Param(doc.Set(), at.cave, at.level, x, r.row);
   clip.grid.fill(SteelWall);
-  for (int y = 0; y < CaveHeight(doc.cave); ++y)
-    for (int x = 0; x < CaveWidth(doc.cave); ++x)
-      clip.grid[static_cast<size_t>(40 * y + x)] = doc.set[CellIndex(x, doc.cave, doc.level, y)];
+  for (int y = 0; y < CaveHeight(at.cave); ++y)
+    for (int x = 0; x < CaveWidth(at.cave); ++x)
+      clip.grid[static_cast<size_t>(40 * y + x)] = doc.Set()[CellIndex(x, at.cave, at.level, y)];
   clip.full = true;
   port.FocusTestCave();
 }
 
-bool PasteCave(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
+bool PasteCave(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorPort& port) {
   if (!ed.clipboard.full) return false;
   const bool yes = port.AskYesNo("PasteQuestion");
   if (yes) {
     doc.MarkModified();
+    const CaveClipboard& clip = ed.clipboard;
+    // The parameters, the cells and the dropped demo are one step.
+    doc.BeginStep();
     doc.Change([&](CaveSet& set) {
-      const CaveClipboard& clip = ed.clipboard;
       size_t i = 0;
       for (const Run& r : kRuns)
         for (int x = r.first; x < r.first + r.count; ++x, ++i) {
           // An intermission keeps its own big-intermission flag.
-          if (r.row == 23 && x == PBigIntermission && IsIntermissionCave(doc.cave)) continue;
-          Param(set, doc.cave, doc.level, x, r.row) = clip.params[i];
+          if (r.row == 23 && x == PBigIntermission && IsIntermissionCave(at.cave)) continue;
+          Param(set, at.cave, at.level, x, r.row) = clip.params[i];
         }
-      for (int y = 0; y < CaveHeight(doc.cave); ++y)
-        for (int x = 0; x < CaveWidth(doc.cave); ++x)
-          set[CellIndex(x, doc.cave, doc.level, y)] = clip.grid[static_cast<size_t>(40 * y + x)];
-      DropDemo(set, doc.cave);
+      DropDemo(set, at.cave);
     });
-    ShowEditorFields(ed, doc);
+    std::vector<CellWrite> cells;
+    for (int y = 0; y < FullCaveHeight; ++y)
+      for (int x = 0; x < FullCaveWidth; ++x) cells.push_back({x, y, clip.grid[static_cast<size_t>(40 * y + x)]});
+    doc.WriteCells(at.cave, at.level, cells);
+    doc.EndStep();
+    ShowEditorFields(ed, doc, at);
   }
   port.FocusTestCave();
   return yes;
 }
 
-bool ClearCave(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
+bool ClearCave(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorPort& port) {
   const bool yes = port.AskYesNo("ClearQuestion");
   if (yes) {
     doc.MarkModified();
     doc.Change([&](CaveSet& set) {
-      const int c = doc.cave, l = doc.level;
+      const int c = at.cave, l = at.level;
       for (int x = 0; x < PGeneratorSeed + 10; ++x) Param(set, c, l, Row22Column(x)) = DefaultParam(Row22Column(x));
       for (int k = 0; k < GraphicsSetCount; ++k)
         if (k != DirtSet) Param(set, c, l, GraphicsColumn(k)) = k == BoulderSet ? 4 : 0;
@@ -73,7 +79,7 @@ bool ClearCave(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
           set[CellIndex(x, c, l, y)] = (x == 0 || y == 0 || x == w - 1 || y == h - 1) ? SteelWall : Dirt;
       DropDemo(set, c);
     });
-    ShowEditorFields(ed, doc);
+    ShowEditorFields(ed, doc, at);
   }
   port.FocusTestCave();
   return yes;

@@ -1,55 +1,100 @@
-// The cave set the editor works on, with its file name, modified state and
-// undo history. It lives as long as the program, and while the editor is
-// open every change of the set goes through it: Change (or Store) makes one
-// undo step, BeginStep..EndStep joins everything between into one step
-// (also what the game writes into the set during a test play, such as a
-// recorded demo). The bytes stay where the game plays them; the document
-// holds them and hands out only a read view.
+// The cave set, with its file name, high-score table, modified state and
+// undo history. It lives as long as the program and is the one door to the
+// set: the editor changes it through Change, Store and WriteCells (Change
+// and Store make one undo step, BeginStep..EndStep joins everything
+// between into one), the game writes its continue point, best score, high
+// scores and recorded demos through the CaveSetStore calls, and the file
+// and the recovery copy are written through it. Everyone else gets a read
+// view.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 
+#include "caves/editor/shown_slot.h"
 #include "caves/editor/undo_history.h"
 #include "engine/cave_set.h"
+#include "engine/cave_set_store.h"
 #include "engine/high_scores.h"
 
 namespace gravlin {
 
-class CaveSetDocument {
+// One cell of the shown cave and level to be given a code.
+struct CellWrite {
+  int x = 0, y = 0;
+  uint8_t code = 0;
+  bool operator==(const CellWrite&) const = default;
+};
+
+class CaveSetDocument final : public CaveSetStore {
  public:
-  // Binds the document to the game's set and its companions, which must
-  // outlive it.
-  CaveSetDocument(CaveSet& bytes, HighScoreTable& scores, bool& isPresent, int& shownCave, int& shownLevel,
-                  std::string& setTitle);
+  // A zeroed set without a file, not present.
+  CaveSetDocument() = default;
   CaveSetDocument(const CaveSetDocument&) = delete;
   CaveSetDocument& operator=(const CaveSetDocument&) = delete;
 
-  const CaveSet& set;          // read view of the bytes
-  HighScoreTable& highScores;  // reloaded from the set whenever it is replaced
-  bool& present;               // CaveSetPresent
-  int& cave;                   // the shown cave 0..19 (CurrentCave)
-  int& level;                  // the shown level 0..4 (CurrentLevel)
-  std::string& title;          // CaveSetTitle
-  std::string fileName;        // CaveSetFileName: empty while never saved or loaded
-  std::string levelsFolder;    // where the file dialogs open
+  // The bytes and the high-score table loaded from them.
+  const CaveSet& Set() const override { return *bytes_; }
+  const HighScoreTable& HighScores() const override { return highScores_; }
+
+  // CaveSetPresent: a set was loaded or made.
+  bool Present() const override { return present_; }
+  void SetPresent(bool present) { present_ = present; }
+  // CaveSetTitle: the file name without its last four characters.
+  const std::string& Title() const override { return title_; }
+  void ClearTitle() { title_.clear(); }
+  std::string levelsFolder;  // where the file dialogs open
+
+  // CaveSetFileName: empty while never saved or loaded.
+  const std::string& FileName() const { return fileName_; }
+  bool HasFile() const { return !fileName_.empty(); }
+  // The set is now path's file (a load, Save as): its name and title.
+  void NameFile(const std::string& path);
+  // The set has no file any more; the title stays.
+  void ForgetFile() { fileName_.clear(); }
+
+  // Writes the set to its file; false when it has none or the write failed
+  // (error, when given, says why).
+  bool WriteFile(std::string* error = nullptr) const;
+  // Writes the set to path (Save as before the name is taken).
+  bool WriteFileTo(const std::string& path, std::string* error = nullptr) const;
+  // The recovery copy: written to path, and whether the last copy written
+  // still holds the set as it stands.
+  bool WriteCopy(const std::string& path);
+  bool CopyCurrent() const { return copyEdits_ && *copyEdits_ == edits_; }
+  bool CopyWritten() const { return copyEdits_.has_value(); }
+  void ForgetCopy() { copyEdits_.reset(); }
 
   // Runs change(CaveSet&) on the set; when the set differs afterwards, that
   // is one undo step and the set counts as modified. True when it changed.
   template <class F>
   bool Change(F&& change) {
     BeginStep();
-    change(bytes_);
+    change(*bytes_);
+    NoteWrite();
     return EndStep();
   }
   // Stores bytes as the whole set: one undo step when they differ.
   bool Store(const CaveSet& bytes);
+  // Writes cells of cave and level (the shown ones) as one step; a cell
+  // outside the cave's area (an intermission's 20 x 12) is refused. True
+  // when the set changed.
+  bool WriteCells(int cave, int level, std::span<const CellWrite> writes);
   // Everything changed between BeginStep and EndStep (a painting stroke, a
   // test play that records a demo) becomes one step; nested pairs join the
   // outer one. EndStep is true when the outermost pair changed the set.
   void BeginStep();
   bool EndStep();
+
+  // The game's writes (CaveSetStore): inside an open step (a test play)
+  // they join it; outside they change the set without a step.
+  void StoreContinuePoint(const ContinuePoint& p) override;
+  void StoreBestScore(int32_t score) override;
+  void StoreHighScores(const HighScoreTable& table) override;
+  void StoreDemo(int cave, const DemoRecord& demo) override;
 
   // Undo and Redo of one step; false when there is none. Back at the state
   // last saved or loaded, the set counts as unchanged.
@@ -69,15 +114,16 @@ class CaveSetDocument {
   // writes it, the history is cleared and the set counts as saved.
   template <class F>
   void Replace(F&& fill) {
-    fill(bytes_);
-    LoadHighScores(bytes_, highScores);
-    history_.Clear();
-    before_.reset();
-    depth_ = 0;
-    MarkSaved();
+    fill(*bytes_);
+    Replaced();
   }
 
  private:
+  // The bytes may have changed: counted for the copy and the open step.
+  void NoteWrite();
+  // A game write that changed is one: outside a step it changes no revision.
+  void NoteGameWrite(bool changed);
+  void Replaced();
   // Makes the change from before to the set one step; false when none.
   bool Record(const CaveSet& before);
   // What the open step changed so far becomes a step; the step goes on
@@ -86,12 +132,35 @@ class CaveSetDocument {
   // Undo or Redo, as move.
   bool Travel(bool (UndoHistory::*move)(CaveSet&, uint64_t&));
 
-  CaveSet& bytes_;
+  std::unique_ptr<CaveSet> bytes_ = std::make_unique<CaveSet>();
+  HighScoreTable highScores_{};
+  std::string fileName_;
+  std::string title_;
+  bool present_ = false;
   UndoHistory history_;
   std::unique_ptr<CaveSet> before_;  // the set when the open step began
   int depth_ = 0;
+  bool openChanged_ = false;  // something was written since before_
   uint64_t revision_ = 0, savedRevision_ = 0, nextRevision_ = 1;
+  uint64_t edits_ = 0;                 // counts the writes that may have changed the set
+  std::optional<uint64_t> copyEdits_;  // edits_ when the recovery copy was written
   bool marked_ = false;
 };
+
+// Why a cave set was not opened, or that it was.
+enum class OpenOutcome {
+  Opened,
+  Missing,     // no such file
+  Unreadable,  // it cannot be opened
+  WrongSize,   // not 96000 to 96127 bytes
+  ReadFailed,  // it passed the size check but could not be read
+};
+
+// Opens path as the document's set: read aside, upgraded, the high-score
+// table loaded, the file name and title taken, the set present, saved and
+// without history. Anything but Opened leaves the document as it was.
+OpenOutcome OpenCaveSet(CaveSetDocument& doc, const std::string& path);
+// What a command line tool says when path did not open, and why.
+std::string OpenFailureText(const std::string& path, OpenOutcome why);
 
 }  // namespace gravlin

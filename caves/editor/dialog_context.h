@@ -14,7 +14,7 @@ struct EditorDialogContext {
   int level = 0;
 
   // The set as it stands.
-  const CaveSet& Set() const { return document->set; }
+  const CaveSet& Set() const { return document->Set(); }
   // Sets CavesModified.
   void MarkModified() const {
     if (document) document->MarkModified();

@@ -101,24 +101,19 @@ void TakeBrush(EditorState& ed, uint8_t code) {
   ed.tools.brushSlot = ed.selection;
 }
 
-bool ApplyCells(CaveSetDocument& doc, std::span<const CellWrite> writes) {
-  return doc.Change([&](CaveSet& set) {
-    for (const CellWrite& w : writes)
-      if (CellInCave(doc.cave, w.x, w.y)) set[CellIndex(w.x, doc.cave, doc.level, w.y)] = w.code;
-  });
-}
+bool ApplyCells(CaveSetDocument& doc, ShownSlot at, std::span<const CellWrite> writes) { return doc.WriteCells(at.cave, at.level, writes); }
 
-bool CopyRegion(EditorState& ed, const CaveSetDocument& doc) {
+bool CopyRegion(EditorState& ed, const CaveSetDocument& doc, ShownSlot at) {
   DrawToolState& t = ed.tools;
   if (!t.selected) return false;
   // An intermission's cells end at its 20 x 12; the bytes beyond are not cells.
-  const CellPos to{std::min(t.selTo.x, CaveWidth(doc.cave) - 1), std::min(t.selTo.y, CaveHeight(doc.cave) - 1)};
+  const CellPos to{std::min(t.selTo.x, CaveWidth(at.cave) - 1), std::min(t.selTo.y, CaveHeight(at.cave) - 1)};
   if (t.selFrom.x > to.x || t.selFrom.y > to.y) return false;
   CaveRegion r;
   r.width = to.x - t.selFrom.x + 1;
   r.height = to.y - t.selFrom.y + 1;
   for (int y = t.selFrom.y; y <= to.y; ++y)
-    for (int x = t.selFrom.x; x <= to.x; ++x) r.cells.push_back(doc.set[CellIndex(x, doc.cave, doc.level, y)]);
+    for (int x = t.selFrom.x; x <= to.x; ++x) r.cells.push_back(doc.Set()[CellIndex(x, at.cave, at.level, y)]);
   t.region = std::move(r);
   return true;
 }
@@ -153,13 +148,13 @@ void ChooseTool(EditorState& ed, DrawTool tool) {
   t.dragging = false;
 }
 
-void ToolPress(EditorState& ed, CaveSetDocument& doc, CellPos c) {
+void ToolPress(EditorState& ed, CaveSetDocument& doc, ShownSlot at, CellPos c) {
   DrawToolState& t = ed.tools;
   t.hover = c;
   if (t.pasting) {
     t.pasting = false;
     const auto writes = RegionWrites(t.region, c);
-    ApplyCells(doc, writes);
+    ApplyCells(doc, at, writes);
     return;
   }
   switch (t.tool) {
@@ -173,25 +168,25 @@ void ToolPress(EditorState& ed, CaveSetDocument& doc, CellPos c) {
       break;
     case DrawTool::FloodFill: {
       const auto brush = BrushCode(ed);
-      if (!brush || !CellInCave(doc.cave, c.x, c.y)) break;
-      if (doc.set[CellIndex(c.x, doc.cave, doc.level, c.y)] == *brush) break;
-      ApplyCells(doc, InBrush(FloodFillCells(doc.set, doc.cave, doc.level, c), *brush));
+      if (!brush || !CellInCave(at.cave, c.x, c.y)) break;
+      if (doc.Set()[CellIndex(c.x, at.cave, at.level, c.y)] == *brush) break;
+      ApplyCells(doc, at, InBrush(FloodFillCells(doc.Set(), at.cave, at.level, c), *brush));
       break;
     }
     case DrawTool::Pick:
-      if (!CellInCave(doc.cave, c.x, c.y)) break;
-      TakeBrush(ed, doc.set[CellIndex(c.x, doc.cave, doc.level, c.y)]);
+      if (!CellInCave(at.cave, c.x, c.y)) break;
+      TakeBrush(ed, doc.Set()[CellIndex(c.x, at.cave, at.level, c.y)]);
       t.tool = t.beforePick;
       break;
   }
 }
 
-void ToolMove(EditorState& ed, CaveSetDocument&, CellPos c, bool leftHeld) {
+void ToolMove(EditorState& ed, CaveSetDocument&, ShownSlot, CellPos c, bool leftHeld) {
   ed.tools.hover = c;
   if (leftHeld && ed.tools.dragging) ed.tools.current = c;
 }
 
-void ToolRelease(EditorState& ed, CaveSetDocument& doc, CellPos c) {
+void ToolRelease(EditorState& ed, CaveSetDocument& doc, ShownSlot at, CellPos c) {
   DrawToolState& t = ed.tools;
   if (!t.dragging) return;
   t.current = c;
@@ -201,7 +196,7 @@ void ToolRelease(EditorState& ed, CaveSetDocument& doc, CellPos c) {
     t.selTo = {std::max(t.anchor.x, c.x), std::max(t.anchor.y, c.y)};
   } else {
     const auto writes = DraggedShape(ed);
-    if (!writes.empty()) ApplyCells(doc, writes);
+    if (!writes.empty()) ApplyCells(doc, at, writes);
   }
   t.dragging = false;
 }

@@ -16,11 +16,6 @@
 
 namespace gravlin {
 
-struct CellWrite {
-  int x = 0, y = 0;
-  uint8_t code = 0;
-  bool operator==(const CellWrite&) const = default;
-};
 
 // Every cell of the 8-connected line from a to b, a first and b last.
 std::vector<CellPos> LineCells(CellPos a, CellPos b);
@@ -40,11 +35,11 @@ void TakeBrush(EditorState& ed, uint8_t code);
 // Writes the cells of the shown cave and level as one undo step; cells the
 // editor may not write (outside the grid, outside an intermission's
 // 20 x 12) are left out. True when a cell changed.
-bool ApplyCells(CaveSetDocument& doc, std::span<const CellWrite> writes);
+bool ApplyCells(CaveSetDocument& doc, ShownSlot at, std::span<const CellWrite> writes);
 
 // The cells of the selection of the shown cave and level; false (and the
 // region kept) when nothing is selected.
-bool CopyRegion(EditorState& ed, const CaveSetDocument& doc);
+bool CopyRegion(EditorState& ed, const CaveSetDocument& doc, ShownSlot at);
 // The region's cells with its top-left at topLeft, those beyond the cave's
 // 40 x 22 cut off.
 std::vector<CellWrite> RegionWrites(const CaveRegion& region, CellPos topLeft);
@@ -58,12 +53,12 @@ void ChooseTool(EditorState& ed, DrawTool tool);
 
 // The left button on cell c of the cave with the tool in use (all but the
 // pencil, which editor_mouse paints) and with a waiting paste.
-void ToolPress(EditorState& ed, CaveSetDocument& doc, CellPos c);
+void ToolPress(EditorState& ed, CaveSetDocument& doc, ShownSlot at, CellPos c);
 // The mouse moved to cell c, with or without the left button held.
-void ToolMove(EditorState& ed, CaveSetDocument& doc, CellPos c, bool leftHeld);
+void ToolMove(EditorState& ed, CaveSetDocument& doc, ShownSlot at, CellPos c, bool leftHeld);
 // The left button came up at cell c: a dragged line or rectangle is drawn,
 // a selection made.
-void ToolRelease(EditorState& ed, CaveSetDocument& doc, CellPos c);
+void ToolRelease(EditorState& ed, CaveSetDocument& doc, ShownSlot at, CellPos c);
 
 // What the editor view shows over the cave now: the line or rectangle being
 // dragged in the brush, or the waiting paste at the hovered cell, clipped

@@ -18,7 +18,7 @@ namespace gravlin {
 // fresh set when none is present, sets the caption, stops the looping
 // sounds, sets TestMode, shows the fields, draws a fresh look variant for
 // each cell from rng, zeroes the rectangle corners and focuses Test Cave.
-void EnterEditor(EditorState& ed, CaveSetDocument& doc, EditorPort& port, Random& rng,
+void EnterEditor(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorPort& port, Random& rng,
                  std::array<uint8_t, GridCells>& variant);
 
 // Exit Editor: stores the fields and settles unsaved changes (Yes saves; No
@@ -28,6 +28,6 @@ void EnterEditor(EditorState& ed, CaveSetDocument& doc, EditorPort& port, Random
 // clears TestMode and the history and sets the caption "Gravlin". False
 // when the editor stays open (Cancel, or a save that did not succeed);
 // on true the caller also ends any demo and returns to the title screen.
-bool LeaveEditor(EditorState& ed, CaveSetDocument& doc, EditorPort& port);
+bool LeaveEditor(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorPort& port);
 
 }  // namespace gravlin

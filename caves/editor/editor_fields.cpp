@@ -17,7 +17,7 @@ constexpr std::array<EditorFieldInfo, EditorFieldCount> kFields = {{
     {PAmoebaTime, 1, 255, "AmoebaTime", 3},
 }};
 
-uint8_t SlotByte(const CaveSetDocument& doc, Row22 column) { return Param(doc.set, doc.cave, doc.level, column); }
+uint8_t SlotByte(const CaveSetDocument& doc, ShownSlot at, Row22 column) { return Param(doc.Set(), at.cave, at.level, column); }
 
 }  // namespace
 
@@ -54,14 +54,14 @@ void ClampEditorField(EditorState& ed, EditorField field) {
   text = std::to_string(UpDownPosition(ed, field));
 }
 
-void StoreEditorFields(EditorState& ed, CaveSetDocument& doc) {
+void StoreEditorFields(EditorState& ed, CaveSetDocument& doc, ShownSlot at) {
   // An emptied field shows its low end; a number shown is stored as it is
   // (typing keeps it within the range's top, and a byte of a damaged set
   // that nobody touched goes back unchanged).
   for (int f = 0; f < EditorFieldCount; ++f)
     if (!ParseWholeNumber(ed.fields[static_cast<size_t>(f)])) ClampEditorField(ed, static_cast<EditorField>(f));
   doc.Change([&](CaveSet& set) {
-    auto byte = [&](Row22 column) -> uint8_t& { return Param(set, doc.cave, doc.level, column); };
+    auto byte = [&](Row22 column) -> uint8_t& { return Param(set, at.cave, at.level, column); };
     for (int i = 0; i < GraphicsSetCount; ++i) byte(GraphicsColumn(i)) = ed.graphics[static_cast<size_t>(i)];
     for (int f = 0; f < EditorFieldCount; ++f)
       byte(kFields[static_cast<size_t>(f)].column) =
@@ -69,19 +69,19 @@ void StoreEditorFields(EditorState& ed, CaveSetDocument& doc) {
   });
 }
 
-void ShowEditorFields(EditorState& ed, const CaveSetDocument& doc) {
+void ShowEditorFields(EditorState& ed, const CaveSetDocument& doc, ShownSlot at) {
   for (int i = 0; i < GraphicsSetCount; ++i)
-    ed.graphics[static_cast<size_t>(i)] = Param(doc.set, doc.cave, doc.level, GraphicsColumn(i));
+    ed.graphics[static_cast<size_t>(i)] = Param(doc.Set(), at.cave, at.level, GraphicsColumn(i));
   for (int f = 0; f < EditorFieldCount; ++f)
     ed.fields[static_cast<size_t>(f)] =
-        std::to_string(Param(doc.set, doc.cave, doc.level, kFields[static_cast<size_t>(f)].column));
+        std::to_string(Param(doc.Set(), at.cave, at.level, kFields[static_cast<size_t>(f)].column));
 }
 
-bool SetFieldText(EditorState& ed, CaveSetDocument& doc, EditorField field, const std::string& text) {
+bool SetFieldText(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorField field, const std::string& text) {
   if (!FieldTextAcceptable(field, text)) return false;
   ed.fields[static_cast<size_t>(field)] = text;
   const auto value = ParseWholeNumber(text);
-  if (value && static_cast<uint8_t>(*value & 0xFF) != SlotByte(doc, kFields[static_cast<size_t>(field)].column))
+  if (value && static_cast<uint8_t>(*value & 0xFF) != SlotByte(doc, at, kFields[static_cast<size_t>(field)].column))
     doc.MarkModified();
   return true;
 }
@@ -100,11 +100,11 @@ void UpDownStep(EditorState& ed, CaveSetDocument& doc, EditorField field, int de
   doc.MarkModified();
 }
 
-CaveLabel ShowCaveLabel(const CaveSetDocument& doc) {
+CaveLabel ShowCaveLabel(const CaveSetDocument& doc, ShownSlot at) {
   CaveLabel label;
-  label.text = std::string(1, static_cast<char>('A' + doc.cave)) + "/" + std::to_string(doc.level + 1);
-  label.intermission = IsIntermissionCave(doc.cave);
-  label.demo = DemoStored(doc.set, doc.cave);
+  label.text = std::string(1, static_cast<char>('A' + at.cave)) + "/" + std::to_string(at.level + 1);
+  label.intermission = IsIntermissionCave(at.cave);
+  label.demo = DemoStored(doc.Set(), at.cave);
   return label;
 }
 

@@ -37,15 +37,15 @@ void ClampEditorField(EditorState& ed, EditorField field);
 // Copies the graphics-set choices into the shown slot and stores every
 // field as it shows (an empty one shows its low end first). A change of the
 // set becomes one undo step.
-void StoreEditorFields(EditorState& ed, CaveSetDocument& doc);
+void StoreEditorFields(EditorState& ed, CaveSetDocument& doc, ShownSlot at);
 
 // Loads the graphics-set choices and the six field texts from the shown slot.
-void ShowEditorFields(EditorState& ed, const CaveSetDocument& doc);
+void ShowEditorFields(EditorState& ed, const CaveSetDocument& doc, ShownSlot at);
 
 // The user typed text into a field: acceptable text is kept, and a number
 // that differs from the stored byte marks the set modified. False (and
 // nothing kept) for text the field does not accept.
-bool SetFieldText(EditorState& ed, CaveSetDocument& doc, EditorField field, const std::string& text);
+bool SetFieldText(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorField field, const std::string& text);
 
 // The position an up-down control shows: the field's number brought into
 // the control's range (its low end when the text is no number).
@@ -63,6 +63,6 @@ struct CaveLabel {
   bool intermission = false;
   bool demo = false;
 };
-CaveLabel ShowCaveLabel(const CaveSetDocument& doc);
+CaveLabel ShowCaveLabel(const CaveSetDocument& doc, ShownSlot at);
 
 }  // namespace gravlin

@@ -14,7 +14,7 @@ namespace {
 // Writes the set to path; a failure is reported with its reason.
 bool Write(const CaveSetDocument& doc, EditorPort& port, const std::string& path) {
   std::string why;
-  if (WriteCaveSetFile(path, doc.set, &why)) return true;
+  if (doc.WriteFileTo(path, &why)) return true;
   port.ShowMessage("SaveFailed", why);
   return false;
 }
@@ -22,74 +22,68 @@ bool Write(const CaveSetDocument& doc, EditorPort& port, const std::string& path
 }  // namespace
 
 std::string EditorCaption(const CaveSetDocument& doc) {
-  return doc.title.empty() ? std::string("Gravlin") : "Gravlin - " + doc.title + ".gvc";
+  return doc.Title().empty() ? std::string("Gravlin") : "Gravlin - " + doc.Title() + ".gvc";
 }
 
-bool SettleUnsavedChanges(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
+bool SettleUnsavedChanges(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorPort& port) {
   if (!doc.Modified()) return true;
   switch (port.AskSaveChanges()) {
-    case SaveAnswer::Yes: return SaveCaves(ed, doc, port);
+    case SaveAnswer::Yes: return SaveCaves(ed, doc, at, port);
     case SaveAnswer::No: return true;
     case SaveAnswer::Cancel: break;
   }
   return false;
 }
 
-bool SaveCaves(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
-  StoreEditorFields(ed, doc);
-  if (doc.fileName.empty()) return SaveCavesAs(ed, doc, port);
-  if (!Write(doc, port, doc.fileName)) return false;
+bool SaveCaves(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorPort& port) {
+  StoreEditorFields(ed, doc, at);
+  if (!doc.HasFile()) return SaveCavesAs(ed, doc, at, port);
+  if (!Write(doc, port, doc.FileName())) return false;
   doc.MarkSaved();
   return true;
 }
 
-bool SaveCavesAs(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
+bool SaveCavesAs(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorPort& port) {
   ed.selection = -1;
-  StoreEditorFields(ed, doc);
+  StoreEditorFields(ed, doc, at);
   const auto path = port.ChooseSaveFile(doc.levelsFolder);
   if (!path || path->empty()) return false;
   if (!Write(doc, port, *path)) return false;
   doc.MarkSaved();
-  doc.fileName = *path;
-  doc.title = CaveSetTitleOf(*path);
-  if (!doc.title.empty()) port.CaptionChanged(EditorCaption(doc));
+  doc.NameFile(*path);
+  if (!doc.Title().empty()) port.CaptionChanged(EditorCaption(doc));
   return true;
 }
 
-bool NewCaves(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
-  if (!SettleUnsavedChanges(ed, doc, port)) return false;
-  doc.fileName.clear();
-  doc.title.clear();
+bool NewCaves(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorPort& port) {
+  if (!SettleUnsavedChanges(ed, doc, at, port)) return false;
+  doc.ForgetFile();
+  doc.ClearTitle();
   port.CaptionChanged("Gravlin");
   doc.Replace([](CaveSet& set) { NewCaveSet(set); });
-  doc.present = true;
-  doc.cave = doc.level = 0;
+  doc.SetPresent(true);
+  at.cave = at.level = 0;
   port.FocusTestCave();
-  ShowEditorFields(ed, doc);
+  ShowEditorFields(ed, doc, at);
   return true;
 }
 
-LoadOutcome LoadCaves(EditorState& ed, CaveSetDocument& doc, EditorPort& port) {
+LoadOutcome LoadCaves(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorPort& port) {
   port.StopLoopingSounds();
-  StoreEditorFields(ed, doc);
-  if (!SettleUnsavedChanges(ed, doc, port)) return LoadOutcome::Cancelled;
+  StoreEditorFields(ed, doc, at);
+  if (!SettleUnsavedChanges(ed, doc, at, port)) return LoadOutcome::Cancelled;
   const auto path = port.ChooseOpenFile(doc.levelsFolder);
   ed.selection = -1;
   if (!path || path->empty()) return LoadOutcome::NotChosen;
-  if (!CaveSetSizeCheck(*path)) return LoadOutcome::Rejected;
-  // Read aside first, so that a file that fails leaves the set and its edits alone.
-  auto image = std::make_unique<CaveSet>();
-  switch (LoadCaveSet(*path, *image)) {
-    case LoadResult::Loaded: break;
-    case LoadResult::Rejected: return LoadOutcome::Rejected;
-    case LoadResult::ReadError: throw std::runtime_error("Cannot read the cave set " + *path + ".");
+  switch (OpenCaveSet(doc, *path)) {
+    case OpenOutcome::Opened: break;
+    case OpenOutcome::Missing:
+    case OpenOutcome::Unreadable:
+    case OpenOutcome::WrongSize: return LoadOutcome::Rejected;
+    case OpenOutcome::ReadFailed: throw std::runtime_error("Cannot read the cave set " + *path + ".");
   }
-  doc.Replace([&](CaveSet& set) { set = *image; });
-  doc.fileName = *path;
-  doc.present = true;
-  doc.cave = doc.level = 0;
-  doc.title = CaveSetTitleOf(*path);
-  ShowEditorFields(ed, doc);
+  at.cave = at.level = 0;
+  ShowEditorFields(ed, doc, at);
   port.CaptionChanged(EditorCaption(doc));
   return LoadOutcome::Loaded;
 }

@@ -19,20 +19,20 @@ std::string EditorCaption(const CaveSetDocument& doc);
 // does); No lets the command go on, which drops the changes only when it
 // replaces the set. Returns false when the command should stop: Cancel, or
 // a save that did not succeed (so that unsaved work is never thrown away).
-bool SettleUnsavedChanges(EditorState& ed, CaveSetDocument& doc, EditorPort& port);
+bool SettleUnsavedChanges(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorPort& port);
 
 // Save: stores the fields and writes the set to its file, or does Save as
 // when it has none. A failed write is reported and leaves the set modified.
 // True when the set was written.
-bool SaveCaves(EditorState& ed, CaveSetDocument& doc, EditorPort& port);
+bool SaveCaves(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorPort& port);
 
 // Save as: clears the selection, stores the fields, asks for a name and
 // writes there; the name and title change only when the write succeeds.
-bool SaveCavesAs(EditorState& ed, CaveSetDocument& doc, EditorPort& port);
+bool SaveCavesAs(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorPort& port);
 
 // New: after the question, a fresh set without a file at cave A level 1,
 // unchanged and without history. False when the user cancelled.
-bool NewCaves(EditorState& ed, CaveSetDocument& doc, EditorPort& port);
+bool NewCaves(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorPort& port);
 
 enum class LoadOutcome { Cancelled, NotChosen, Rejected, Loaded };
 
@@ -43,6 +43,6 @@ enum class LoadOutcome { Cancelled, NotChosen, Rejected, Loaded };
 // state stay as they were. On Loaded the caller also ends any demo, sets the score to 0
 // and enables the demo commands. A read error after a passed size check
 // throws std::runtime_error, for the program's error event.
-LoadOutcome LoadCaves(EditorState& ed, CaveSetDocument& doc, EditorPort& port);
+LoadOutcome LoadCaves(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorPort& port);
 
 }  // namespace gravlin

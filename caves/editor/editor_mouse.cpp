@@ -1,6 +1,7 @@
 #include "caves/editor/editor_mouse.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "caves/editor/draw_tools.h"
 #include "caves/editor/item_names.h"
@@ -20,15 +21,15 @@ Cell CellAt(int x, int y) {
 
 bool OnCave(int x, int y) { return x >= 0 && x < EditorCaveWidth && y >= 0 && y < EditorCaveHeight; }
 
-uint8_t CellByte(const CaveSetDocument& doc, Cell c) { return doc.set[CellIndex(c.x, doc.cave, doc.level, c.y)]; }
+uint8_t CellByte(const CaveSetDocument& doc, ShownSlot at, Cell c) { return doc.Set()[CellIndex(c.x, at.cave, at.level, c.y)]; }
 
 // A left click or a drag over a cell, inside the stroke's one step.
-void Paint(EditorState& ed, CaveSetDocument& doc, Cell c) {
+void Paint(EditorState& ed, CaveSetDocument& doc, ShownSlot at, Cell c) {
   const auto brush = BrushCode(ed);
-  if (!brush || !CellInCave(doc.cave, c.x, c.y)) return;
-  const uint8_t code = *brush;
+  if (!brush || !CellInCave(at.cave, c.x, c.y)) return;
   doc.MarkModified();
-  doc.Change([&](CaveSet& set) { set[CellIndex(c.x, doc.cave, doc.level, c.y)] = code; });
+  const CellWrite w{c.x, c.y, *brush};
+  doc.WriteCells(at.cave, at.level, {&w, 1});
 }
 
 // The painting stroke of the held left button ends: its changes are one step.
@@ -40,7 +41,7 @@ void EndStroke(EditorState& ed, CaveSetDocument& doc) {
 
 }  // namespace
 
-PopupRequest MouseDown(EditorState& ed, CaveSetDocument& doc, EditorButton button, int x, int y) {
+PopupRequest MouseDown(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorButton button, int x, int y) {
   if (OnCave(x, y)) {
     const Cell c = CellAt(x, y);
     switch (button) {
@@ -50,10 +51,10 @@ PopupRequest MouseDown(EditorState& ed, CaveSetDocument& doc, EditorButton butto
         ed.strokeOpen = true;
         doc.BeginStep();
         if (ed.tools.tool != DrawTool::Pencil || ed.tools.pasting) {
-          ToolPress(ed, doc, c);
+          ToolPress(ed, doc, at, c);
           break;
         }
-        Paint(ed, doc, c);
+        Paint(ed, doc, at, c);
         ed.tools.stroking = true;
         ed.tools.last = c;
         break;
@@ -64,10 +65,12 @@ PopupRequest MouseDown(EditorState& ed, CaveSetDocument& doc, EditorButton butto
         }
         break;
       case EditorButton::Middle: {
-        if (!CellInCave(doc.cave, c.x, c.y)) break;
+        if (!CellInCave(at.cave, c.x, c.y)) break;
         ed.popupX = c.x;
         ed.popupY = c.y;
-        ed.popupCode = CellByte(doc, c);
+        ed.popupCave = at.cave;
+        ed.popupLevel = at.level;
+        ed.popupCode = CellByte(doc, at, c);
         PopupRequest r = PopupFor(ed.popupCode);
         r.x = x;
         r.y = y;
@@ -81,12 +84,12 @@ PopupRequest MouseDown(EditorState& ed, CaveSetDocument& doc, EditorButton butto
   return {};
 }
 
-void MouseMove(EditorState& ed, CaveSetDocument& doc, int x, int y, bool leftHeld, bool rightHeld) {
-  if (OnCave(x, y)) ToolMove(ed, doc, CellAt(x, y), leftHeld);
+void MouseMove(EditorState& ed, CaveSetDocument& doc, ShownSlot at, int x, int y, bool leftHeld, bool rightHeld) {
+  if (OnCave(x, y)) ToolMove(ed, doc, at, CellAt(x, y), leftHeld);
   if (leftHeld && x > 0 && OnCave(x, y) && ed.tools.tool == DrawTool::Pencil && !ed.tools.pasting) {
     // The cells between two mouse positions belong to the stroke too.
     const Cell c = CellAt(x, y);
-    for (const Cell p : LineCells(ed.tools.stroking ? ed.tools.last : c, c)) Paint(ed, doc, p);
+    for (const Cell p : LineCells(ed.tools.stroking ? ed.tools.last : c, c)) Paint(ed, doc, at, p);
     ed.tools.stroking = true;
     ed.tools.last = c;
   }
@@ -99,10 +102,10 @@ void MouseMove(EditorState& ed, CaveSetDocument& doc, int x, int y, bool leftHel
   if (y >= EditorCaveHeight - 1) ed.cornerX = ed.cornerY = 0;
 }
 
-void MouseUp(EditorState& ed, CaveSetDocument& doc, EditorButton button, int x, int y) {
+void MouseUp(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorButton button, int x, int y) {
   if (button == EditorButton::Left) {
     ed.tools.stroking = false;
-    ToolRelease(ed, doc, CellAt(x, y));
+    ToolRelease(ed, doc, at, CellAt(x, y));
     EndStroke(ed, doc);
   }
   const auto brush = BrushCode(ed);
@@ -112,22 +115,21 @@ void MouseUp(EditorState& ed, CaveSetDocument& doc, EditorButton button, int x, 
   if (ed.startX >= end.x || ed.startY >= end.y) return;
   const uint8_t code = *brush;
   doc.MarkModified();
-  doc.Change([&](CaveSet& set) {
-    for (int cy = std::max(ed.startY, 0); cy <= end.y; ++cy)
-      for (int cx = std::max(ed.startX, 0); cx <= end.x; ++cx)
-        if (CellInCave(doc.cave, cx, cy)) set[CellIndex(cx, doc.cave, doc.level, cy)] = code;
-  });
+  std::vector<CellWrite> writes;
+  for (int cy = std::max(ed.startY, 0); cy <= end.y; ++cy)
+    for (int cx = std::max(ed.startX, 0); cx <= end.x; ++cx) writes.push_back({cx, cy, code});
+  doc.WriteCells(at.cave, at.level, writes);
 }
 
-std::string HoverText(const CaveSetDocument& doc, const Language& language, int x, int y) {
+std::string HoverText(const CaveSetDocument& doc, ShownSlot at, const Language& language, int x, int y) {
   if (!OnCave(x, y)) {
     // The palette strip: the name of the slot's element.
     const int slot = ThePalette.PictureSlotAt(x, y);
     return slot >= 0 ? ElementName(language, PaletteElement(slot)) : std::string();
   }
   const Cell c = CellAt(x, y);
-  if (!CellInCave(doc.cave, c.x, c.y)) return {};
-  const uint8_t code = doc.set[CellIndex(c.x, doc.cave, doc.level, c.y)];
+  if (!CellInCave(at.cave, c.x, c.y)) return {};
+  const uint8_t code = doc.Set()[CellIndex(c.x, at.cave, at.level, c.y)];
   return std::to_string(c.x) + ", " + std::to_string(c.y) + "  " + ElementName(language, code);
 }
 

@@ -18,18 +18,18 @@ enum class EditorButton { Left, Right, Middle };
 
 // A button pressed at surface pixel (x, y). Returns the popup to open (kind
 // None for no popup).
-PopupRequest MouseDown(EditorState& ed, CaveSetDocument& doc, EditorButton button, int x, int y);
+PopupRequest MouseDown(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorButton button, int x, int y);
 
 // The mouse moved to (x, y) with these buttons held: the left one paints,
 // the right one drags the rectangle's current corner.
-void MouseMove(EditorState& ed, CaveSetDocument& doc, int x, int y, bool leftHeld, bool rightHeld);
+void MouseMove(EditorState& ed, CaveSetDocument& doc, ShownSlot at, int x, int y, bool leftHeld, bool rightHeld);
 
 // A button released at (x, y): the right one fills the dragged rectangle.
-void MouseUp(EditorState& ed, CaveSetDocument& doc, EditorButton button, int x, int y);
+void MouseUp(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorButton button, int x, int y);
 
 // For a status line or tooltip: the column, row and element name of the cell
 // under (x, y), such as "12, 5  Boulder stationary"; empty when the pixel is
 // not on a cell of the shown cave. Over the palette: the slot's element name.
-std::string HoverText(const CaveSetDocument& doc, const Language& language, int x, int y);
+std::string HoverText(const CaveSetDocument& doc, ShownSlot at, const Language& language, int x, int y);
 
 }  // namespace gravlin

@@ -67,11 +67,15 @@ std::optional<uint8_t> PopupResult(uint8_t code, PopupItem item) {
   return p.group->codes[static_cast<size_t>(i)];
 }
 
-void ChoosePopupItem(EditorState& ed, CaveSetDocument& doc, PopupItem item) {
+void ChoosePopupItem(EditorState& ed, CaveSetDocument& doc, ShownSlot at, PopupItem item) {
+  // A choice made after the editor moved to another cave or level has no
+  // cell on screen any more: the remembered one is another cave's byte.
+  if (ed.popupCave != at.cave || ed.popupLevel != at.level) return;
   doc.MarkModified();
   const auto code = PopupResult(ed.popupCode, item);
   if (!code) return;
-  doc.Change([&](CaveSet& set) { set[CellIndex(ed.popupX, doc.cave, doc.level, ed.popupY)] = *code; });
+  const CellWrite w{ed.popupX, ed.popupY, *code};
+  doc.WriteCells(at.cave, at.level, {&w, 1});
 }
 
 }  // namespace gravlin

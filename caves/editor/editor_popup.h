@@ -32,7 +32,8 @@ std::optional<uint8_t> PopupResult(uint8_t code, PopupItem item);
 
 // The user chose item in the popup of the last middle click: the remembered
 // cell of the shown slot takes the matching code of its group (unchanged
-// when the remembered code has none) and the set counts as modified.
-void ChoosePopupItem(EditorState& ed, CaveSetDocument& doc, PopupItem item);
+// when the remembered code has none) and the set counts as modified. A
+// choice after the shown cave or level changed does nothing.
+void ChoosePopupItem(EditorState& ed, CaveSetDocument& doc, ShownSlot at, PopupItem item);
 
 }  // namespace gravlin

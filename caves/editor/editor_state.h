@@ -44,8 +44,10 @@ struct EditorState {
   std::array<uint8_t, GraphicsSetCount> graphics{};
   // The texts of the six parameter fields, indexed by EditorField.
   std::array<std::string, EditorFieldCount> fields;
-  // The cell and code remembered by the last middle click, for its popup.
+  // The cell and code remembered by the last middle click, for its popup,
+  // and the cave and level it was on.
   int popupX = 0, popupY = 0;
+  int popupCave = -1, popupLevel = -1;
   uint8_t popupCode = 0;
   // Whether a painting stroke of the left button is open as one step.
   bool strokeOpen = false;

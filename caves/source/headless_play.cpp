@@ -38,10 +38,9 @@ bool IsDelvin(uint8_t c) { return c == Delvin || c == DelvinScanned || c == Delv
 }  // namespace
 
 HeadlessPlay::HeadlessPlay(const CaveSet& set, int cave, int level)
-    : game_(std::make_unique<Game>()), host_(std::make_unique<CountingHost>()) {
+    : game_(std::make_unique<Game>()), set_(std::make_unique<PlainCaveSet>(set)), host_(std::make_unique<CountingHost>()) {
   Game& g = *game_;
-  g.caveSet = set;
-  g.caveSetPresent = true;
+  g.store = set_.get();
   g.lives = 3;
   g.nextBonusLife = BonusLifeStep;
   g.currentCave = cave;
@@ -51,17 +50,22 @@ HeadlessPlay::HeadlessPlay(const CaveSet& set, int cave, int level)
 
 HeadlessPlay::HeadlessPlay(const HeadlessPlay& o)
     : game_(std::make_unique<Game>(*o.game_)),
+      set_(std::make_unique<PlainCaveSet>(*o.set_)),
       host_(std::make_unique<CountingHost>(*o.host_)),
       clock_(o.clock_),
       scans_(o.scans_),
       status_(o.status_),
       moves_(o.moves_),
       amoebaSwitch_(o.amoebaSwitch_),
-      magicExpiry_(o.magicExpiry_) {}
+      magicExpiry_(o.magicExpiry_) {
+  game_->store = set_.get();
+}
 
 HeadlessPlay& HeadlessPlay::operator=(const HeadlessPlay& o) {
   if (this == &o) return *this;
   *game_ = *o.game_;
+  *set_ = *o.set_;
+  game_->store = set_.get();
   *host_ = *o.host_;
   clock_ = o.clock_;
   scans_ = o.scans_;
@@ -89,9 +93,9 @@ PlayEnd HeadlessPlay::Step(uint8_t state) {
   if (scans_ > 0) moves_.push_back(state);
   ++scans_;
   // The recorder keeps the two events in the slot; read them while it runs.
-  const DemoSlot slot{&g.caveSet, g.currentCave};
-  amoebaSwitch_ = slot.AmoebaSwitch();
-  magicExpiry_ = slot.MagicExpiry();
+  const DemoRecord slot = ReadDemo(set_->bytes, g.currentCave);
+  amoebaSwitch_ = slot.amoebaSwitch;
+  magicExpiry_ = slot.magicExpiry;
 
   if (!g.demo.recording) {
     status_ = PlayEnd::Length;

@@ -45,6 +45,7 @@ class HeadlessPlay {
 
  private:
   std::unique_ptr<Game> game_;
+  std::unique_ptr<PlainCaveSet> set_;  // what the game plays from and records into
   std::unique_ptr<CountingHost> host_;
   FrameClock clock_;
   long scans_ = 0;

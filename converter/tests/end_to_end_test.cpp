@@ -31,15 +31,17 @@ TEST(EndToEndTest, ConvertedFirstGameCavePlaysInTheEngine) {
   ASSERT_EQ(RunBatch({"--import", dir.Write("game.prg", image.bytes), "-o", output}, out, err), 0) << err.str();
 
   auto game = std::make_unique<Game>();
+  auto set = std::make_unique<PlainCaveSet>();
   Game& g = *game;
-  ASSERT_EQ(LoadCaveSet(output, g.caveSet), LoadResult::Loaded);
-  EXPECT_EQ(g.caveSet[23], FormatMarkerValue);  // upgraded on load
-  EXPECT_TRUE(CaveIsPlayable(g.caveSet, 0, 0));
-  EXPECT_EQ(g.caveSet[CellIndex(5, 0, 0, 3)], InBox);
+  g.store = set.get();
+  ASSERT_EQ(LoadCaveSet(output, set->bytes), LoadResult::Loaded);
+  EXPECT_EQ(set->bytes[23], FormatMarkerValue);  // upgraded on load
+  EXPECT_TRUE(CaveIsPlayable(set->bytes, 0, 0));
+  EXPECT_EQ(set->bytes[CellIndex(5, 0, 0, 3)], InBox);
 
   Host host;
   NoInput keys;
-  g.caveSetPresent = true;
+  set->present = true;
   g.lives = 3;
   g.currentCave = 0;
   g.currentLevel = 0;

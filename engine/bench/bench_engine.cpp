@@ -28,14 +28,16 @@ void FillBusyCave(CaveSet& set) {
 }
 
 struct BusyCave {
+  PlainCaveSet set;
   Game g;
   Host host;
   NoInput keys;
   std::array<uint8_t, GridCells> start{};
 
   BusyCave() {
-    NewCaveSet(g.caveSet);
-    FillBusyCave(g.caveSet);
+    NewCaveSet(set.bytes);
+    FillBusyCave(set.bytes);
+    g.store = &set;
     SetUpCave(g, host);
     for (int i = 0; i < 160; ++i) WholeGameFrame(g, host, keys);  // through the curtains
     // A few scans so that falls, growth and explosions are under way.

@@ -48,14 +48,16 @@ class QuietHost final : public HeadlessHost {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Reader r{data, size};
-  static Game proto;
+  static PlainCaveSet fresh;
   static bool ready = false;
   if (!ready) {
-    NewCaveSet(proto.caveSet);
+    NewCaveSet(fresh.bytes);
     ready = true;
   }
-  auto game = std::make_unique<Game>(proto);
+  auto game = std::make_unique<Game>();
+  auto set = std::make_unique<PlainCaveSet>(fresh);
   Game& g = *game;
+  g.store = set.get();
 
   const uint8_t cave = r.Byte() % CaveCount;
   const uint8_t level = r.Byte() % LevelCount;
@@ -63,14 +65,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // The chosen cave's cells and both parameter rows, then pokes anywhere.
   for (int x = 0; x < 40; ++x)
-    for (int y = 0; y < 24; ++y) g.caveSet[CellIndex(x, cave, level, y)] = r.Byte();
+    for (int y = 0; y < 24; ++y) set->bytes[CellIndex(x, cave, level, y)] = r.Byte();
   const int pokes = r.Byte();
   for (int i = 0; i < pokes; ++i) {
     const size_t offset = (static_cast<size_t>(r.Byte()) << 16 | static_cast<size_t>(r.Byte()) << 8 | r.Byte()) % CaveSetSize;
-    g.caveSet[offset] = r.Byte();
+    set->bytes[offset] = r.Byte();
   }
-  if (mode & 1) UpgradeCaveSet(g.caveSet);
-  LoadHighScores(g.caveSet, g.highScores);
+  if (mode & 1) UpgradeCaveSet(set->bytes);
+  LoadHighScores(set->bytes, set->scores);
 
   QuietHost host(g);
   ScriptedKeys keys(r);

@@ -44,7 +44,7 @@ TEST_F(CaveFlowTest, SetUpLoadsTheCaveAndItsVariables) {
   SetParam(c, l, TransformColumn(FallingBoulder)) = 7;
   SetCell(c, l, 30, 15, InBox);  // the last InBox gives Delvin's position
   SetCell(c, l, 5, 5, BoulderStationary);
-  WriteSetRecordScore(g.caveSet, RHighScore, 4321);
+  WriteSetRecordScore(store.bytes, RHighScore, 4321);
   g.grid.fill(Amoeba);
   g.currentCave = c;
   g.currentLevel = l;
@@ -206,7 +206,7 @@ TEST_F(CaveFlowTest, NoContinuePointWithoutFileInTestsOrDemos) {
   };
   for (Case k : {Case{false, false, false, false}, Case{true, true, false, false}, Case{true, false, true, false},
                  Case{true, false, false, true}}) {
-    NewCaveSet(g.caveSet);
+    NewCaveSet(store.bytes);
     host.writtenImages.clear();
     host.hasFile = k.name;
     host.testMode = k.test;
@@ -247,7 +247,7 @@ TEST_F(CaveFlowTest, WriteFailureIsIgnored) {
 
   g.lives = 1;
   g.score = 1234;
-  g.highScores[9].score = 100;
+  store.scores[9].score = 100;
   host.writtenImages.clear();
   RestartRequest(g, host);
   ASSERT_EQ(host.writtenImages.size(), 1u);  // the game over
@@ -455,7 +455,7 @@ TEST_F(CaveFlowTest, BonusCountAddsTheLevelPerSecond) {
   EXPECT_EQ(FakeHost::Count(host.played, SoundLowTimeExit), 1);
   EXPECT_EQ(FakeHost::Count(host.stopped, SoundExit), 1);
   EXPECT_EQ(g.highScore, 400);
-  EXPECT_EQ(ReadSetRecordScore(g.caveSet, RHighScore), 400);
+  EXPECT_EQ(ReadSetRecordScore(store.bytes, RHighScore), 400);
   EXPECT_EQ(g.caveState, StateBonusCount);
   Frames(1);
   EXPECT_EQ(g.caveState, StateNextCaveWait);
@@ -635,7 +635,7 @@ TEST_F(CaveFlowTest, LosingTheLastLifeEndsTheGame) {
   StartAt(2, 1);
   g.lives = 1;
   g.score = 1234;
-  g.highScores[9].score = 100;
+  store.scores[9].score = 100;
   host.writtenImages.clear();
   host.ClearLog();
   RestartRequest(g, host);
@@ -686,7 +686,7 @@ TEST_F(CaveFlowTest, StartGameFromTheContinuePointOrAfresh) {
   Record(RContinueCave) = 4;
   Record(RContinueLevel) = 1;
   Record(RContinueLives) = 5;
-  WriteSetRecordScore(g.caveSet, RContinueScore, 1700);
+  WriteSetRecordScore(store.bytes, RContinueScore, 1700);
   PrepareNewGame(g);
   EXPECT_EQ(g.currentCave, 4);
   EXPECT_EQ(g.currentLevel, 1);
@@ -723,7 +723,7 @@ TEST_F(CaveFlowTest, PrepareNewGameByContinuePoint) {
     Record(RContinueCave) = static_cast<uint8_t>(k.cave);
     Record(RContinueLevel) = static_cast<uint8_t>(k.level);
     Record(RContinueLives) = static_cast<uint8_t>(k.lives);
-    WriteSetRecordScore(g.caveSet, RContinueScore, 499);
+    WriteSetRecordScore(store.bytes, RContinueScore, 499);
     g.demo.playing = g.demo.cycle = true;
     PrepareNewGame(g);
     EXPECT_EQ(g.currentCave, k.expectCave);
@@ -864,7 +864,7 @@ TEST_F(CaveFlowTest, NewHighScoreGoesToTheRecord) {
   g.highScore = 100;
   TakeDiamond(g, host);
   EXPECT_EQ(g.highScore, 105);
-  EXPECT_EQ(ReadSetRecordScore(g.caveSet, RHighScore), 105);
+  EXPECT_EQ(ReadSetRecordScore(store.bytes, RHighScore), 105);
 }
 
 TEST_F(CaveFlowTest, FrameSoundsAndTheirDraws) {

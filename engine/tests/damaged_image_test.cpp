@@ -11,7 +11,7 @@ namespace {
 class DamagedImageTest : public EngineTest {
  protected:
   void StoreDemoAt(int cave) {
-    DemoSlot s{&g.caveSet, cave};
+    DemoSlot s{&store.bytes, cave};
     s.Flag() = 255;
     s.SetLength(0);
   }
@@ -45,12 +45,12 @@ TEST_F(DamagedImageTest, RandomImagesPlayWithoutFailing) {
   for (unsigned seed = 1; seed <= 6; ++seed) {
     SCOPED_TRACE(seed);
     std::mt19937 rnd(seed);
-    for (auto& b : g.caveSet) b = static_cast<uint8_t>(rnd());
+    for (auto& b : store.bytes) b = static_cast<uint8_t>(rnd());
     // Several caves get demos; their level, lengths and event scans are
     // the random header bytes. An InBox on every level of those caves
     // and an exit keep them playable, whatever else the image holds.
     for (int c = 0; c < CaveCount; c += 3) {
-      DemoSlot{&g.caveSet, c}.Flag() = 255;
+      DemoSlot{&store.bytes, c}.Flag() = 255;
       for (int l = 0; l < LevelCount; ++l) {
         SetCell(c, l, 2, 2, InBox);
         SetCell(c, l, 9, 9, ExitClosed);
@@ -119,7 +119,7 @@ TEST_F(DamagedImageTest, TransformIndicesBeyondTheListYieldTheInertCode) {
 TEST_F(DamagedImageTest, DemoLengthBeyondTheLastByte) {
   SetCell(0, 0, 2, 2, InBox);
   SetParam(0, 0, PCaveTime) = 90;
-  DemoSlot s{&g.caveSet, 0};
+  DemoSlot s{&store.bytes, 0};
   s.Flag() = 255;
   s.Level() = 0;
   s.SetLength(1000);
@@ -139,7 +139,7 @@ TEST_F(DamagedImageTest, DemoLengthBeyondTheLastByte) {
 }
 
 TEST_F(DamagedImageTest, LevelBytesAbove4) {
-  DemoSlot s{&g.caveSet, 3};
+  DemoSlot s{&store.bytes, 3};
   s.Flag() = 255;
   s.Level() = 9;
   g.currentCave = 3;
@@ -161,7 +161,7 @@ TEST_F(DamagedImageTest, LevelBytesAbove4) {
 
 TEST_F(DamagedImageTest, DemoRunWithADamagedContinueCaveStillStops) {
   // A continue-point cave beyond 19 reads as cave 0, as it does for a new game.
-  DemoSlot s{&g.caveSet, 5};
+  DemoSlot s{&store.bytes, 5};
   s.Flag() = 255;
   s.SetLength(0);
   Record(RContinueCave) = 200;
@@ -192,7 +192,7 @@ TEST_F(DamagedImageTest, DemoEndingInTheScanThatFindsDelvinInTheExit) {
   // no next cave may follow, and the continue point stays as it was.
   SetCell(0, 0, 2, 2, InBox);
   SetCell(0, 0, 5, 5, DelvinInExit);
-  DemoSlot s{&g.caveSet, 0};
+  DemoSlot s{&store.bytes, 0};
   s.Flag() = 255;
   s.SetLength(0);
   s.Input(0) = 0;

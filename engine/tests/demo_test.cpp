@@ -31,9 +31,9 @@ class DemoTest : public EngineTest {
     trace.game = &g;
     trace.g = &g;
     host.hasFile = trace.hasFile = true;
-    g.caveSetPresent = true;
+    store.present = true;
   }
-  DemoSlot Slot(int cave) { return DemoSlot{&g.caveSet, cave}; }
+  DemoSlot Slot(int cave) { return DemoSlot{&store.bytes, cave}; }
   void MakePlayable(int c, int l) {
     SetCell(c, l, 2, 2, InBox);
     SetCell(c, l, 37, 19, ExitClosed);
@@ -196,7 +196,7 @@ TEST_F(DemoTest, RecordingExampleAndItsPlayback) {
 TEST_F(DemoTest, HeadlessReplayOfTheExample) {
   MakePlayable(0, 0);
   StoreDemo(0, 0, {12, 79, 54}, 2);
-  const ReplayResult r = ReplayDemo(g.caveSet, 0);
+  const ReplayResult r = ReplayDemo(store.bytes, 0);
   EXPECT_EQ(r.end, PlayEnd::Length);
   EXPECT_EQ(r.scans, 44);
   EXPECT_EQ(r.cave, 0);
@@ -221,7 +221,7 @@ TEST_F(DemoTest, RecordingEndedByTheCaveReplaysToTheSameEnd) {
   };
   for (const EndingCase& c : cases) {
     SCOPED_TRACE(c.name);
-    NewCaveSet(g.caveSet);
+    NewCaveSet(store.bytes);
     for (const auto& [x, y, e] : c.cells) SetCell(0, 0, x, y, static_cast<uint8_t>(e));
     SetParam(0, 0, PDiamonds) = 1;
     SetParam(0, 0, PCaveTime) = static_cast<uint8_t>(c.caveTime);
@@ -237,7 +237,7 @@ TEST_F(DemoTest, RecordingEndedByTheCaveReplaysToTheSameEnd) {
     const int liveDiamonds = g.diamondsCollected;
     ASSERT_EQ(Slot(0).Flag(), 255);
 
-    const ReplayResult r = ReplayDemo(g.caveSet, 0);
+    const ReplayResult r = ReplayDemo(g.Set(), 0);
     EXPECT_EQ(r.end, c.end) << PlayEndName(r.end);
     EXPECT_EQ(r.diamonds, liveDiamonds);
   }
@@ -617,7 +617,7 @@ TEST_F(DemoTest, DemoRunStopsAtTheContinuePointCave) {
   EXPECT_EQ(host.mode, ShellMode::Title);
 
   // The only demo at the continue-point cave: played once.
-  NewCaveSet(g.caveSet);
+  NewCaveSet(store.bytes);
   StoreDemo(7, 0, {49}, 0);
   Record(RContinueCave) = 7;
   g.currentCave = 3;

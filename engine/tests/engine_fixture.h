@@ -53,7 +53,7 @@ class FakeHost : public HeadlessHost {
   }
   bool CaveSetHasFile() override { return hasFile; }
   bool WriteCaveSetFile() override {
-    if (game) writtenImages.push_back(game->caveSet);
+    if (game) writtenImages.push_back(game->Set());
     return writeSucceeds;
   }
   void MarkCavesModified() override { ++modifiedMarks; }
@@ -127,11 +127,14 @@ class EngineTest : public ::testing::Test {
  protected:
   std::unique_ptr<Game> owner_ = std::make_unique<Game>();
   Game& g = *owner_;
+  std::unique_ptr<PlainCaveSet> storeOwner_ = std::make_unique<PlainCaveSet>();
+  PlainCaveSet& store = *storeOwner_;  // the set the game plays from
   FakeHost host;
   ScriptedInput keys;
 
   void SetUp() override {
-    NewCaveSet(g.caveSet);
+    NewCaveSet(store.bytes);
+    g.store = &store;
     host.game = &g;
   }
 
@@ -139,7 +142,7 @@ class EngineTest : public ::testing::Test {
   // inside, the default variables, generator seeded as at set-up.
   void Arena(int w = 40, int h = 22, uint8_t fill = Space) {
     auto fresh = std::make_unique<Game>();
-    fresh->caveSet = g.caveSet;
+    fresh->store = &store;
     g = *fresh;
     g.gridWidth = w;
     g.gridHeight = h;
@@ -214,10 +217,10 @@ class EngineTest : public ::testing::Test {
   ScreenEvents reported;
 
   // Puts a cell into cave c level l of the set.
-  void SetCell(int c, int l, int x, int y, uint8_t code) { g.caveSet[CellIndex(x, c, l, y)] = code; }
-  uint8_t& SetParam(int c, int l, Row22 column) { return Param(g.caveSet, c, l, column); }
-  uint8_t& SetParam(int c, int l, Row23 column) { return Param(g.caveSet, c, l, column); }
-  uint8_t& Record(int column) { return g.caveSet[CellIndex(column, 0, 0, 23)]; }
+  void SetCell(int c, int l, int x, int y, uint8_t code) { store.bytes[CellIndex(x, c, l, y)] = code; }
+  uint8_t& SetParam(int c, int l, Row22 column) { return Param(store.bytes, c, l, column); }
+  uint8_t& SetParam(int c, int l, Row23 column) { return Param(store.bytes, c, l, column); }
+  uint8_t& Record(int column) { return store.bytes[CellIndex(column, 0, 0, 23)]; }
 };
 
 }  // namespace gravlin::test

@@ -144,7 +144,7 @@ TEST(HighScores, EmptyAndLongNames) {
 class HighScoreGameTest : public EngineTest {};
 
 TEST_F(HighScoreGameTest, GameOverHandsTheScoreOver) {
-  g.highScores = Table({900, 800, 700, 600, 500, 400, 300, 200, 100, 50});
+  store.scores = Table({900, 800, 700, 600, 500, 400, 300, 200, 100, 50});
   SetCell(0, 0, 2, 2, InBox);
   SetCell(0, 0, 3, 3, ExitClosed);
   class NameHost : public FakeHost {
@@ -166,9 +166,9 @@ TEST_F(HighScoreGameTest, GameOverHandsTheScoreOver) {
   RestartRequest(g, h);
   EXPECT_EQ(h.nameAsked, 1);
   EXPECT_EQ(h.askedScore, 650);
-  EXPECT_EQ(g.highScores[3].name, "Ada");
-  EXPECT_EQ(g.highScores[3].score, 650);
-  EXPECT_EQ(g.highScores[9].score, 100);
+  EXPECT_EQ(store.scores[3].name, "Ada");
+  EXPECT_EQ(store.scores[3].score, 650);
+  EXPECT_EQ(store.scores[9].score, 100);
   // The table went into the image before the file was written.
   ASSERT_FALSE(h.writtenImages.empty());
   HighScoreTable saved;
@@ -177,7 +177,7 @@ TEST_F(HighScoreGameTest, GameOverHandsTheScoreOver) {
 }
 
 TEST_F(HighScoreGameTest, ClosingTheDialogInsertsNothing) {
-  g.highScores = Table({900, 800, 700, 600, 500, 400, 300, 200, 100, 50});
+  store.scores = Table({900, 800, 700, 600, 500, 400, 300, 200, 100, 50});
   SetCell(0, 0, 2, 2, InBox);
   StartGame(g, host);
   for (int i = 0; i < 200 && g.caveState != StatePlay; ++i) WholeGameFrame(g, host, keys);
@@ -186,7 +186,7 @@ TEST_F(HighScoreGameTest, ClosingTheDialogInsertsNothing) {
   RestartRequest(g, host);
   EXPECT_EQ(host.nameAsked, 1);
   EXPECT_EQ(host.askedScore, 650);
-  EXPECT_EQ(g.highScores[3].score, 600);
+  EXPECT_EQ(store.scores[3].score, 600);
 }
 
 }  // namespace

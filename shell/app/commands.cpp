@@ -82,6 +82,13 @@ void AboutCommand(Session& s) { s.window->ShowAbout(); }
 
 void FullScreenCommand(Session& s) { s.window->ToggleFullScreen(); }
 
+void SetSmoothScaling(Session& s, bool smooth) {
+  s.config.window.smooth = smooth;
+  if (!s.window) return;
+  s.window->MenusChanged();
+  s.window->LayoutChanged();
+}
+
 void ExitCommand(Session& s) {
   // From the editor, test plays included, Exit leaves the editor.
   if (s.editor.testMode) {
@@ -96,14 +103,14 @@ void PlayDemoClick(Session& s) {
   const Game& g = s.game;
   // In the editor only the shown cave's own demo plays, and never over a
   // recording: only then is a test play set up.
-  if (!g.demo.recording && DemoStored(g.caveSet, g.currentCave)) PrepareCaveSetUp(s);
+  if (!g.demo.recording && DemoStored(g.Set(), g.currentCave)) PrepareCaveSetUp(s);
   SessionHost host(s);
   PlayDemoCommand(s.game, host);
 }
 
 void PlayCaveDemo(Session& s) {
   Game& g = s.game;
-  if (g.demo.recording || !DemoStored(g.caveSet, g.currentCave)) return;
+  if (g.demo.recording || !DemoStored(g.Set(), g.currentCave)) return;
   PrepareCaveSetUp(s);
   SessionHost host(s);
   g.demo.cycle = false;
@@ -117,18 +124,17 @@ void RecordDemoClick(Session& s) {
 }
 
 bool LoadGameFile(Session& s, const std::string& path) {
-  if (!CaveSetSizeCheck(path)) return false;
+  switch (OpenCaveSet(s.document, path)) {
+    case OpenOutcome::Opened: break;
+    case OpenOutcome::Missing:
+    case OpenOutcome::Unreadable:
+    case OpenOutcome::WrongSize: return false;
+    case OpenOutcome::ReadFailed: throw std::runtime_error("Cannot read the cave set " + path + ".");
+  }
   Game& g = s.game;
-  auto loaded = std::make_unique<CaveSet>();
-  if (LoadCaveSet(path, *loaded) != LoadResult::Loaded)
-    throw std::runtime_error("Cannot read the cave set " + path + ".");
-  s.document.Replace([&](CaveSet& set) { set = *loaded; });
-  s.document.fileName = path;
-  g.caveSetPresent = true;
   g.demo.recording = g.demo.playing = false;
   g.currentCave = g.currentLevel = 0;
   g.score = 0;
-  s.screen.caveSetTitle = CaveSetTitleOf(path);
   s.screen.introRunning = false;
   PrepareNewGame(g);
   SessionHost host(s);

@@ -73,6 +73,9 @@ void SetGameSpeed(Session& s, int speed);
 void AboutCommand(Session& s);
 // Full screen and back (Alt+Enter, double click, menu).
 void FullScreenCommand(Session& s);
+// View > Sharp pixels (false) and View > Smooth (true): how the window
+// scales the frame; kept in the settings.
+void SetSmoothScaling(Session& s, bool smooth);
 // Exit: closes the program.
 void ExitCommand(Session& s);
 // Escape: ends the intro and gives up the try, the demo or the test play.

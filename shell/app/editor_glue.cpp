@@ -27,7 +27,7 @@ void Refresh(Session& s) {
 }
 
 void Load(Session& s, CaveSetDocument& doc, EditorPort& port) {
-  if (LoadCaves(s.editor, doc, port) != LoadOutcome::Loaded) return;
+  if (LoadCaves(s.editor, doc, ShownOf(s), port) != LoadOutcome::Loaded) return;
   Game& g = s.game;
   g.demo.recording = g.demo.playing = false;
   g.score = 0;
@@ -42,28 +42,28 @@ struct EditorCommandRow {
 constexpr EditorCommandRow Commands[] = {
     {EditorCommand::New,
      [](Session& s, CaveSetDocument& doc, EditorPort& port) {
-       StoreEditorFields(s.editor, doc);
-       NewCaves(s.editor, doc, port);
+       StoreEditorFields(s.editor, doc, ShownOf(s));
+       NewCaves(s.editor, doc, ShownOf(s), port);
      }},
     {EditorCommand::Load, Load},
-    {EditorCommand::Save, [](Session& s, CaveSetDocument& doc, EditorPort& port) { SaveCaves(s.editor, doc, port); }},
+    {EditorCommand::Save, [](Session& s, CaveSetDocument& doc, EditorPort& port) { SaveCaves(s.editor, doc, ShownOf(s), port); }},
     {EditorCommand::SaveAs,
-     [](Session& s, CaveSetDocument& doc, EditorPort& port) { SaveCavesAs(s.editor, doc, port); }},
-    {EditorCommand::Copy, [](Session& s, CaveSetDocument& doc, EditorPort& port) { CopyCave(s.editor, doc, port); }},
-    {EditorCommand::Paste, [](Session& s, CaveSetDocument& doc, EditorPort& port) { PasteCave(s.editor, doc, port); }},
-    {EditorCommand::Clear, [](Session& s, CaveSetDocument& doc, EditorPort& port) { ClearCave(s.editor, doc, port); }},
-    {EditorCommand::Undo, [](Session& s, CaveSetDocument& doc, EditorPort&) { UndoEdit(s.editor, doc); }},
-    {EditorCommand::Redo, [](Session& s, CaveSetDocument& doc, EditorPort&) { RedoEdit(s.editor, doc); }},
-    {EditorCommand::PreviousCave, [](Session& s, CaveSetDocument& doc, EditorPort&) { DecCave(s.editor, doc); }},
-    {EditorCommand::NextCave, [](Session& s, CaveSetDocument& doc, EditorPort&) { IncCave(s.editor, doc); }},
-    {EditorCommand::PreviousLevel, [](Session& s, CaveSetDocument& doc, EditorPort&) { DecLevel(s.editor, doc); }},
-    {EditorCommand::NextLevel, [](Session& s, CaveSetDocument& doc, EditorPort&) { IncLevel(s.editor, doc); }},
+     [](Session& s, CaveSetDocument& doc, EditorPort& port) { SaveCavesAs(s.editor, doc, ShownOf(s), port); }},
+    {EditorCommand::Copy, [](Session& s, CaveSetDocument& doc, EditorPort& port) { CopyCave(s.editor, doc, ShownOf(s), port); }},
+    {EditorCommand::Paste, [](Session& s, CaveSetDocument& doc, EditorPort& port) { PasteCave(s.editor, doc, ShownOf(s), port); }},
+    {EditorCommand::Clear, [](Session& s, CaveSetDocument& doc, EditorPort& port) { ClearCave(s.editor, doc, ShownOf(s), port); }},
+    {EditorCommand::Undo, [](Session& s, CaveSetDocument& doc, EditorPort&) { UndoEdit(s.editor, doc, ShownOf(s)); }},
+    {EditorCommand::Redo, [](Session& s, CaveSetDocument& doc, EditorPort&) { RedoEdit(s.editor, doc, ShownOf(s)); }},
+    {EditorCommand::PreviousCave, [](Session& s, CaveSetDocument& doc, EditorPort&) { DecCave(s.editor, doc, ShownOf(s)); }},
+    {EditorCommand::NextCave, [](Session& s, CaveSetDocument& doc, EditorPort&) { IncCave(s.editor, doc, ShownOf(s)); }},
+    {EditorCommand::PreviousLevel, [](Session& s, CaveSetDocument& doc, EditorPort&) { DecLevel(s.editor, doc, ShownOf(s)); }},
+    {EditorCommand::NextLevel, [](Session& s, CaveSetDocument& doc, EditorPort&) { IncLevel(s.editor, doc, ShownOf(s)); }},
     {EditorCommand::PreviousTool, [](Session& s, CaveSetDocument&, EditorPort&) { PreviousPaletteSlot(s.editor); }},
     {EditorCommand::NextTool, [](Session& s, CaveSetDocument&, EditorPort&) { NextPaletteSlot(s.editor); }},
     {EditorCommand::Random,
-     [](Session& s, CaveSetDocument& doc, EditorPort&) { RandomFill(s.editor, doc, s.game.rng); }},
+     [](Session& s, CaveSetDocument& doc, EditorPort&) { RandomFill(s.editor, doc, ShownOf(s), s.game.rng); }},
     {EditorCommand::GraphicsSet,
-     [](Session& s, CaveSetDocument& doc, EditorPort& port) { StepGraphicsSet(s.editor, doc, port); }},
+     [](Session& s, CaveSetDocument& doc, EditorPort& port) { StepGraphicsSet(s.editor, doc, ShownOf(s), port); }},
 };
 
 }  // namespace
@@ -102,7 +102,7 @@ void ShowEditorScreen(Session& s) {
   // comes back with the pack in use.
   const bool packLoaded = LoadTilePack(s, EditorPackZoom);
   if (!packLoaded && s.mode == ShellMode::Title) throw PackError(s.packFailure);
-  EnterEditor(s.editor, s.document, EditorPortOf(s), g.rng, g.variant);
+  EnterEditor(s.editor, s.document, ShownOf(s), EditorPortOf(s), g.rng, g.variant);
   g.demo.recording = g.demo.playing = false;
   s.mode = ShellMode::Editor;
   s.window->LayoutChanged();
@@ -114,7 +114,7 @@ void PrepareEditorTestPlay(Session& s) {
   // The pack of the zoom first: when it fails nothing has changed yet, and
   // the editor stays with its own.
   if (!LoadTilePack(s, s.screen.zoom)) throw PackError(s.packFailure);
-  StoreEditorFields(s.editor, s.document);
+  StoreEditorFields(s.editor, s.document, ShownOf(s));
   s.document.BeginStep();
   // The play layout goes with the pack of the zoom.
   s.mode = ShellMode::Playing;
@@ -133,7 +133,7 @@ void LeaveEditor(Session& s) {
   // During a test play the test ends first, back on the editor screen.
   if (!InEditor(s)) ShowEditorScreen(s);
   g.demo.recording = g.demo.playing = false;
-  if (!gravlin::LeaveEditor(s.editor, s.document, EditorPortOf(s))) {
+  if (!gravlin::LeaveEditor(s.editor, s.document, ShownOf(s), EditorPortOf(s))) {
     Refresh(s);
     return;
   }
@@ -149,8 +149,8 @@ void LeaveEditor(Session& s) {
 bool SettleEditorOnClose(Session& s) {
   if (!s.editor.testMode) return true;
   // During a test play the fields were stored as it began.
-  if (InEditor(s)) StoreEditorFields(s.editor, s.document);
-  return SettleUnsavedChanges(s.editor, s.document, EditorPortOf(s));
+  if (InEditor(s)) StoreEditorFields(s.editor, s.document, ShownOf(s));
+  return SettleUnsavedChanges(s.editor, s.document, ShownOf(s), EditorPortOf(s));
 }
 
 void TestCaveClick(Session& s) {
@@ -163,7 +163,7 @@ void TestCaveClick(Session& s) {
 
 void EditorFieldTyped(Session& s, EditorField field, const std::string& text) {
   if (!InEditor(s)) return;
-  SetFieldText(s.editor, s.document, field, text);
+  SetFieldText(s.editor, s.document, ShownOf(s), field, text);
 }
 
 void EditorFieldStep(Session& s, EditorField field, int delta) {
@@ -180,12 +180,12 @@ void EditorFieldLeft(Session& s, EditorField field) {
 
 void EditorPopupChosen(Session& s, PopupItem item) {
   if (!InEditor(s)) return;
-  ChoosePopupItem(s.editor, s.document, item);
+  ChoosePopupItem(s.editor, s.document, ShownOf(s), item);
   Refresh(s);
 }
 
 EditorDialogContext EditorDialogContextFor(Session& s) {
-  StoreEditorFields(s.editor, s.document);
+  StoreEditorFields(s.editor, s.document, ShownOf(s));
   EditorDialogContext ctx;
   ctx.document = &s.document;
   ctx.cave = s.game.currentCave;

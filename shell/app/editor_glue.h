@@ -18,6 +18,8 @@ namespace gravlin {
 
 // The cave set and its bookkeeping as the editor sees them.
 CaveSetDocument& EditorDocument(Session& s);
+// The shown cave and level: the game's current ones.
+inline ShownSlot ShownOf(Session& s) { return {s.game.currentCave, s.game.currentLevel}; }
 // The window's editor port, or one that asks nothing when there is none.
 EditorPort& EditorPortOf(Session& s);
 

@@ -15,7 +15,7 @@ bool EditorToolIs(const Session& s, DrawTool tool) { return s.editor.tools.tool 
 
 void CopyRegionClick(Session& s) {
   if (!InEditor(s)) return;
-  CopyRegion(s.editor, EditorDocument(s));
+  CopyRegion(s.editor, EditorDocument(s), ShownOf(s));
 }
 
 void PasteRegionClick(Session& s) {
@@ -31,7 +31,7 @@ void UseAsBrushClick(Session& s) {
 }
 
 bool TestPlayNeedsNote(const Session& s) {
-  return !CaveIsPlayable(s.game.caveSet, s.game.currentCave, s.game.currentLevel);
+  return !CaveIsPlayable(s.game.Set(), s.game.currentCave, s.game.currentLevel);
 }
 
 bool ConfirmTestPlay(Session& s) { return !TestPlayNeedsNote(s) || s.window->AskTestAnyway(); }

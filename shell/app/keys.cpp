@@ -21,7 +21,7 @@ struct KeyRow {
 };
 
 bool Always(const Session&, const KeyPress&) { return true; }
-bool CaveSetPresent(const Session& s, const KeyPress&) { return s.game.caveSetPresent; }
+bool CaveSetPresent(const Session& s, const KeyPress&) { return s.document.Present(); }
 
 // A cursor key on the title screen: the first press only ends the intro.
 void TitleMove(Session& s, int dCave, int dLevel) {
@@ -32,7 +32,7 @@ void TitleMove(Session& s, int dCave, int dLevel) {
   }
   const int cave = g.currentCave + dCave, level = g.currentLevel + dLevel;
   if (cave < 0 || IsIntermissionCave(cave) || level < 0 || level >= LevelCount) return;
-  if (!CaveIsPlayable(g.caveSet, cave, level)) return;
+  if (!CaveIsPlayable(g.Set(), cave, level)) return;
   Click(s);
   g.currentCave = cave;
   g.currentLevel = level;
@@ -99,13 +99,13 @@ constexpr KeyRow CommonKeys[] = {
        Click(s);
        LoadGameClick(s);
      }},
-    {'D', 0, [](const Session& s, const KeyPress&) { return !s.game.demo.playing && s.game.caveSetPresent; },
+    {'D', 0, [](const Session& s, const KeyPress&) { return !s.game.demo.playing && s.document.Present(); },
      [](Session& s, const KeyPress& k) {
        const Game& g = s.game;
        if (k.shift) {
          Click(s);
          RecordDemoClick(s);
-       } else if (!g.demo.recording && DemoStored(g.caveSet, g.currentCave)) {
+       } else if (!g.demo.recording && DemoStored(g.Set(), g.currentCave)) {
          Click(s);
          PlayCaveDemo(s);
        }

@@ -20,7 +20,7 @@ bool OutsideEditor(const Session& s) { return !s.editor.testMode; }
 bool OffEditorScreen(const Session& s) { return s.mode != ShellMode::Editor; }
 bool CanUndo(const Session& s) { return InEditor(s) && s.document.CanUndo(); }
 bool CanRedo(const Session& s) { return InEditor(s) && s.document.CanRedo(); }
-bool SetPresent(const Session& s) { return s.game.caveSetPresent; }
+bool SetPresent(const Session& s) { return s.document.Present(); }
 bool InTitle(const Session& s) { return s.mode == ShellMode::Title; }
 
 using K = MenuKind;
@@ -71,6 +71,13 @@ constexpr MenuRow Rows[] = {
     ToolRow<DrawTool::FloodFill>(I::ToolFloodFill, "Tools_FloodFill", "FloodFill"),
     ToolRow<DrawTool::Pick>(I::ToolPick, "Tools_Pick", "Pick"),
     ToolRow<DrawTool::Select>(I::ToolSelect, "Tools_Select", "Select"),
+
+    {I::ViewMenu, K::Menu, "ViewMenu", "Menu", "View", nullptr, GamePauseWhenMenu, Always, Always, nullptr},
+    {I::SharpPixels, K::Radio, "View_SharpPixels", "Menu", "SharpPixels", nullptr,
+     [](Session& s) { SetSmoothScaling(s, false); }, Always, Always,
+     [](const Session& s) { return !s.config.window.smooth; }},
+    {I::SmoothScaling, K::Radio, "View_Smooth", "Menu", "Smooth", nullptr, [](Session& s) { SetSmoothScaling(s, true); },
+     Always, Always, [](const Session& s) { return s.config.window.smooth; }},
 
     {I::OptionsMenu, K::Menu, "OptionsMenu", "Menu", "Options", nullptr, GamePauseWhenMenu, Always, Always, nullptr},
     {I::Zoom, K::Item, "Menu_Zoom", "Menu", "Zoom", nullptr, ZoomCommand, OffEditorScreen, Always,

@@ -23,7 +23,7 @@ void MouseDown(Session& s, MouseButton button, int x, int y) {
   if (s.mode != ShellMode::Editor) return;
   CaveSetDocument& doc = EditorDocument(s);
   const DrawTool tool = s.editor.tools.tool;
-  const PopupRequest popup = MouseDown(s.editor, doc, EditorButtonOf(button), x, y);
+  const PopupRequest popup = MouseDown(s.editor, doc, ShownOf(s), EditorButtonOf(button), x, y);
   // Pick hands the left button back to the tool before it.
   if (s.editor.tools.tool != tool) s.window->MenusChanged();
   if (popup.kind != PopupKind::None) s.window->ShowEditorPopup(popup);
@@ -32,14 +32,14 @@ void MouseDown(Session& s, MouseButton button, int x, int y) {
 void MouseMove(Session& s, unsigned held, int x, int y) {
   if (s.mode != ShellMode::Editor) return;
   CaveSetDocument& doc = EditorDocument(s);
-  MouseMove(s.editor, doc, x, y, (held & LeftButton) != 0, (held & RightButton) != 0);
-  s.window->ShowEditorHover(HoverText(doc, s.language, x, y));
+  MouseMove(s.editor, doc, ShownOf(s), x, y, (held & LeftButton) != 0, (held & RightButton) != 0);
+  s.window->ShowEditorHover(HoverText(doc, ShownOf(s), s.language, x, y));
 }
 
 void MouseUp(Session& s, MouseButton button, int x, int y) {
   if (s.mode != ShellMode::Editor) return;
   CaveSetDocument& doc = EditorDocument(s);
-  MouseUp(s.editor, doc, EditorButtonOf(button), x, y);
+  MouseUp(s.editor, doc, ShownOf(s), EditorButtonOf(button), x, y);
   // Undo and Redo follow the step the stroke or rectangle made.
   s.window->MenusChanged();
 }

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <memory>
 #include <system_error>
 
 #include "caves/cave_set_file.h"
@@ -16,23 +15,21 @@ std::string RecoveryFile(const Session& s) { return (fs::path(s.folders.user) / 
 void KeepRecovery(Session& s, int64_t nowMs, bool now) {
   const bool unsaved = s.editor.testMode && s.document.Modified();
   if (!unsaved) {
-    if (s.recoveryCopy) DropRecovery(s);
+    if (s.document.CopyWritten()) DropRecovery(s);
     return;
   }
   // An idle editor does not write (and sync) the same copy again and again.
-  if (s.recoveryCopy && *s.recoveryCopy == s.game.caveSet) return;
+  if (s.document.CopyCurrent()) return;
   if (!now && s.recoveryTriedAt && nowMs - *s.recoveryTriedAt < RecoveryIntervalMs) return;
   s.recoveryTriedAt = nowMs;
   // A copy that cannot be written is tried again at the next interval.
-  if (!WriteCaveSetFile(RecoveryFile(s), s.game.caveSet)) return;
-  if (!s.recoveryCopy) s.recoveryCopy = std::make_unique<CaveSet>();
-  *s.recoveryCopy = s.game.caveSet;
+  s.document.WriteCopy(RecoveryFile(s));
 }
 
 void DropRecovery(Session& s) {
   std::error_code ec;
   fs::remove(RecoveryFile(s), ec);
-  s.recoveryCopy.reset();
+  s.document.ForgetCopy();
   s.recoveryTriedAt.reset();
 }
 
@@ -42,13 +39,11 @@ bool RecoveryWaiting(const Session& s) {
 }
 
 bool RestoreRecovery(Session& s) {
-  auto set = std::make_unique<CaveSet>();
-  if (LoadCaveSet(RecoveryFile(s), *set) != LoadResult::Loaded) return false;
-  s.document.Replace([&](CaveSet& bytes) { bytes = *set; });
-  s.document.fileName.clear();
-  s.document.title.clear();
+  if (OpenCaveSet(s.document, RecoveryFile(s)) != OpenOutcome::Opened) return false;
+  // Work that was never saved: no file, no title, modified.
+  s.document.ForgetFile();
+  s.document.ClearTitle();
   s.document.MarkModified();
-  s.game.caveSetPresent = true;
   s.game.currentCave = s.game.currentLevel = 0;
   return true;
 }

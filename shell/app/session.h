@@ -28,14 +28,18 @@ namespace gravlin {
 inline constexpr int TitleDemoDelaySteps = 5;
 
 struct Session {
+  // The game plays from the document's set; neither moves.
+  Session() { game.store = &document; }
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
   Game game;
   ShellMode mode = ShellMode::Title;  // which screen the program shows
   ScreenState screen;
   EditorState editor;  // the cave editor: palette, rectangle, fields, clipboard
   // The cave set's file, title, modified state and undo history; the editor
   // changes the set only through it.
-  CaveSetDocument document{game.caveSet, game.highScores, game.caveSetPresent, game.currentCave, game.currentLevel,
-                           screen.caveSetTitle};
+  CaveSetDocument document;
   Config config;
   Language language;
   Graphics graphics;
@@ -52,9 +56,6 @@ struct Session {
   uint8_t titleDemoDelay = 0;
   bool fullScreen = false;
   std::string packFailure;  // which pack files failed to load last, and why
-  // The set as the recovery copy of unsaved editor work on disk holds it;
-  // null while this run has written none.
-  std::unique_ptr<CaveSet> recoveryCopy;
   // When the copy was last written or tried (steady ms); none since it went.
   std::optional<int64_t> recoveryTriedAt;
 

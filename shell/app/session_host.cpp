@@ -1,6 +1,5 @@
 #include "shell/app/session_host.h"
 
-#include "caves/cave_set_file.h"
 #include "engine/engine.h"
 #include "shell/app/editor_glue.h"
 
@@ -56,11 +55,8 @@ void SessionHost::AskHighScoreName(int32_t score) {
   s_.window->AskHighScoreName();
 }
 
-bool SessionHost::CaveSetHasFile() { return !s_.document.fileName.empty(); }
+bool SessionHost::CaveSetHasFile() { return s_.document.HasFile(); }
 
-bool SessionHost::WriteCaveSetFile() {
-  if (s_.document.fileName.empty()) return false;
-  return gravlin::WriteCaveSetFile(s_.document.fileName, s_.game.caveSet);
-}
+bool SessionHost::WriteCaveSetFile() { return s_.document.WriteFile(); }
 
 }  // namespace gravlin

@@ -63,15 +63,8 @@ void FallBackWhenMissing(const Session& s, std::string& path, const std::string&
 // A cave set from the command line or the "Open" key. Read errors count as
 // a failed check here.
 bool LoadStartupCaveSet(Session& s, const std::string& file) {
-  if (!CaveSetSizeCheck(file)) return false;
-  Game& g = s.game;
-  CaveSet loaded = g.caveSet;
-  if (LoadCaveSet(file, loaded) != LoadResult::Loaded) return false;
-  s.document.Replace([&](CaveSet& set) { set = loaded; });
-  s.document.fileName = file;
-  PrepareNewGame(g);
-  s.screen.caveSetTitle = CaveSetTitleOf(file);
-  g.caveSetPresent = true;
+  if (OpenCaveSet(s.document, file) != OpenOutcome::Opened) return false;
+  PrepareNewGame(s.game);
   return true;
 }
 
@@ -165,7 +158,7 @@ bool Creation(Session& s, const std::vector<std::string>& args) {
     const std::string file = std::filesystem::absolute(args[0], ec).lexically_normal().string();
     if (!ec && LoadStartupCaveSet(s, file)) s.screen.introRunning = false;
   }
-  if (!g.caveSetPresent && !s.config.open.empty()) LoadStartupCaveSet(s, Resolve(s, s.config.open));
+  if (!s.document.Present() && !s.config.open.empty()) LoadStartupCaveSet(s, Resolve(s, s.config.open));
 
   OpenMusic(s);
   for (uint8_t& v : g.variant) v = static_cast<uint8_t>(g.rng.Draw(4));
@@ -177,7 +170,7 @@ bool Creation(Session& s, const std::vector<std::string>& args) {
 
 Config CurrentConfig(const Session& s) {
   Config c = s.config;
-  c.open = s.document.fileName;
+  c.open = s.document.FileName();
   if (c.language == c.localeLanguage) c.language.clear();
   for (std::string* path : {&c.open, &c.language, &c.graph32, &c.graph40, &c.fonts, &c.sounds, &c.music})
     *path = StoredPath(s.folders, *path);
@@ -192,7 +185,7 @@ bool TheEnd(Session& s) {
   // The question above settled the work a copy of this run holds. A copy
   // that never reached the editor (unreadable, or restored while the editor
   // could not open) stays for the next start.
-  if (s.editor.testMode || s.recoveryCopy) DropRecovery(s);
+  if (s.editor.testMode || s.document.CopyWritten()) DropRecovery(s);
   return true;
 }
 

@@ -38,7 +38,7 @@ void GameClock(Session& s) {
     if (s.titleDemoDelay > 0) {
       host.StartTitleMusic();
     } else {
-      g.demo.cycle = AnyDemoStored(g.caveSet);
+      g.demo.cycle = AnyDemoStored(g.Set());
       StartDemoPlayback(g, host);
     }
   }

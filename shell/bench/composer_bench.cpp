@@ -42,6 +42,8 @@ ImageList SpritePack(int tile, int count, bool fonts) {
 
 std::unique_ptr<Game> BusyCave() {
   auto g = std::make_unique<Game>();
+  auto set = std::make_unique<PlainCaveSet>();
+  g->store = set.get();
   g->gridWidth = 40;
   g->gridHeight = 22;
   g->caveState = StatePlay;
@@ -94,8 +96,10 @@ void BM_EditorFrameTick(benchmark::State& state) {
   gr.images.Assign(SpritePack(40, 325, false));
   gr.fonts.Assign(SpritePack(40, 116, true));
   auto g = std::make_unique<Game>();
+  auto set = std::make_unique<PlainCaveSet>();
+  g->store = set.get();
   for (int y = 0; y < FullCaveHeight; ++y)
-    for (int x = 0; x < FullCaveWidth; ++x) g->caveSet[CellIndex(x, 0, 0, y)] = (x + y) % 3 == 0 ? Dirt : BoulderStationary;
+    for (int x = 0; x < FullCaveWidth; ++x) set->bytes[CellIndex(x, 0, 0, y)] = (x + y) % 3 == 0 ? Dirt : BoulderStationary;
   EditorState ev;
   Surface s;
   for (auto _ : state) {

@@ -56,7 +56,7 @@ std::vector<uint8_t> CaveSeed(const CaveSet& set, int cave, int level) {
   // present, view origin, offset and counters.
   s.Put({5, 1, 0, 1, 1, 3, 0, 0, 0, 0, 0, 0, 0, 1, 20 + 5, 15 + 3, 100, 100, 0, 0});
   for (int i = 0; i < 40; ++i) s.Put({0, 0});
-  for (size_t i = 0; i < game->highScores.size(); ++i) s.Put({65, 65});
+  for (int i = 0; i < HighScoreEntries; ++i) s.Put({65, 65});
   s.Put({20, 11, 21, 11, 22, 11});  // Delvin's cell for the three scrolls
   for (size_t i = 0; i < editor.graphics.size(); ++i) s.Put({0});
   s.Put({5, 12, 4, 30, 14});

@@ -42,8 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace gravlin;
   Bytes in{data, size};
   static auto game = std::make_unique<Game>();
+  static auto set = std::make_unique<PlainCaveSet>();
   Game& g = *game;
   *game = Game{};
+  *set = PlainCaveSet{};
+  g.store = set.get();
 
   Graphics gr;
   gr.images.Assign(Pack(in.Small(340), in));
@@ -51,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   ScreenState st;
   SetZoom(st, ZoomFromNumber(in.Small(3)));
-  st.caveSetTitle = "T\xFF~a9";
+  set->title = "T\xFF~a9";
   st.introRunning = in.Small(2);
   st.titleScroll = in.Small(80);
   st.titleToggle = in.Next();
@@ -87,15 +90,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   g.demo.recording = in.Small(2);
   g.demo.playing = in.Small(2);
   g.demo.pos = static_cast<int16_t>(in.Next() << 8 | in.Next());
-  g.caveSetPresent = in.Small(2);
+  set->present = in.Small(2);
   st.view.originX = in.Small(60) - 20;
   st.view.originY = in.Small(40) - 15;
   st.view.offsetX = in.Small(200) - 100;
   st.view.offsetY = in.Small(200) - 100;
   st.view.counterX = in.Next();
   st.view.counterY = in.Next();
-  for (int i = 0; i < 40; ++i) g.caveSet[static_cast<size_t>(in.Next()) * 300 + static_cast<size_t>(i)] = in.Next();
-  for (auto& e : g.highScores) e.name = std::string(static_cast<size_t>(in.Small(25)), static_cast<char>(in.Next()));
+  for (int i = 0; i < 40; ++i) set->bytes[static_cast<size_t>(in.Next()) * 300 + static_cast<size_t>(i)] = in.Next();
+  for (auto& e : set->scores) e.name = std::string(static_cast<size_t>(in.Small(25)), static_cast<char>(in.Next()));
 
   Surface s;
   for (int frame = 0; frame < 3; ++frame) {

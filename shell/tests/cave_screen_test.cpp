@@ -14,6 +14,7 @@ namespace {
 struct HostFixture : ::testing::Test {
   std::unique_ptr<Game> game = std::make_unique<Game>();
   Game& g = *game;
+  std::unique_ptr<PlainCaveSet> set = std::make_unique<PlainCaveSet>();  // what g plays from
   ScreenState st;
   Graphics gr = test::TestGraphics(32);
   Surface s;
@@ -21,14 +22,14 @@ struct HostFixture : ::testing::Test {
   NoInput keys;
 
   void SetUp() override {
-    g.caveSetPresent = true;
+    g.store = set.get();
     for (int cave : {0, 16}) {
       const int w = cave == 16 ? 20 : 40, h = cave == 16 ? 12 : 22;
       for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) g.caveSet[CellIndex(x, cave, 0, y)] = Dirt;
+        for (int x = 0; x < w; ++x) set->bytes[CellIndex(x, cave, 0, y)] = Dirt;
     }
-    g.caveSet[CellIndex(2, 0, 0, 1)] = InBox;
-    g.caveSet[CellIndex(18, 16, 0, 10)] = InBox;
+    set->bytes[CellIndex(2, 0, 0, 1)] = InBox;
+    set->bytes[CellIndex(18, 16, 0, 10)] = InBox;
   }
   void Start(int cave) {
     g.currentCave = cave;

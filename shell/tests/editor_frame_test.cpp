@@ -15,11 +15,13 @@ using test::ImageAt;
 struct EditorFixture : ::testing::Test {
   std::unique_ptr<Game> game = test::PlayingGame();
   Game& g = *game;
+  std::unique_ptr<PlainCaveSet> set = std::make_unique<PlainCaveSet>();  // what g plays from
   EditorState ev;
   Surface s;
   Graphics gr;
 
   void SetUp() override {
+    g.store = set.get();
     g.currentCave = 2;
     g.currentLevel = 3;
     gr.images.Assign(test::TilePack(40));
@@ -32,7 +34,7 @@ struct EditorFixture : ::testing::Test {
     }
     gr.fonts.Assign(fonts);
   }
-  uint8_t& Cell(int x, int y) { return g.caveSet[CellIndex(x, g.currentCave, g.currentLevel, y)]; }
+  uint8_t& Cell(int x, int y) { return set->bytes[CellIndex(x, g.currentCave, g.currentLevel, y)]; }
   // Picture in the left half and the small marker in the top-right corner of cell (x, y).
   std::optional<int> PictureAt(int x, int y) const { return ImageAt(s, 20 * x + 2, 20 * y + 10); }
   std::optional<int> MarkerAt(int x, int y) const { return FontAt(s, 20 * x + 17, 20 * y + 4); }

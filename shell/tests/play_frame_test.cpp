@@ -18,7 +18,9 @@ using test::ImageColor;
 struct PlayFrameFixture : ::testing::Test {
   std::unique_ptr<Game> game = test::PlayingGame();
   Game& g = *game;
+  std::unique_ptr<PlainCaveSet> set = std::make_unique<PlainCaveSet>();  // what g plays from
   ScreenState st;
+  void SetUp() override { g.store = set.get(); }
   Graphics gr32 = test::TestGraphics(32);
   Graphics gr40 = test::TestGraphics(40);
   Surface s;

@@ -38,11 +38,13 @@ ReadBack ReadText(const Surface& s, int x, int y) {
 struct StatusFixture : ::testing::Test {
   std::unique_ptr<Game> game = test::PlayingGame();
   Game& g = *game;
+  std::unique_ptr<PlainCaveSet> set = std::make_unique<PlainCaveSet>();  // what g plays from
   ScreenState st;
   Graphics gr = test::TestGraphics(32);
   Surface s;
 
   void SetUp() override {
+    g.store = set.get();
     g.cave.diamondsNeeded = 12;
     g.cave.value = 5;
     g.cave.bonus = 8;
@@ -54,7 +56,7 @@ struct StatusFixture : ::testing::Test {
     g.lives = 3;
     g.currentCave = 2;
     g.currentLevel = 2;
-    st.caveSetTitle = "Deep";
+    set->title = "Deep";
   }
   void Draw(Zoom zoom = Zoom::Small) {
     SetZoom(st, zoom);

@@ -99,7 +99,6 @@ inline Box FindColor(const Surface& s, uint32_t color) {
 // cave of spaces in play state, Delvin born, nothing moving.
 inline std::unique_ptr<Game> PlayingGame() {
   auto g = std::make_unique<Game>();
-  g->caveSetPresent = true;
   g->gridWidth = 40;
   g->gridHeight = 22;
   g->caveState = StatePlay;

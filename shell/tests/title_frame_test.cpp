@@ -17,6 +17,7 @@ constexpr uint32_t TopRowMark = 0x00ABCD;
 struct TitleFixture : ::testing::Test {
   std::unique_ptr<Game> game = test::PlayingGame();
   Game& g = *game;
+  std::unique_ptr<PlainCaveSet> set = std::make_unique<PlainCaveSet>();  // what g plays from
   ScreenState st;
   Surface s;
   Graphics gr;
@@ -31,6 +32,7 @@ struct TitleFixture : ::testing::Test {
     gr.fonts.Assign(test::FontPack());
   }
   void SetUp() override {
+    g.store = set.get();
     UseZoom(Zoom::Small);
   }
 };
@@ -69,11 +71,11 @@ TEST_F(TitleFixture, IntroSteelFieldCreepsUpOnePixelPerFrame) {
 
 TEST_F(TitleFixture, IntroShowsWhenNoCaveSetIsPresent) {
   st.introRunning = false;
-  g.caveSetPresent = false;
+  set->present = false;
   ShowTitleFrame(s, g, st, gr);
   EXPECT_EQ(ImageAt(s, 0, 0), img::Intro);
   EXPECT_EQ(st.titleScroll, 1);
-  g.caveSetPresent = true;
+  set->present = true;
   ShowTitleFrame(s, g, st, gr);
   EXPECT_EQ(ImageAt(s, 0, 0), img::Title);
   EXPECT_EQ(st.titleScroll, 1) << "only the intro moves it";
@@ -82,9 +84,9 @@ TEST_F(TitleFixture, IntroShowsWhenNoCaveSetIsPresent) {
 TEST_F(TitleFixture, PreviewShowsTheMiddleOfTheChosenCave) {
   g.currentCave = 3;
   g.currentLevel = 1;
-  auto cell = [&](int x, int y) -> uint8_t& { return g.caveSet[CellIndex(x, 3, 1, y)]; };
+  auto cell = [&](int x, int y) -> uint8_t& { return set->bytes[CellIndex(x, 3, 1, y)]; };
   const uint8_t choices[] = {4, 2, 1, 1, 3, 2, 1, 3, 2};
-  for (int i = 0; i < 9; ++i) Param(g.caveSet, 3, 1, GraphicsColumn(i)) = choices[i];
+  for (int i = 0; i < 9; ++i) Param(set->bytes, 3, 1, GraphicsColumn(i)) = choices[i];
   g.variant[static_cast<size_t>(1 * 40 + 2)] = 3;  // view cell (2, 1)
   g.variant[static_cast<size_t>(1 * 40 + 3)] = 2;  // view cell (3, 1)
   g.subFrame = 6;
@@ -119,9 +121,9 @@ TEST_F(TitleFixture, PreviewShowsTheMiddleOfTheChosenCave) {
 TEST_F(TitleFixture, StatusBarTitlePictureAndHighScoreTable) {
   g.currentCave = 4;
   g.currentLevel = 4;
-  st.caveSetTitle = "AB";
-  g.highScores[0] = {"ZED", 4321, 3};
-  g.highScores[9] = {"", 7, 0};
+  set->title = "AB";
+  set->scores[0] = {"ZED", 4321, 3};
+  set->scores[9] = {"", 7, 0};
   for (Zoom zoom : {Zoom::Small, Zoom::Large}) {
     UseZoom(zoom);
     st.titleToggle = 0;

@@ -206,6 +206,10 @@ TEditorPanel::TEditorPanel(Session& s, QWidget* surfaceParent, QWidget* parent) 
   connect(PopupMenu_UseAsBrush, &QAction::triggered, this, [this] { Guarded([&] { UseAsBrushClick(s_); }); });
 }
 
+void TEditorPanel::PlaceOnSurface(const std::function<QRect(const QRect&)>& toWidget) {
+  Editor_Button_GrpSet->setGeometry(toWidget(QRect(634, ThePalette.PictureY(), 161, EditorCell)));
+}
+
 QPushButton* TEditorPanel::Button(const char* name, int x, int y, int w, int h, QWidget* parent) {
   auto* b = new QPushButton(parent);
   b->setObjectName(name);
@@ -254,7 +258,7 @@ void TEditorPanel::ShowState() {
     // Rewriting a field the user is typing in would move the cursor.
     if (Edit[f]->text() != text) Edit[f]->setText(text);
   }
-  const CaveLabel label = ShowCaveLabel(EditorDocument(s_));
+  const CaveLabel label = ShowCaveLabel(EditorDocument(s_), ShownOf(s_));
   Editor_Label_CaveLevel->setText(Qs(label.text));
   Editor_Label_CaveLevel->setStyleSheet(label.intermission ? "color: red" : "color: blue");
   DRadio->setChecked(label.demo);

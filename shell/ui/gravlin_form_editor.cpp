@@ -112,7 +112,7 @@ void TGravlinForm::EditorDialog(bool generator) {
   // The window takes the keyboard back, so that its shortcuts act at once.
   activateWindow();
   // The generator may have changed the shown slot's values and its demo.
-  ShowEditorFields(s_.editor, EditorDocument(s_));
+  ShowEditorFields(s_.editor, EditorDocument(s_), ShownOf(s_));
   EditorChanged();
   MenusChanged();
 }

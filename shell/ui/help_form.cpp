@@ -56,6 +56,9 @@ THelpForm::THelpForm(Session& s, QWidget* mainWindow) : QDialog(mainWindow), s_(
   BAboutClose->setObjectName("BAboutClose");
   connect(BAboutClose, &QPushButton::clicked, this, &QDialog::accept);
   auto* column = new QVBoxLayout(this);
+  // Room between the texts and the frame, and between the blocks.
+  column->setContentsMargins(28, 24, 28, 20);
+  column->setSpacing(12);
   column->addWidget(name, 0, Qt::AlignHCenter);
   column->addWidget(credits);
   column->addWidget(ASLink1, 0, Qt::AlignHCenter);

@@ -62,7 +62,7 @@ int RunWindow(int argc, char** argv, std::vector<std::string> args) {
   form->Later([form, &s, &d] { d.generator = new TGeneratorForm(s.language, form); });
   form->Later([form, &s, &d] { d.input = new TInputForm(s, form); });
   form->setAttribute(Qt::WA_DeleteOnClose);
-  form->show();
+  form->ShowAsLeft();
   form->activateWindow();
   // The game runs on with what it could read; the player learns which
   // folder failed and why.

@@ -30,6 +30,10 @@ constexpr Translation kFrench[] = {
     {"Menu", "Close", "Fermer"},
     {"Menu", "HighScore", "Meilleurs scores"},
     {"Menu", "Tools", "Outils"},
+    {"Menu", "View", "Affichage"},
+    {"Menu", "SharpPixels", "Pixels nets"},
+    {"Menu", "Smooth", "Lissé"},
+    {"Menu", "NewHighScore", "Nouveau record"},
 
     {"Editor", "CaveTime", "Temps"},
     {"Editor", "MagicTime", "T. magique"},
@@ -80,6 +84,7 @@ constexpr Translation kFrench[] = {
     {"Speed", "GameSpeed", "Vitesse du jeu"},
     {"Speed", "Fast", "Rapide"},
     {"Speed", "Slow", "Lent"},
+    {"Speed", "Milliseconds", "ms"},
 
     {"Settings", "Graphics", "Graphismes"},
     {"Settings", "Fonts", "Police"},

@@ -30,6 +30,10 @@ constexpr Translation kGerman[] = {
     {"Menu", "Close", "Schließen"},
     {"Menu", "HighScore", "Bestenliste"},
     {"Menu", "Tools", "Werkzeuge"},
+    {"Menu", "View", "Ansicht"},
+    {"Menu", "SharpPixels", "Scharfe Pixel"},
+    {"Menu", "Smooth", "Glatt"},
+    {"Menu", "NewHighScore", "Neuer Rekord"},
 
     {"Editor", "CaveTime", "Höhlenzeit"},
     {"Editor", "MagicTime", "Magiezeit"},
@@ -80,6 +84,7 @@ constexpr Translation kGerman[] = {
     {"Speed", "GameSpeed", "Spieltempo"},
     {"Speed", "Fast", "Schnell"},
     {"Speed", "Slow", "Langsam"},
+    {"Speed", "Milliseconds", "ms"},
 
     {"Settings", "Graphics", "Grafik"},
     {"Settings", "Fonts", "Schrift"},

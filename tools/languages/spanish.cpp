@@ -30,6 +30,10 @@ constexpr Translation kSpanish[] = {
     {"Menu", "Close", "Cerrar"},
     {"Menu", "HighScore", "Mejores puntuaciones"},
     {"Menu", "Tools", "Herramientas"},
+    {"Menu", "View", "Ver"},
+    {"Menu", "SharpPixels", "Píxeles nítidos"},
+    {"Menu", "Smooth", "Suavizado"},
+    {"Menu", "NewHighScore", "Nueva marca"},
 
     {"Editor", "CaveTime", "Tiempo"},
     {"Editor", "MagicTime", "T. mágico"},
@@ -80,6 +84,7 @@ constexpr Translation kSpanish[] = {
     {"Speed", "GameSpeed", "Velocidad del juego"},
     {"Speed", "Fast", "Rápido"},
     {"Speed", "Slow", "Lento"},
+    {"Speed", "Milliseconds", "ms"},
 
     {"Settings", "Graphics", "Gráficos"},
     {"Settings", "Fonts", "Letras"},

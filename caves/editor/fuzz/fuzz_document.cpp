@@ -55,11 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace gravlin;
   Bytes in{data, size};
   auto set = std::make_unique<CaveSet>();
-  HighScoreTable scores{};
-  bool present = true;
-  int cave = 0, level = 0;
-  std::string title;
-  CaveSetDocument doc{*set, scores, present, cave, level, title};
+  CaveSetDocument doc;
+  doc.SetPresent(true);
   Reference ref;
   ref.states.push_back(std::make_unique<CaveSet>(*set));
   auto file = std::make_unique<CaveSet>(*set);
@@ -68,11 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     switch (in.Next() % 7) {
       case 0:
       case 1:
-        if (doc.Change([&](CaveSet& s) { Write(in, s); })) ref.Changed(doc.set);
+        if (doc.Change([&](CaveSet& s) { Write(in, s); })) ref.Changed(doc.Set());
         break;
       case 2: {  // a painting stroke or a test play: several writes, one step
         doc.BeginStep();
-        auto stepStart = std::make_unique<CaveSet>(doc.set);
+        auto stepStart = std::make_unique<CaveSet>(doc.Set());
         for (int n = in.Next() % 4; n > 0; --n) {
           const int inner = in.Small(6);
           if (inner > 1) {
@@ -80,10 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           } else {
             // Undo, Redo or a save while the step is open: what it wrote so
             // far is a step of its own, and the step goes on from there.
-            if (!(doc.set == *stepStart)) ref.Changed(doc.set);
+            if (!(doc.Set() == *stepStart)) ref.Changed(doc.Set());
             if (inner == 1) {
               doc.MarkSaved();
-              *file = doc.set;
+              *file = doc.Set();
               ref.saved = ref.at;
               ref.marked = false;
             } else {
@@ -95,11 +92,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 ref.marked = false;
               }
             }
-            *stepStart = doc.set;
+            *stepStart = doc.Set();
           }
-          if (!(doc.set == *file) && !doc.Modified()) __builtin_trap();
+          if (!(doc.Set() == *file) && !doc.Modified()) __builtin_trap();
         }
-        if (doc.EndStep()) ref.Changed(doc.set);
+        if (doc.EndStep()) ref.Changed(doc.Set());
         break;
       }
       case 3:
@@ -118,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
       case 5:
         doc.MarkSaved();
-        *file = doc.set;
+        *file = doc.Set();
         ref.saved = ref.at;
         ref.marked = false;
         break;
@@ -127,10 +124,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ref.marked = true;
         break;
     }
-    if (!(doc.set == *ref.states[ref.at])) __builtin_trap();
+    if (!(doc.Set() == *ref.states[ref.at])) __builtin_trap();
     if (doc.CanUndo() != (ref.at > 0) || doc.CanRedo() != (ref.at + 1 < ref.states.size())) __builtin_trap();
     // Never unchanged while the set differs from its file; unchanged back at the saved state.
-    if (!(doc.set == *file) && !doc.Modified()) __builtin_trap();
+    if (!(doc.Set() == *file) && !doc.Modified()) __builtin_trap();
     if (ref.saved == ref.at && !ref.marked && doc.Modified()) __builtin_trap();
   }
   return 0;

@@ -88,7 +88,7 @@ TEST(AdvancedOptionsTest, BigIntermissionOnlyForTheFortyWideCaves) {
 using AdvancedOptionsDialog = test::EditorFixture;
 
 TEST_F(AdvancedOptionsDialog, CloseStoresIntoTheShownCaveAndLevelOnlyAsOneStep) {
-  const CaveSet& set = doc.set;
+  const CaveSet& set = doc.Set();
   const EditorDialogContext ctx{&doc, 0, 0};
   const CaveSet original = set;
 

@@ -20,31 +20,31 @@ struct Clipboard : test::EditorFixture {
     for (int x = 0; x < 22; ++x) Byte(x, 22) = static_cast<uint8_t>(100 + x);
     for (int x = PGraphicsSet; x < GraphicsColumn(GraphicsSetCount); ++x) Byte(x, 22) = static_cast<uint8_t>(x - 29);
     for (int x = 10; x <= 24; ++x) Byte(x, 23) = static_cast<uint8_t>(200 + x);
-    ShowEditorFields(ed, doc);
+    ShowEditorFields(ed, doc, shown);
   }
 };
 
 TEST_F(Clipboard, PasteWithAnEmptyClipboardAsksNothingAndChangesNothing) {
   port.yes = true;
-  const CaveSet before = doc.set;
-  EXPECT_FALSE(PasteCave(ed, doc, port));
+  const CaveSet before = doc.Set();
+  EXPECT_FALSE(PasteCave(ed, doc, shown, port));
   EXPECT_EQ(port.yesNoQuestions, 0);
-  EXPECT_TRUE(doc.set == before);
+  EXPECT_TRUE(doc.Set() == before);
   EXPECT_FALSE(doc.Modified());
 }
 
 TEST_F(Clipboard, ACaveTravelsWithItsParametersButNotItsDemoOrScores) {
   Mark(2, 1);
   ed.fields[FieldBonus] = "42";  // copied as the field shows it
-  CopyCave(ed, doc, port);
+  CopyCave(ed, doc, shown, port);
   EXPECT_TRUE(ed.clipboard.full);
   EXPECT_EQ(Byte(PBonus, 22), 42) << "Copy stores the fields first";
 
   Show(5, 3);
-  DemoSlot{setStore.get(), 5}.Flag() = 255;
-  DemoSlot{setStore.get(), 6}.Flag() = 255;
+  Arrange([&](CaveSet& s) { DemoSlot{&s, 5}.Flag() = 255; });
+  Arrange([&](CaveSet& s) { DemoSlot{&s, 6}.Flag() = 255; });
   port.yes = true;
-  EXPECT_TRUE(PasteCave(ed, doc, port));
+  EXPECT_TRUE(PasteCave(ed, doc, shown, port));
   EXPECT_TRUE(doc.Modified());
   for (int y = 0; y < 22; ++y)
     for (int x = 0; x < 40; ++x) ASSERT_EQ(Cell(x, y), x + y) << x << "," << y;
@@ -56,16 +56,16 @@ TEST_F(Clipboard, ACaveTravelsWithItsParametersButNotItsDemoOrScores) {
   EXPECT_EQ(Byte(25, 23), 0) << "free bytes stay";
   EXPECT_EQ(ed.fields[FieldBonus], "42");
   EXPECT_EQ(ed.graphics[ExitSet], 9);
-  EXPECT_FALSE(DemoStored(doc.set, 5)) << "the shown cave's demo is dropped";
-  EXPECT_TRUE(DemoStored(doc.set, 6));
+  EXPECT_FALSE(DemoStored(doc.Set(), 5)) << "the shown cave's demo is dropped";
+  EXPECT_TRUE(DemoStored(doc.Set(), 6));
 }
 
 TEST_F(Clipboard, AnIntermissionPastedIntoACaveSitsTopLeftInSteel) {
   Mark(16, 0);
-  CopyCave(ed, doc, port);
+  CopyCave(ed, doc, shown, port);
   Show(0, 0);
   port.yes = true;
-  PasteCave(ed, doc, port);
+  PasteCave(ed, doc, shown, port);
   for (int y = 0; y < 22; ++y)
     for (int x = 0; x < 40; ++x)
       ASSERT_EQ(Cell(x, y), x < 20 && y < 12 ? x + y : int{SteelWall}) << x << "," << y;
@@ -74,44 +74,44 @@ TEST_F(Clipboard, AnIntermissionPastedIntoACaveSitsTopLeftInSteel) {
 TEST_F(Clipboard, ACavePastedIntoAnIntermissionKeepsItsDemoAndScoreBytes) {
   Mark(3, 0);
   Byte(PBigIntermission, 23) = 255;
-  CopyCave(ed, doc, port);
+  CopyCave(ed, doc, shown, port);
   Show(18, 2);
   Byte(PBigIntermission, 23) = 7;
-  DemoSlot{setStore.get(), 12}.Flag() = 255;  // cave M's demo lives in this block
-  CaveSet before = doc.set;
+  Arrange([&](CaveSet& s) { DemoSlot{&s, 12}.Flag() = 255; });  // cave M's demo lives in this block
+  CaveSet before = doc.Set();
   port.yes = true;
-  PasteCave(ed, doc, port);
+  PasteCave(ed, doc, shown, port);
   EXPECT_EQ(Byte(PBigIntermission, 23), 7) << "an intermission keeps its own flag";
   for (int y = 0; y < 22; ++y)
     for (int x = 0; x < 40; ++x) {
       if (x < 20 && y < 12) ASSERT_EQ(Cell(x, y), x + y);
       else ASSERT_EQ(Cell(x, y), before[CellIndex(x, 18, 2, y)]) << x << "," << y;
     }
-  EXPECT_TRUE(DemoStored(doc.set, 12));
+  EXPECT_TRUE(DemoStored(doc.Set(), 12));
 }
 
 TEST_F(Clipboard, PastingOnAnotherLevelDropsTheCavesSharedDemo) {
   Show(4, 0);
-  CopyCave(ed, doc, port);
-  DemoSlot{setStore.get(), 4}.Flag() = 255;
-  IncLevel(ed, doc);
+  CopyCave(ed, doc, shown, port);
+  Arrange([&](CaveSet& s) { DemoSlot{&s, 4}.Flag() = 255; });
+  IncLevel(ed, doc, shown);
   port.yes = true;
-  PasteCave(ed, doc, port);
-  EXPECT_FALSE(DemoStored(doc.set, 4));
+  PasteCave(ed, doc, shown, port);
+  EXPECT_FALSE(DemoStored(doc.Set(), 4));
 }
 
 TEST_F(Clipboard, AnsweringNoChangesNothing) {
   Show(4, 0);
-  CopyCave(ed, doc, port);
+  CopyCave(ed, doc, shown, port);
   Show(6, 0);
   Cell(3, 3) = Bomb;
-  DemoSlot{setStore.get(), 6}.Flag() = 255;
-  const CaveSet before = doc.set;
+  Arrange([&](CaveSet& s) { DemoSlot{&s, 6}.Flag() = 255; });
+  const CaveSet before = doc.Set();
   port.yes = false;
-  EXPECT_FALSE(PasteCave(ed, doc, port));
-  EXPECT_FALSE(ClearCave(ed, doc, port));
+  EXPECT_FALSE(PasteCave(ed, doc, shown, port));
+  EXPECT_FALSE(ClearCave(ed, doc, shown, port));
   EXPECT_EQ(port.yesNoQuestions, 2);
-  EXPECT_TRUE(doc.set == before);
+  EXPECT_TRUE(doc.Set() == before);
   EXPECT_FALSE(doc.Modified());
   EXPECT_FALSE(doc.CanUndo());
 }
@@ -121,10 +121,10 @@ TEST_F(Clipboard, ClearMakesADirtFieldWithDefaultsButKeepsTheDirtChoice) {
     SetUp();
     Mark(c, 2);
     Byte(GraphicsColumn(DirtSet), 22) = 5;
-    DemoSlot{setStore.get(), c}.Flag() = 255;
-    const CaveSet before = doc.set;
+    Arrange([&](CaveSet& s) { DemoSlot{&s, c}.Flag() = 255; });
+    const CaveSet before = doc.Set();
     port.yes = true;
-    EXPECT_TRUE(ClearCave(ed, doc, port));
+    EXPECT_TRUE(ClearCave(ed, doc, shown, port));
     EXPECT_TRUE(doc.Modified());
     const int w = IsIntermissionCave(c) ? 20 : 40, h = IsIntermissionCave(c) ? 12 : 22;
     for (int y = 0; y < 22; ++y)
@@ -138,7 +138,7 @@ TEST_F(Clipboard, ClearMakesADirtFieldWithDefaultsButKeepsTheDirtChoice) {
     const std::array<uint8_t, GraphicsSetCount> choices = {4, 5, 0, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(ed.graphics, choices);
     EXPECT_EQ(ed.fields[FieldCaveTime], "120");
-    EXPECT_FALSE(DemoStored(doc.set, c));
+    EXPECT_FALSE(DemoStored(doc.Set(), c));
   }
 }
 

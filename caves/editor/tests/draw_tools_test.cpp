@@ -30,10 +30,10 @@ struct Tools : test::EditorFixture {
   static int Px(int cell) { return 20 * cell + 10; }
   // A press on one cell, a drag over the way and a release on the other.
   void Drag(CellPos from, CellPos to) {
-    MouseDown(ed, doc, EditorButton::Left, Px(from.x), Px(from.y));
-    MouseMove(ed, doc, Px((from.x + to.x) / 2), Px((from.y + to.y) / 2), true, false);
-    MouseMove(ed, doc, Px(to.x), Px(to.y), true, false);
-    MouseUp(ed, doc, EditorButton::Left, Px(to.x), Px(to.y));
+    MouseDown(ed, doc, shown, EditorButton::Left, Px(from.x), Px(from.y));
+    MouseMove(ed, doc, shown, Px((from.x + to.x) / 2), Px((from.y + to.y) / 2), true, false);
+    MouseMove(ed, doc, shown, Px(to.x), Px(to.y), true, false);
+    MouseUp(ed, doc, shown, EditorButton::Left, Px(to.x), Px(to.y));
   }
   // Every byte of the shown slot's 40 x 22 cells := code.
   void FillSlot(uint8_t code) {
@@ -92,15 +92,15 @@ TEST_F(Tools, EachToolWritesItsCellsInTheBrushAsOneUndoStep) {
     SetUp();
     Show(c.cave, 1);
     c.prepare(*this);
-    const auto before = std::make_unique<CaveSet>(doc.set);
+    const auto before = std::make_unique<CaveSet>(doc.Set());
     TakeBrush(ed, SteelWall);
     ChooseTool(ed, c.tool);
     Drag(c.from, c.to);
     EXPECT_EQ(Changed(*before), c.expected) << c.what;
     for (const auto& [x, y] : c.expected) EXPECT_EQ(Cell(x, y), SteelWall) << c.what << " " << x << "," << y;
     EXPECT_TRUE(doc.Modified()) << c.what;
-    EXPECT_TRUE(UndoEdit(ed, doc)) << c.what;
-    EXPECT_TRUE(*before == doc.set) << c.what << ": one undo takes the whole change back";
+    EXPECT_TRUE(UndoEdit(ed, doc, shown)) << c.what;
+    EXPECT_TRUE(*before == doc.Set()) << c.what << ": one undo takes the whole change back";
     EXPECT_FALSE(doc.CanUndo()) << c.what;
   }
 }
@@ -109,18 +109,18 @@ TEST_F(Tools, LinePreviewFollowsTheDragAndFloodOnTheBrushChangesNothing) {
   FillSlot(Dirt);
   TakeBrush(ed, Wall);
   ChooseTool(ed, DrawTool::Line);
-  MouseDown(ed, doc, EditorButton::Left, Px(1), Px(1));
-  MouseMove(ed, doc, Px(3), Px(1), true, false);
+  MouseDown(ed, doc, shown, EditorButton::Left, Px(1), Px(1));
+  MouseMove(ed, doc, shown, Px(3), Px(1), true, false);
   const auto preview = ToolPreview(ed, cave);
   EXPECT_EQ(preview, (std::vector<CellWrite>{{1, 1, Wall}, {2, 1, Wall}, {3, 1, Wall}}));
   EXPECT_EQ(Cell(2, 1), Dirt) << "the preview does not write";
-  MouseUp(ed, doc, EditorButton::Left, Px(3), Px(1));
+  MouseUp(ed, doc, shown, EditorButton::Left, Px(3), Px(1));
   EXPECT_TRUE(ToolPreview(ed, cave).empty());
 
-  const auto before = std::make_unique<CaveSet>(doc.set);
+  const auto before = std::make_unique<CaveSet>(doc.Set());
   ChooseTool(ed, DrawTool::FloodFill);
   Drag({2, 1}, {2, 1});
-  EXPECT_TRUE(*before == doc.set);
+  EXPECT_TRUE(*before == doc.Set());
   EXPECT_TRUE(doc.Undo());
   EXPECT_EQ(Cell(2, 1), Dirt) << "the last step is still the line";
 }
@@ -128,16 +128,16 @@ TEST_F(Tools, LinePreviewFollowsTheDragAndFloodOnTheBrushChangesNothing) {
 TEST_F(Tools, AFastPencilDragLeavesNoGapsAndIsOneStep) {
   FillSlot(Dirt);
   ed.selection = 3;  // boulder
-  const auto before = std::make_unique<CaveSet>(doc.set);
-  MouseDown(ed, doc, EditorButton::Left, Px(2), Px(2));
-  MouseMove(ed, doc, Px(10), Px(2), true, false);
-  MouseMove(ed, doc, Px(10), Px(6), true, false);
-  MouseUp(ed, doc, EditorButton::Left, Px(10), Px(6));
+  const auto before = std::make_unique<CaveSet>(doc.Set());
+  MouseDown(ed, doc, shown, EditorButton::Left, Px(2), Px(2));
+  MouseMove(ed, doc, shown, Px(10), Px(2), true, false);
+  MouseMove(ed, doc, shown, Px(10), Px(6), true, false);
+  MouseUp(ed, doc, shown, EditorButton::Left, Px(10), Px(6));
   Cells expected = Block(2, 2, 10, 2);
   for (const auto& p : Block(10, 3, 10, 6)) expected.insert(p);
   EXPECT_EQ(Changed(*before), expected);
-  EXPECT_TRUE(UndoEdit(ed, doc));
-  EXPECT_TRUE(*before == doc.set);
+  EXPECT_TRUE(UndoEdit(ed, doc, shown));
+  EXPECT_TRUE(*before == doc.Set());
   EXPECT_FALSE(doc.CanUndo());
 }
 
@@ -162,7 +162,7 @@ TEST_F(Tools, PickTakesAnyElementAsBrushAndHandsBackTheTool) {
     EXPECT_EQ(Cell(8, 7), c.code) << int{c.code};
   }
   // A palette click makes the slot's element the brush again.
-  MouseDown(ed, doc, EditorButton::Left, 26 * 1 + 10, 450);
+  MouseDown(ed, doc, shown, EditorButton::Left, 26 * 1 + 10, 450);
   EXPECT_EQ(BrushCode(ed), Dirt);
 }
 
@@ -175,7 +175,7 @@ TEST_F(Tools, ARegionIsCopiedAndPastedClippedAtTheEdgeOfAnotherCave) {
   Cell(6, 6) = Space;
   ChooseTool(ed, DrawTool::Select);
   Drag({6, 6}, {5, 5});  // dragged up-left
-  ASSERT_TRUE(CopyRegion(ed, doc));
+  ASSERT_TRUE(CopyRegion(ed, doc, shown));
 
   struct Case {
     int cave, level;
@@ -191,13 +191,13 @@ TEST_F(Tools, ARegionIsCopiedAndPastedClippedAtTheEdgeOfAnotherCave) {
   for (const Case& c : cases) {
     Show(c.cave, c.level);
     FillSlot(Dirt);
-    const auto before = std::make_unique<CaveSet>(doc.set);
+    const auto before = std::make_unique<CaveSet>(doc.Set());
     ASSERT_TRUE(StartRegionPaste(ed));
-    MouseMove(ed, doc, Px(c.at.x), Px(c.at.y), false, false);
+    MouseMove(ed, doc, shown, Px(c.at.x), Px(c.at.y), false, false);
     EXPECT_EQ(ToolPreview(ed, cave), c.expected) << c.cave;
-    EXPECT_TRUE(*before == doc.set) << "the preview does not write";
-    MouseDown(ed, doc, EditorButton::Left, Px(c.at.x), Px(c.at.y));
-    MouseUp(ed, doc, EditorButton::Left, Px(c.at.x), Px(c.at.y));
+    EXPECT_TRUE(*before == doc.Set()) << "the preview does not write";
+    MouseDown(ed, doc, shown, EditorButton::Left, Px(c.at.x), Px(c.at.y));
+    MouseUp(ed, doc, shown, EditorButton::Left, Px(c.at.x), Px(c.at.y));
     Cells expected;
     for (const CellWrite& w : c.expected) {
       expected.insert({w.x, w.y});
@@ -205,23 +205,23 @@ TEST_F(Tools, ARegionIsCopiedAndPastedClippedAtTheEdgeOfAnotherCave) {
     }
     EXPECT_EQ(Changed(*before), expected) << c.cave;
     EXPECT_FALSE(ed.tools.pasting) << "a click places the paste once";
-    EXPECT_TRUE(UndoEdit(ed, doc));
-    EXPECT_TRUE(*before == doc.set) << c.cave;
+    EXPECT_TRUE(UndoEdit(ed, doc, shown));
+    EXPECT_TRUE(*before == doc.Set()) << c.cave;
   }
 }
 
 TEST_F(Tools, EscapeDropsAWaitingPasteAndNothingIsCopiedWithoutASelection) {
-  EXPECT_FALSE(CopyRegion(ed, doc));
+  EXPECT_FALSE(CopyRegion(ed, doc, shown));
   EXPECT_FALSE(StartRegionPaste(ed));
   ChooseTool(ed, DrawTool::Select);
   Drag({1, 1}, {2, 2});
-  ASSERT_TRUE(CopyRegion(ed, doc));
+  ASSERT_TRUE(CopyRegion(ed, doc, shown));
   ASSERT_TRUE(StartRegionPaste(ed));
   EXPECT_TRUE(CancelRegionPaste(ed));
   EXPECT_FALSE(CancelRegionPaste(ed));
-  const auto before = std::make_unique<CaveSet>(doc.set);
+  const auto before = std::make_unique<CaveSet>(doc.Set());
   Drag({10, 10}, {10, 10});
-  EXPECT_TRUE(*before == doc.set);
+  EXPECT_TRUE(*before == doc.Set());
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 using Commands = test::EditorFixture;
 
 TEST_F(Commands, CaveAndLevelStepsStoreTheFieldsAndStopAtTheEnds) {
-  using Step = void (*)(EditorState&, CaveSetDocument&);
+  using Step = void (*)(EditorState&, CaveSetDocument&, ShownSlot);
   struct Case { const char* name; Step step; int cave, level; int toCave, toLevel; };
   const Case cases[] = {
       {"Cave+", IncCave, 3, 1, 4, 1},   {"Cave+ on T", IncCave, 19, 1, 19, 1},
@@ -24,16 +24,16 @@ TEST_F(Commands, CaveAndLevelStepsStoreTheFieldsAndStopAtTheEnds) {
   for (const Case& c : cases) {
     SetUp();
     Show(c.cave, c.level);
-    Param(*setStore, c.toCave, c.toLevel, PDiamonds) = 77;
+    Arrange([&](CaveSet& s) { Param(s, c.toCave, c.toLevel, PDiamonds) = 77; });
     ed.selection = 5;
     ed.fields[FieldCaveTime] = "99";
-    c.step(ed, doc);
+    c.step(ed, doc, shown);
     EXPECT_EQ(cave, c.toCave) << c.name;
     EXPECT_EQ(level, c.toLevel) << c.name;
     const bool moved = c.toCave != c.cave || c.toLevel != c.level;
     EXPECT_EQ(ed.selection, moved ? -1 : 5) << c.name;
     if (moved) {
-      EXPECT_EQ(Param(*setStore, c.cave, c.level, PCaveTime), 99) << c.name;
+      EXPECT_EQ(Param(doc.Set(), c.cave, c.level, PCaveTime), 99) << c.name;
       EXPECT_EQ(ed.fields[FieldDiamonds], "77") << c.name;
       EXPECT_EQ(ed.fields[FieldCaveTime], "120") << c.name;
     } else {
@@ -64,7 +64,7 @@ TEST_F(Commands, RandomPutsTenElementsInsideTheBorder) {
     Random rng;
     rng.Seed(1234);
     Random replay = rng;
-    RandomFill(ed, doc, rng);
+    RandomFill(ed, doc, shown, rng);
     EXPECT_TRUE(doc.Modified());
     // The same draws, column before row, name the painted cells.
     for (int i = 0; i < 10; ++i) {
@@ -82,10 +82,10 @@ TEST_F(Commands, RandomPutsTenElementsInsideTheBorder) {
   // Without a selection nothing is drawn or changed.
   SetUp();
   Random rng;
-  const CaveSet before = doc.set;
-  RandomFill(ed, doc, rng);
+  const CaveSet before = doc.Set();
+  RandomFill(ed, doc, shown, rng);
   EXPECT_EQ(rng.state, Random{}.state);
-  EXPECT_TRUE(doc.set == before);
+  EXPECT_TRUE(doc.Set() == before);
   EXPECT_FALSE(doc.Modified());
 }
 
@@ -95,7 +95,7 @@ TEST_F(Commands, GraphicsSetStepsTheSelectedSlotsChoiceAndWraps) {
   ed.graphics[DirtSet] = 0;
   std::vector<int> seen;
   for (int i = 0; i < 10; ++i) {
-    StepGraphicsSet(ed, doc, port);
+    StepGraphicsSet(ed, doc, shown, port);
     seen.push_back(ed.graphics[DirtSet]);
   }
   EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 0, 1}));
@@ -109,7 +109,7 @@ TEST_F(Commands, GraphicsSetStepsTheSelectedSlotsChoiceAndWraps) {
   for (const Case& c : cases) {
     ed.selection = c.slot;
     ed.graphics[static_cast<size_t>(c.choice)] = c.from;
-    StepGraphicsSet(ed, doc, port);
+    StepGraphicsSet(ed, doc, shown, port);
     EXPECT_EQ(ed.graphics[static_cast<size_t>(c.choice)], c.to) << c.slot;
   }
 
@@ -119,7 +119,7 @@ TEST_F(Commands, GraphicsSetStepsTheSelectedSlotsChoiceAndWraps) {
       if (wasModified) doc.MarkModified(); else doc.MarkSaved();
       ed.selection = slot;
       const auto graphics = ed.graphics;
-      StepGraphicsSet(ed, doc, port);
+      StepGraphicsSet(ed, doc, shown, port);
       EXPECT_EQ(ed.graphics, graphics) << slot;
       EXPECT_EQ(doc.Modified(), wasModified) << slot;
     }
@@ -133,8 +133,8 @@ TEST_F(Commands, EnteringMakesAFreshSetOnlyWhenNoneIsPresent) {
   ed.clipboard.full = true;
   ed.cornerX = ed.startY = 7;
   Cell(5, 5) = Bomb;
-  title = "mine";
-  EnterEditor(ed, doc, port, rng, variant);
+  doc.NameFile("mine.gvc");
+  EnterEditor(ed, doc, shown, port, rng, variant);
   EXPECT_TRUE(ed.testMode);
   EXPECT_FALSE(ed.clipboard.full);
   EXPECT_EQ(ed.cornerX, 0);
@@ -146,10 +146,10 @@ TEST_F(Commands, EnteringMakesAFreshSetOnlyWhenNoneIsPresent) {
   for (uint8_t v : variant) ++counts[v & 3];
   for (int n : counts) EXPECT_GT(n, 150) << "fresh look variants 0..3";
 
-  present = false;
-  title.clear();
-  EnterEditor(ed, doc, port, rng, variant);
-  EXPECT_TRUE(present);
+  doc.SetPresent(false);
+  doc.ClearTitle();
+  EnterEditor(ed, doc, shown, port, rng, variant);
+  EXPECT_TRUE(doc.Present());
   EXPECT_EQ(Cell(5, 5), Dirt);
   EXPECT_EQ(port.captions.back(), "Gravlin");
 }

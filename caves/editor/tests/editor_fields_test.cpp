@@ -35,7 +35,7 @@ TEST_F(Fields, StoringWritesEveryFieldAsItShows) {
   for (const Case& c : cases) {
     SetUp();
     for (int i = 0; i < EditorFieldCount; ++i) ed.fields[static_cast<size_t>(i)] = c.texts[static_cast<size_t>(i)];
-    StoreEditorFields(ed, doc);
+    StoreEditorFields(ed, doc, shown);
     EXPECT_EQ(StoredFields(*this), c.stored) << c.texts[0] << " " << c.texts[1];
     for (int i = 0; i < EditorFieldCount; ++i)
       EXPECT_EQ(ed.fields[static_cast<size_t>(i)], std::to_string(StoredFields(*this)[static_cast<size_t>(i)]))
@@ -46,12 +46,12 @@ TEST_F(Fields, StoringWritesEveryFieldAsItShows) {
 TEST_F(Fields, GraphicsChoicesTravelWithTheFields) {
   ed.graphics = {1, 2, 3, 1, 2, 3, 0, 1, 2};
   ed.fields[FieldCaveTime] = "x";  // a field without a number shows its low end
-  StoreEditorFields(ed, doc);
+  StoreEditorFields(ed, doc, shown);
   for (int i = 0; i < GraphicsSetCount; ++i) EXPECT_EQ(Byte(PGraphicsSet + i, 22), ed.graphics[static_cast<size_t>(i)]);
 
   Byte(GraphicsColumn(DirtSet), 22) = 7;
   Byte(PDiamonds, 22) = 33;
-  ShowEditorFields(ed, doc);
+  ShowEditorFields(ed, doc, shown);
   EXPECT_EQ(ed.graphics[DirtSet], 7);
   EXPECT_EQ(ed.fields[FieldDiamonds], "33");
   EXPECT_EQ(ed.fields[FieldCaveTime], "1");
@@ -60,12 +60,12 @@ TEST_F(Fields, GraphicsChoicesTravelWithTheFields) {
 TEST_F(Fields, OutOfRangeBytesAreShownClampedAndKeptUntilChanged) {
   Byte(PCaveTime, 22) = 0;    // range 1..255
   Byte(PValue, 22) = 200;     // range 0..99
-  ShowEditorFields(ed, doc);
+  ShowEditorFields(ed, doc, shown);
   EXPECT_EQ(ed.fields[FieldCaveTime], "0");
   EXPECT_EQ(UpDownPosition(ed, FieldCaveTime), 1);
   EXPECT_EQ(UpDownPosition(ed, FieldValue), 99);
 
-  StoreEditorFields(ed, doc);
+  StoreEditorFields(ed, doc, shown);
   EXPECT_EQ(Byte(PCaveTime, 22), 0);
   EXPECT_EQ(Byte(PValue, 22), 200);
   EXPECT_FALSE(doc.Modified());
@@ -76,7 +76,7 @@ TEST_F(Fields, OutOfRangeBytesAreShownClampedAndKeptUntilChanged) {
   EXPECT_TRUE(doc.Modified());
   EXPECT_EQ(Byte(PValue, 22), 200) << "written by the next store only";
   UpDownStep(ed, doc, FieldValue, -1);
-  StoreEditorFields(ed, doc);
+  StoreEditorFields(ed, doc, shown);
   EXPECT_EQ(Byte(PValue, 22), 98);
 }
 
@@ -114,35 +114,35 @@ TEST_F(Fields, AFieldTakesOnlyDigitsWithinItsRangeAndStoresWhatItShows) {
     SetUp();
     Byte(PDiamonds, 22) = 10;
     Byte(PValue, 22) = 20;
-    ShowEditorFields(ed, doc);
-    EXPECT_EQ(SetFieldText(ed, doc, c.field, c.text), c.accepted) << c.text;
+    ShowEditorFields(ed, doc, shown);
+    EXPECT_EQ(SetFieldText(ed, doc, shown, c.field, c.text), c.accepted) << c.text;
     EXPECT_EQ(doc.Modified(), c.modified) << c.text;
     ClampEditorField(ed, c.field);
     EXPECT_EQ(ed.fields[static_cast<size_t>(c.field)], c.shownAfterLeaving) << c.text;
-    StoreEditorFields(ed, doc);
+    StoreEditorFields(ed, doc, shown);
     EXPECT_EQ(std::to_string(Byte(EditorFields()[static_cast<size_t>(c.field)].column, 22)), c.shownAfterLeaving)
         << c.text;
   }
 }
 
 TEST_F(Fields, AnEmptiedFieldIsStoredAsItsLowEndAndShownSo) {
-  ASSERT_TRUE(SetFieldText(ed, doc, FieldCaveTime, ""));
-  ASSERT_TRUE(SetFieldText(ed, doc, FieldAmoebaTime, "7"));
-  StoreEditorFields(ed, doc);
+  ASSERT_TRUE(SetFieldText(ed, doc, shown, FieldCaveTime, ""));
+  ASSERT_TRUE(SetFieldText(ed, doc, shown, FieldAmoebaTime, "7"));
+  StoreEditorFields(ed, doc, shown);
   EXPECT_EQ(ed.fields[FieldCaveTime], "1");
   EXPECT_EQ(Byte(PCaveTime, 22), 1);
   EXPECT_EQ(Byte(PAmoebaTime, 22), 7) << "a field after an empty one is stored too";
 }
 
 TEST_F(Fields, TheLabelNamesCaveAndLevelAndTheDemo) {
-  DemoSlot{setStore.get(), 19}.Flag() = 255;
+  Arrange([&](CaveSet& s) { DemoSlot{&s, 19}.Flag() = 255; });
   struct Case { int cave, level; const char* text; bool intermission, demo; };
   const Case cases[] = {{0, 0, "A/1", false, false}, {15, 2, "P/3", false, false}, {19, 4, "T/5", true, true},
                         {16, 0, "Q/1", true, false}};
   for (const Case& c : cases) {
     cave = c.cave;
     level = c.level;
-    const CaveLabel label = ShowCaveLabel(doc);
+    const CaveLabel label = ShowCaveLabel(doc, shown);
     EXPECT_EQ(label.text, c.text);
     EXPECT_EQ(label.intermission, c.intermission) << c.text;
     EXPECT_EQ(label.demo, c.demo) << c.text;

@@ -40,8 +40,8 @@ struct Files : test::EditorFixture {
   }
   void Edit() {
     ed.selection = 20;  // bomb
-    MouseDown(ed, doc, EditorButton::Left, 70, 70);  // cell (3, 3)
-    MouseUp(ed, doc, EditorButton::Left, 70, 70);
+    MouseDown(ed, doc, shown, EditorButton::Left, 70, 70);  // cell (3, 3)
+    MouseUp(ed, doc, shown, EditorButton::Left, 70, 70);
     ASSERT_TRUE(doc.Modified());
   }
   std::unique_ptr<CaveSet> Read(const std::string& path) {
@@ -61,8 +61,7 @@ TEST_F(Files, TheQuestionAboutChangesDecidesNewLoadAndLeave) {
   };
   for (const Case& c : cases) {
     SetUp();
-    doc.fileName = Path("work.gvc");
-    title = "work";
+    doc.NameFile(Path("work.gvc"));
     const std::string other = SavedSet("other.gvc");
     Edit();
     port = test::FakePort{};
@@ -70,9 +69,9 @@ TEST_F(Files, TheQuestionAboutChangesDecidesNewLoadAndLeave) {
     port.openFile = other;
     bool goesOn = false;
     switch (c.command) {
-      case New: goesOn = NewCaves(ed, doc, port); break;
-      case Load: goesOn = LoadCaves(ed, doc, port) == LoadOutcome::Loaded; break;
-      case Leave: goesOn = LeaveEditor(ed, doc, port); break;
+      case New: goesOn = NewCaves(ed, doc, shown, port); break;
+      case Load: goesOn = LoadCaves(ed, doc, shown, port) == LoadOutcome::Loaded; break;
+      case Leave: goesOn = LeaveEditor(ed, doc, shown, port); break;
     }
     const int cmd = static_cast<int>(c.command);
     EXPECT_EQ(port.saveQuestions, 1) << cmd;
@@ -90,7 +89,7 @@ TEST_F(Files, TheQuestionAboutChangesDecidesNewLoadAndLeave) {
 
 // No, then a cancelled (or failing) file dialog: the command changes nothing.
 TEST_F(Files, LoadAnsweredNoThenNotCompletedKeepsTheEditsAndTheMark) {
-  doc.fileName = SavedSet("work.gvc");
+  doc.NameFile(SavedSet("work.gvc"));
   port.saveAnswer = SaveAnswer::No;
   struct Case {
     const char* name;
@@ -103,13 +102,13 @@ TEST_F(Files, LoadAnsweredNoThenNotCompletedKeepsTheEditsAndTheMark) {
   for (const Case& c : cases) {
     Edit();
     port.openFile = c.chosen;
-    EXPECT_EQ(LoadCaves(ed, doc, port), c.outcome) << c.name;
+    EXPECT_EQ(LoadCaves(ed, doc, shown, port), c.outcome) << c.name;
     EXPECT_EQ(Cell(3, 3), Bomb) << c.name;
     EXPECT_TRUE(doc.Modified()) << c.name;
     EXPECT_TRUE(doc.CanUndo()) << c.name;
     const int asked = port.saveQuestions;
     port.saveAnswer = SaveAnswer::Cancel;
-    EXPECT_FALSE(LeaveEditor(ed, doc, port)) << c.name;
+    EXPECT_FALSE(LeaveEditor(ed, doc, shown, port)) << c.name;
     EXPECT_EQ(port.saveQuestions, asked + 1) << c.name << ": Exit Editor still asks";
     port.saveAnswer = SaveAnswer::No;
   }
@@ -118,33 +117,33 @@ TEST_F(Files, LoadAnsweredNoThenNotCompletedKeepsTheEditsAndTheMark) {
 TEST_F(Files, NoQuestionWithoutChanges) {
   const std::string other = SavedSet("other.gvc");
   port.openFile = other;
-  EXPECT_TRUE(NewCaves(ed, doc, port));
-  EXPECT_EQ(LoadCaves(ed, doc, port), LoadOutcome::Loaded);
-  EXPECT_TRUE(LeaveEditor(ed, doc, port));
+  EXPECT_TRUE(NewCaves(ed, doc, shown, port));
+  EXPECT_EQ(LoadCaves(ed, doc, shown, port), LoadOutcome::Loaded);
+  EXPECT_TRUE(LeaveEditor(ed, doc, shown, port));
   EXPECT_EQ(port.saveQuestions, 0);
 }
 
 TEST_F(Files, SaveWithoutAFileIsSaveAsAndCancellingKeepsTheMark) {
   Edit();
   ed.selection = 3;
-  EXPECT_FALSE(SaveCaves(ed, doc, port));
+  EXPECT_FALSE(SaveCaves(ed, doc, shown, port));
   EXPECT_EQ(port.saveDialogs, 1);
   EXPECT_TRUE(doc.Modified());
   EXPECT_EQ(ed.selection, -1);
-  EXPECT_TRUE(doc.fileName.empty());
+  EXPECT_TRUE(!doc.HasFile());
 
   port.saveFile = Path("mine.gvc");
   ed.fields[FieldDiamonds] = "33";
-  EXPECT_TRUE(SaveCaves(ed, doc, port));
+  EXPECT_TRUE(SaveCaves(ed, doc, shown, port));
   EXPECT_FALSE(doc.Modified());
-  EXPECT_EQ(doc.fileName, Path("mine.gvc"));
-  EXPECT_EQ(title, "mine");
+  EXPECT_EQ(doc.FileName(), Path("mine.gvc"));
+  EXPECT_EQ(doc.Title(), "mine");
   EXPECT_EQ(port.captions.back(), "Gravlin - mine.gvc");
-  EXPECT_EQ((*Read(doc.fileName))[CellIndex(PDiamonds, 0, 0, 22)], 33) << "the fields are stored first";
+  EXPECT_EQ((*Read(doc.FileName()))[CellIndex(PDiamonds, 0, 0, 22)], 33) << "the fields are stored first";
 
   // With a file, Save writes there without a dialog.
   Edit();
-  EXPECT_TRUE(SaveCaves(ed, doc, port));
+  EXPECT_TRUE(SaveCaves(ed, doc, shown, port));
   EXPECT_EQ(port.saveDialogs, 2);
   EXPECT_FALSE(doc.Modified());
 }
@@ -154,26 +153,25 @@ TEST_F(Files, AFailedSaveIsReportedAndKeepsTheSetModified) {
   const CaveSet onDisk = *Read(good);
   Edit();
   // Save as into a folder that does not exist: the old name stays.
-  doc.fileName = good;
-  title = "good";
+  doc.NameFile(good);
   port.saveFile = Path("missing/bad.gvc");
-  EXPECT_FALSE(SaveCavesAs(ed, doc, port));
+  EXPECT_FALSE(SaveCavesAs(ed, doc, shown, port));
   ASSERT_EQ(port.messages.size(), 1u);
   EXPECT_EQ(port.messages[0].rfind("SaveFailed ", 0), 0u) << port.messages[0];
   EXPECT_NE(port.messages[0].find(Path("missing/bad.gvc")), std::string::npos) << port.messages[0];
   EXPECT_TRUE(doc.Modified());
-  EXPECT_EQ(doc.fileName, good);
-  EXPECT_EQ(title, "good");
+  EXPECT_EQ(doc.FileName(), good);
+  EXPECT_EQ(doc.Title(), "good");
 
   // Save onto a file whose folder has gone.
-  doc.fileName = Path("gone/x.gvc");
-  EXPECT_FALSE(SaveCaves(ed, doc, port));
+  doc.NameFile(Path("gone/x.gvc"));
+  EXPECT_FALSE(SaveCaves(ed, doc, shown, port));
   EXPECT_EQ(port.messages.size(), 2u);
   EXPECT_TRUE(doc.Modified());
 
   // Yes to the question with a failing save does not leave the editor.
   port.saveAnswer = SaveAnswer::Yes;
-  EXPECT_FALSE(LeaveEditor(ed, doc, port));
+  EXPECT_FALSE(LeaveEditor(ed, doc, shown, port));
   EXPECT_TRUE(ed.testMode);
   EXPECT_TRUE(doc.Modified());
   EXPECT_TRUE(*Read(good) == onDisk) << "the old file is untouched";
@@ -183,19 +181,18 @@ TEST_F(Files, ASetSavedByTheEditorReloadsByteIdentical) {
   Edit();
   Show(17, 3);
   ed.selection = 5;
-  MouseDown(ed, doc, EditorButton::Left, 30, 30);
-  DemoSlot{setStore.get(), 9}.Flag() = 255;
-  highScores[0].name = "x";
+  MouseDown(ed, doc, shown, EditorButton::Left, 30, 30);
+  Arrange([&](CaveSet& s) { DemoSlot{&s, 9}.Flag() = 255; });
   ed.fields[FieldAmoebaTime] = "77";
   port.saveFile = Path("round.gvc");
-  ASSERT_TRUE(SaveCavesAs(ed, doc, port));
+  ASSERT_TRUE(SaveCavesAs(ed, doc, shown, port));
   EXPECT_EQ(fs::file_size(Path("round.gvc")), CaveSetSize);
-  const CaveSet saved = doc.set;
+  const CaveSet saved = doc.Set();
   port.openFile = Path("round.gvc");
-  NewCaves(ed, doc, port);
-  ASSERT_EQ(LoadCaves(ed, doc, port), LoadOutcome::Loaded);
-  EXPECT_TRUE(doc.set == saved);
-  EXPECT_EQ(Param(*setStore, 17, 3, PAmoebaTime), 77);
+  NewCaves(ed, doc, shown, port);
+  ASSERT_EQ(LoadCaves(ed, doc, shown, port), LoadOutcome::Loaded);
+  EXPECT_TRUE(doc.Set() == saved);
+  EXPECT_EQ(Param(doc.Set(), 17, 3, PAmoebaTime), 77);
 }
 
 TEST_F(Files, LoadReplacesTheSetAndStartsAtCaveAOnlyForAFileThatPasses) {
@@ -204,12 +201,12 @@ TEST_F(Files, LoadReplacesTheSetAndStartsAtCaveAOnlyForAFileThatPasses) {
   ed.selection = 7;
   doc.Change([](CaveSet& set) { ++set[CellIndex(30, 0, 0, 10)]; });  // something to undo
   port.saveAnswer = SaveAnswer::No;
-  CopyCave(ed, doc, port);
+  CopyCave(ed, doc, shown, port);
   {
     std::ofstream(Path("short.gvc"), std::ios::binary) << std::string(95999, '\0');
   }
   port.openFile = Path("short.gvc");
-  EXPECT_EQ(LoadCaves(ed, doc, port), LoadOutcome::Rejected);
+  EXPECT_EQ(LoadCaves(ed, doc, shown, port), LoadOutcome::Rejected);
   EXPECT_EQ(Cell(4, 4), Bomb);
   EXPECT_EQ(ed.selection, -1) << "the selection is cleared all the same";
   EXPECT_EQ(cave, 5);
@@ -217,17 +214,17 @@ TEST_F(Files, LoadReplacesTheSetAndStartsAtCaveAOnlyForAFileThatPasses) {
 
   port.openFile.reset();
   ed.selection = 7;
-  EXPECT_EQ(LoadCaves(ed, doc, port), LoadOutcome::NotChosen);
+  EXPECT_EQ(LoadCaves(ed, doc, shown, port), LoadOutcome::NotChosen);
   EXPECT_EQ(ed.selection, -1);
 
   port.openFile = SavedSet("set.gvc");
-  present = false;
-  EXPECT_EQ(LoadCaves(ed, doc, port), LoadOutcome::Loaded);
+  doc.SetPresent(false);
+  EXPECT_EQ(LoadCaves(ed, doc, shown, port), LoadOutcome::Loaded);
   EXPECT_EQ(cave, 0);
   EXPECT_EQ(level, 0);
-  EXPECT_TRUE(present);
-  EXPECT_EQ(doc.fileName, Path("set.gvc"));
-  EXPECT_EQ(title, "set");
+  EXPECT_TRUE(doc.Present());
+  EXPECT_EQ(doc.FileName(), Path("set.gvc"));
+  EXPECT_EQ(doc.Title(), "set");
   EXPECT_EQ(port.captions.back(), "Gravlin - set.gvc");
   EXPECT_EQ(Cell(2, 2), Bomb);
   EXPECT_FALSE(doc.CanUndo()) << "Load clears the history";
@@ -236,51 +233,49 @@ TEST_F(Files, LoadReplacesTheSetAndStartsAtCaveAOnlyForAFileThatPasses) {
 }
 
 TEST_F(Files, NewGivesAFreshSetWithoutAFile) {
-  doc.fileName = Path("old.gvc");
-  title = "old";
+  doc.NameFile(Path("old.gvc"));
   Show(9, 4);
   Cell(1, 1) = Bomb;
   doc.Change([](CaveSet& set) { ++set[CellIndex(30, 0, 0, 10)]; });  // something to undo
   port.saveAnswer = SaveAnswer::No;
-  CopyCave(ed, doc, port);
-  EXPECT_TRUE(NewCaves(ed, doc, port));
-  EXPECT_TRUE(doc.fileName.empty());
-  EXPECT_TRUE(title.empty());
+  CopyCave(ed, doc, shown, port);
+  EXPECT_TRUE(NewCaves(ed, doc, shown, port));
+  EXPECT_TRUE(!doc.HasFile());
+  EXPECT_TRUE(doc.Title().empty());
   EXPECT_EQ(port.captions.back(), "Gravlin");
   EXPECT_EQ(cave, 0);
   EXPECT_EQ(level, 0);
-  EXPECT_EQ(doc.set[CellIndex(1, 9, 4, 1)], Dirt);
+  EXPECT_EQ(doc.Set()[CellIndex(1, 9, 4, 1)], Dirt);
   EXPECT_FALSE(doc.CanUndo());
   EXPECT_TRUE(ed.clipboard.full);
 }
 
 TEST_F(Files, LeavingWithNoDropsTheChangesOrTheSetWithoutAFile) {
   const std::string file = SavedSet("kept.gvc");
-  doc.fileName = file;
-  title = "kept";
+  doc.NameFile(file);
   Cell(2, 2) = Space;
   doc.MarkModified();
   port.saveAnswer = SaveAnswer::No;
-  EXPECT_TRUE(LeaveEditor(ed, doc, port));
+  EXPECT_TRUE(LeaveEditor(ed, doc, shown, port));
   EXPECT_EQ(Cell(2, 2), Bomb) << "reloaded from the file";
-  EXPECT_TRUE(present);
+  EXPECT_TRUE(doc.Present());
   EXPECT_FALSE(ed.testMode);
   EXPECT_EQ(port.captions.back(), "Gravlin");
 
   // A file that has gone since: the editor is left, and the set is no
   // longer that file's, so the dropped edits can never be written into it.
-  doc.fileName = Path("vanished.gvc");
+  doc.NameFile(Path("vanished.gvc"));
   Cell(2, 2) = Space;
   doc.MarkModified();
-  EXPECT_TRUE(LeaveEditor(ed, doc, port));
-  EXPECT_TRUE(doc.fileName.empty());
-  EXPECT_FALSE(present);
+  EXPECT_TRUE(LeaveEditor(ed, doc, shown, port));
+  EXPECT_TRUE(!doc.HasFile());
+  EXPECT_FALSE(doc.Present());
   EXPECT_FALSE(doc.Modified());
 
-  present = true;
+  doc.SetPresent(true);
   doc.MarkModified();
-  EXPECT_TRUE(LeaveEditor(ed, doc, port));
-  EXPECT_FALSE(present) << "a set without a file is not kept";
+  EXPECT_TRUE(LeaveEditor(ed, doc, shown, port));
+  EXPECT_FALSE(doc.Present()) << "a set without a file is not kept";
 }
 
 TEST_F(Files, TitlesDropTheLastFourCharacters) {

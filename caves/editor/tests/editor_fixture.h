@@ -11,6 +11,7 @@
 
 #include "caves/cave_set_file.h"
 #include "caves/editor/cave_set_document.h"
+#include "caves/editor/tests/arranged_byte.h"
 #include "caves/editor/editor_fields.h"
 #include "caves/editor/editor_port.h"
 #include "caves/editor/editor_state.h"
@@ -49,37 +50,39 @@ struct FakePort : EditorPort {
 };
 
 struct EditorFixture : ::testing::Test {
-  std::unique_ptr<CaveSet> setStore = std::make_unique<CaveSet>();
-  HighScoreTable highScores{};
-  std::string title;
-  bool present = true;
   int cave = 0, level = 0;
-  CaveSetDocument doc{*setStore, highScores, present, cave, level, title};
+  CaveSetDocument doc;
+  ShownSlot shown{cave, level};  // the shown cave and level, as the game holds them
   EditorState ed;
   FakePort port;
 
   // Also run again by table tests, for a fresh start per case.
   void SetUp() override {
     doc.Replace([](CaveSet& set) { NewCaveSet(set); });
-    doc.fileName.clear();
+    doc.ForgetFile();
     doc.levelsFolder = "Levels";
-    title.clear();
-    present = true;
+    doc.ClearTitle();
+    doc.SetPresent(true);
     cave = level = 0;
     ed = EditorState{};
     ed.testMode = true;
-    ShowEditorFields(ed, doc);
+    ShowEditorFields(ed, doc, shown);
   }
   // Shows cave c, level l as the editor would after stepping there.
   void Show(int c, int l) {
     cave = c;
     level = l;
-    ShowEditorFields(ed, doc);
+    ShowEditorFields(ed, doc, shown);
   }
-  // The set's bytes for a test to arrange and inspect; changes made here
-  // bypass the document, as a damaged file would.
-  uint8_t& Cell(int x, int y) { return (*setStore)[CellIndex(x, cave, level, y)]; }
-  uint8_t& Byte(int column, int row) { return Param(*setStore, cave, level, column, row); }
+  // The set's bytes for a test to arrange and inspect. Arranging replaces
+  // the set as a loaded (possibly damaged) file would: without history,
+  // unchanged.
+  ArrangedByte Cell(int x, int y) { return {doc, CellIndex(x, cave, level, y)}; }
+  ArrangedByte Byte(int column, int row) { return {doc, CellIndex(column, cave, level, row)}; }
+  template <class F>
+  void Arrange(F&& change) {
+    doc.Replace(change);
+  }
 };
 
 }  // namespace gravlin::test

@@ -13,13 +13,13 @@ struct Mouse : test::EditorFixture {
   // The pixel in the middle of cell (x, y).
   static int Px(int cell) { return 20 * cell + 10; }
   void Click(EditorButton b, int x, int y) {
-    MouseDown(ed, doc, b, Px(x), Px(y));
-    MouseUp(ed, doc, b, Px(x), Px(y));
+    MouseDown(ed, doc, shown, b, Px(x), Px(y));
+    MouseUp(ed, doc, shown, b, Px(x), Px(y));
   }
   void Rectangle(int x1, int y1, int x2, int y2) {
-    MouseDown(ed, doc, EditorButton::Right, Px(x1), Px(y1));
-    MouseMove(ed, doc, Px(x2), Px(y2), false, true);
-    MouseUp(ed, doc, EditorButton::Right, Px(x2), Px(y2));
+    MouseDown(ed, doc, shown, EditorButton::Right, Px(x1), Px(y1));
+    MouseMove(ed, doc, shown, Px(x2), Px(y2), false, true);
+    MouseUp(ed, doc, shown, EditorButton::Right, Px(x2), Px(y2));
   }
   int CountInSlot(uint8_t code) {
     int n = 0;
@@ -35,10 +35,10 @@ TEST_F(Mouse, LeftButtonPaintsWithTheSelectedElementAndDragsPaintAStroke) {
   EXPECT_FALSE(doc.Modified());
 
   ed.selection = 3;  // boulder
-  MouseDown(ed, doc, EditorButton::Left, Px(5), Px(5));
-  for (int x = 6; x <= 9; ++x) MouseMove(ed, doc, Px(x), Px(5), true, false);
-  MouseMove(ed, doc, Px(10), Px(5), false, false);  // moving without the button paints nothing
-  MouseUp(ed, doc, EditorButton::Left, Px(10), Px(5));
+  MouseDown(ed, doc, shown, EditorButton::Left, Px(5), Px(5));
+  for (int x = 6; x <= 9; ++x) MouseMove(ed, doc, shown, Px(x), Px(5), true, false);
+  MouseMove(ed, doc, shown, Px(10), Px(5), false, false);  // moving without the button paints nothing
+  MouseUp(ed, doc, shown, EditorButton::Left, Px(10), Px(5));
   for (int x = 5; x <= 9; ++x) EXPECT_EQ(Cell(x, 5), BoulderStationary) << x;
   EXPECT_EQ(Cell(10, 5), Dirt);
   EXPECT_TRUE(doc.Modified());
@@ -62,37 +62,37 @@ TEST_F(Mouse, RectanglesFillOnlyWhenDraggedDownAndRight) {
 
 TEST_F(Mouse, TheDraggedCornerFollowsTheMouseAndResetsBelowTheCave) {
   ed.selection = 0;
-  MouseDown(ed, doc, EditorButton::Right, Px(3), Px(4));
-  MouseMove(ed, doc, Px(8), Px(9), false, true);
+  MouseDown(ed, doc, shown, EditorButton::Right, Px(3), Px(4));
+  MouseMove(ed, doc, shown, Px(8), Px(9), false, true);
   EXPECT_EQ(ed.startX, 3);
   EXPECT_EQ(ed.startY, 4);
   EXPECT_EQ(ed.cornerX, 8);
   EXPECT_EQ(ed.cornerY, 9);
-  MouseMove(ed, doc, Px(8), 439, false, true);
+  MouseMove(ed, doc, shown, Px(8), 439, false, true);
   EXPECT_EQ(ed.cornerX, 0);
   EXPECT_EQ(ed.cornerY, 0);
   // Released below the cave: nothing is filled.
-  MouseUp(ed, doc, EditorButton::Right, Px(8), 445);
+  MouseUp(ed, doc, shown, EditorButton::Right, Px(8), 445);
   EXPECT_EQ(CountInSlot(SteelWall), 120);
   EXPECT_FALSE(doc.Modified());
 }
 
 TEST_F(Mouse, AnIntermissionKeepsEverythingOutsideItsArea) {
   Show(17, 2);
-  DemoSlot{setStore.get(), 12}.Flag() = 255;  // the demo flag of cave M lies in this block
-  const CaveSet before = doc.set;
+  Arrange([&](CaveSet& s) { DemoSlot{&s, 12}.Flag() = 255; });  // the demo flag of cave M lies in this block
+  const CaveSet before = doc.Set();
   ed.selection = 1;
   Click(EditorButton::Left, 20, 3);
   Click(EditorButton::Left, 3, 12);
-  MouseDown(ed, doc, EditorButton::Left, Px(25), Px(15));
-  MouseMove(ed, doc, Px(30), Px(18), true, false);
-  MouseUp(ed, doc, EditorButton::Left, Px(30), Px(18));
+  MouseDown(ed, doc, shown, EditorButton::Left, Px(25), Px(15));
+  MouseMove(ed, doc, shown, Px(30), Px(18), true, false);
+  MouseUp(ed, doc, shown, EditorButton::Left, Px(30), Px(18));
   Rectangle(20, 12, 30, 20);
-  EXPECT_TRUE(doc.set == before);
+  EXPECT_TRUE(doc.Set() == before);
   // A demo byte that looks like a firefly opens no popup.
   Cell(20, 5) = FireflyLeft;
-  EXPECT_EQ(MouseDown(ed, doc, EditorButton::Middle, Px(20), Px(5)).kind, PopupKind::None);
-  ChoosePopupItem(ed, doc, PopupItem::FacingUp);
+  EXPECT_EQ(MouseDown(ed, doc, shown, EditorButton::Middle, Px(20), Px(5)).kind, PopupKind::None);
+  ChoosePopupItem(ed, doc, shown, PopupItem::FacingUp);
   EXPECT_EQ(Cell(20, 5), FireflyLeft);
 
   // A rectangle across the border fills only the inside part.
@@ -102,8 +102,8 @@ TEST_F(Mouse, AnIntermissionKeepsEverythingOutsideItsArea) {
   for (int y = 8; y <= 11; ++y)
     for (int x = 15; x <= 19; ++x) inside += Cell(x, y) == SteelWall;
   EXPECT_EQ(inside, 20);
-  EXPECT_EQ(doc.set[CellIndex(20, 17, 2, 8)], before[CellIndex(20, 17, 2, 8)]);
-  EXPECT_TRUE(DemoStored(doc.set, 12));
+  EXPECT_EQ(doc.Set()[CellIndex(20, 17, 2, 8)], before[CellIndex(20, 17, 2, 8)]);
+  EXPECT_TRUE(DemoStored(doc.Set(), 12));
 }
 
 TEST_F(Mouse, PopupsTickTheClickedStateAndHideGluedForFallingWalls) {
@@ -125,7 +125,7 @@ TEST_F(Mouse, PopupsTickTheClickedStateAndHideGluedForFallingWalls) {
   };
   for (const Case& c : cases) {
     Cell(7, 8) = c.code;
-    const PopupRequest r = MouseDown(ed, doc, EditorButton::Middle, 145, 170);
+    const PopupRequest r = MouseDown(ed, doc, shown, EditorButton::Middle, 145, 170);
     EXPECT_EQ(r.kind, c.kind) << int(c.code);
     EXPECT_EQ(r.ticked, c.ticked) << int(c.code);
     EXPECT_EQ(r.gluedVisible, c.glued) << int(c.code);
@@ -149,9 +149,9 @@ TEST_F(Mouse, ChoosingAPopupItemRewritesTheRememberedCell) {
   for (const Case& c : cases) {
     Cell(7, 8) = c.code;
     doc.MarkSaved();
-    MouseDown(ed, doc, EditorButton::Middle, Px(7), Px(8));
+    MouseDown(ed, doc, shown, EditorButton::Middle, Px(7), Px(8));
     Cell(7, 8) = Space;  // the remembered code decides, not what the cell holds now
-    ChoosePopupItem(ed, doc, c.item);
+    ChoosePopupItem(ed, doc, shown, c.item);
     EXPECT_EQ(Cell(7, 8), c.result == c.code ? uint8_t{Space} : c.result) << int(c.code);
     EXPECT_TRUE(doc.Modified());
   }
@@ -164,7 +164,7 @@ TEST_F(Mouse, ThePaletteStripSelectsBySlot) {
   for (const Case& c : cases) {
     ed.selection = -1;
     for (EditorButton b : {EditorButton::Left, EditorButton::Right, EditorButton::Middle}) {
-      MouseDown(ed, doc, b, c.x, c.y);
+      MouseDown(ed, doc, shown, b, c.x, c.y);
       EXPECT_EQ(ed.selection, c.selection) << c.x << "," << c.y;
     }
   }
@@ -177,19 +177,19 @@ TEST_F(Mouse, HoverTellsColumnRowAndElementName) {
   Cell(3, 2) = BoulderStationary;
   Cell(4, 2) = 117;
   Cell(5, 2) = AltButterflyDown;
-  EXPECT_EQ(HoverText(doc, language, Px(3), Px(2)), "3, 2  Boulder stationary");
-  EXPECT_EQ(HoverText(doc, language, Px(4), Px(2)), "4, 2  117");
-  EXPECT_EQ(HoverText(doc, language, Px(5), Px(2)), "5, 2  Butterfly DOWN alternative");
-  EXPECT_EQ(HoverText(doc, language, Px(39), Px(21)), "39, 21  Steel wall");
+  EXPECT_EQ(HoverText(doc, shown, language, Px(3), Px(2)), "3, 2  Boulder stationary");
+  EXPECT_EQ(HoverText(doc, shown, language, Px(4), Px(2)), "4, 2  117");
+  EXPECT_EQ(HoverText(doc, shown, language, Px(5), Px(2)), "5, 2  Butterfly DOWN alternative");
+  EXPECT_EQ(HoverText(doc, shown, language, Px(39), Px(21)), "39, 21  Steel wall");
   // The palette strip names each slot's element; the gaps name nothing.
-  EXPECT_EQ(HoverText(doc, language, 26 * 3 + 10, 450), "Boulder stationary");
-  EXPECT_EQ(HoverText(doc, language, 26 * 1 + 10, 460), "Dirt");
-  EXPECT_EQ(HoverText(doc, language, 26 * 3 + 30, 450), "");
-  EXPECT_EQ(HoverText(doc, language, 100, 470), "");
-  EXPECT_EQ(HoverText(doc, language, -3, 10), "");
+  EXPECT_EQ(HoverText(doc, shown, language, 26 * 3 + 10, 450), "Boulder stationary");
+  EXPECT_EQ(HoverText(doc, shown, language, 26 * 1 + 10, 460), "Dirt");
+  EXPECT_EQ(HoverText(doc, shown, language, 26 * 3 + 30, 450), "");
+  EXPECT_EQ(HoverText(doc, shown, language, 100, 470), "");
+  EXPECT_EQ(HoverText(doc, shown, language, -3, 10), "");
   Show(16, 0);
-  EXPECT_EQ(HoverText(doc, language, Px(19), Px(11)), "19, 11  Steel wall");
-  EXPECT_EQ(HoverText(doc, language, Px(20), Px(3)), "");
+  EXPECT_EQ(HoverText(doc, shown, language, Px(19), Px(11)), "19, 11  Steel wall");
+  EXPECT_EQ(HoverText(doc, shown, language, Px(20), Px(3)), "");
 }
 
 TEST_F(Mouse, PaletteHoverNamesOnlyOverASlotsPicture) {
@@ -207,7 +207,7 @@ TEST_F(Mouse, PaletteHoverNamesOnlyOverASlotsPicture) {
       {26 * 23 + 27, 465, "Firefly LEFT alternative"},
       {26 * 24 + 8, 450, ""},  // where a 25th slot would be
   };
-  for (const Case& c : cases) EXPECT_EQ(HoverText(doc, language, c.x, c.y), c.name) << c.x << "," << c.y;
+  for (const Case& c : cases) EXPECT_EQ(HoverText(doc, shown, language, c.x, c.y), c.name) << c.x << "," << c.y;
 }
 
 }  // namespace

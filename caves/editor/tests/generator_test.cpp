@@ -204,7 +204,7 @@ TEST_F(GeneratorFixture, GeneratingDropsTheCaveDemoAndStoresTheSettingsOnly) {
 using GeneratorDialog = test::EditorFixture;
 
 TEST_F(GeneratorDialog, DialogActionsAreOneUndoStepEachAndMarkTheSetModified) {
-  const CaveSet& set = doc.set;
+  const CaveSet& set = doc.Set();
   Show(1, 4);
   const EditorDialogContext ctx{&doc, 1, 4};
   const CaveSet original = set;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "caves/editor/editor_fields.h"
+#include "caves/editor/tests/arranged_byte.h"
 #include "packs/pack_error.h"
 #include "shell/app/editor_glue.h"
 #include "shell/app/menu_table.h"
@@ -52,7 +53,7 @@ struct EditorGlue : ::testing::Test {
     f.s.editorPort = &port;
   }
   Game& g() { return f.s.game; }
-  uint8_t& Cell(int x, int y) { return g().caveSet[CellIndex(x, g().currentCave, g().currentLevel, y)]; }
+  test::ArrangedByte Cell(int x, int y) { return {f.s.document, CellIndex(x, g().currentCave, g().currentLevel, y)}; }
   // Selects a palette slot and paints the cell with the left button.
   void Paint(int slot, int x, int y) {
     MouseDown(f.s, LeftButton, 26 * slot + 10, 450);
@@ -101,9 +102,9 @@ TEST_F(EditorGlue, LeavingAsksAboutChangesAndCancelStays) {
     EXPECT_EQ(f.s.mode, c.after);
     EXPECT_EQ(f.s.editor.testMode, c.after == ShellMode::Editor);
     std::vector<uint8_t> bytes = FileBytes(setPath);
-    ASSERT_EQ(bytes.size(), g().caveSet.size());
+    ASSERT_EQ(bytes.size(), g().Set().size());
     EXPECT_EQ(bytes[CellIndex(10, 0, 0, 10)], c.cellInFile);
-    EXPECT_EQ(g().caveSet[CellIndex(10, 0, 0, 10)], c.cellInSet);
+    EXPECT_EQ(g().Set()[CellIndex(10, 0, 0, 10)], c.cellInSet);
     if (c.after == ShellMode::Title) {
       EXPECT_EQ(f.s.graphics.images.size(), 4);  // the zoom's pack again
       EXPECT_EQ(f.window.Count("close"), 0);
@@ -123,7 +124,7 @@ TEST_F(EditorGlue, ATestPlayEndsBackInTheEditorWithTheBigPack) {
   ASSERT_EQ(f.s.mode, ShellMode::Playing);
   EXPECT_EQ(g().lives, 1);
   EXPECT_EQ(g().score, 0);
-  EXPECT_EQ(Param(g().caveSet, 0, 0, 0, 22), 77);  // the fields were stored first
+  EXPECT_EQ(Param(g().Set(), 0, 0, 0, 22), 77);  // the fields were stored first
   EXPECT_EQ(f.s.graphics.images.size(), 4);        // played with the zoom's pack
   f.Frames(300);                                    // past the opening
   f.Key(vk::Escape);
@@ -147,9 +148,9 @@ TEST_F(EditorGlue, ACaveWithoutInBoxOrExitIsTestedOnlyAfterTheNote) {
       {"no exit, cancelled", ExitClosed, false, true, false},
   };
   OpenEditor(f.s);
-  const auto playable = std::make_unique<CaveSet>(g().caveSet);
+  const auto playable = std::make_unique<CaveSet>(g().Set());
   for (const Case& c : cases) {
-    g().caveSet = *playable;
+    f.s.document.Replace([&](CaveSet& set) { set = *playable; });
     for (int y = 0; y < 22; ++y)
       for (int x = 0; x < 40; ++x)
         if (c.removed != Space && Cell(x, y) == c.removed) Cell(x, y) = Dirt;
@@ -188,7 +189,7 @@ TEST_F(EditorGlue, TestCaveStartsEvenWithTheIntroMarkedAndARecordedDemoMarksTheS
   ASSERT_TRUE(f.RunUntil([&] { return f.s.mode == ShellMode::Editor; }));
   EXPECT_FALSE(g().demo.recording);
   EXPECT_EQ(f.s.graphics.images.size(), 5);
-  EXPECT_TRUE(DemoStored(g().caveSet, 0));
+  EXPECT_TRUE(DemoStored(g().Set(), 0));
   // The demo waits for the next Save: the file is as it was.
   EXPECT_EQ(FileBytes(setPath), before);
 }
@@ -199,18 +200,18 @@ TEST_F(EditorGlue, ADemoRecordedAfterAnEditIsAnUndoStepOfItsOwn) {
   OpenEditor(f.s);
   Paint(9, 10, 10);
   const size_t painted = CellIndex(10, 0, 0, 10);
-  ASSERT_EQ(g().caveSet[painted], Wall);
+  ASSERT_EQ(g().Set()[painted], Wall);
   f.Key('D', true);
   ASSERT_TRUE(g().demo.recording);
   ASSERT_TRUE(f.RunUntil([&] { return f.s.mode == ShellMode::Editor; }));
-  ASSERT_TRUE(DemoStored(g().caveSet, 0));
+  ASSERT_TRUE(DemoStored(g().Set(), 0));
   RunEditorCommand(f.s, EditorCommand::Undo);
-  EXPECT_FALSE(DemoStored(g().caveSet, 0));
-  EXPECT_EQ(g().caveSet[painted], Wall);
+  EXPECT_FALSE(DemoStored(g().Set(), 0));
+  EXPECT_EQ(g().Set()[painted], Wall);
   EXPECT_TRUE(f.s.document.Modified());
   RunEditorCommand(f.s, EditorCommand::Redo);
-  EXPECT_TRUE(DemoStored(g().caveSet, 0));
-  EXPECT_EQ(g().caveSet[painted], Wall);
+  EXPECT_TRUE(DemoStored(g().Set(), 0));
+  EXPECT_EQ(g().Set()[painted], Wall);
 }
 
 // Exit Editor during a test play ends the test and leaves the editor as
@@ -266,9 +267,9 @@ TEST_F(EditorGlue, UnsavedWorkKeepsARecoveryCopyUntilItIsSafe) {
   next.s.folders = f.s.folders;
   ASSERT_TRUE(RecoveryWaiting(next.s));
   ASSERT_TRUE(RestoreRecovery(next.s));
-  EXPECT_EQ(next.s.game.caveSet[CellIndex(11, 0, 0, 10)], Wall);
+  EXPECT_EQ(next.s.game.Set()[CellIndex(11, 0, 0, 10)], Wall);
   EXPECT_TRUE(next.s.document.Modified());
-  EXPECT_TRUE(next.s.document.fileName.empty());
+  EXPECT_TRUE(next.s.document.HasFile() == false);
   ASSERT_TRUE(TheEnd(next.s));
   EXPECT_TRUE(RecoveryWaiting(next.s)) << "restored work that never reached the editor stays";
 
@@ -364,10 +365,10 @@ TEST_F(EditorGlue, ASavedSetReadsBackByteForByte) {
   const std::string mine = f.dir / "Levels/Mine.gvc";
   port.saveFile = mine;
   RunEditorCommand(f.s, EditorCommand::SaveAs);
-  EXPECT_EQ(f.s.document.fileName, mine);
+  EXPECT_EQ(f.s.document.FileName(), mine);
   EXPECT_EQ(port.caption, "Gravlin - Mine.gvc");
   const std::vector<uint8_t> first = FileBytes(mine);
-  EXPECT_TRUE(std::equal(first.begin(), first.end(), g().caveSet.begin(), g().caveSet.end()));
+  EXPECT_TRUE(std::equal(first.begin(), first.end(), g().Set().begin(), g().Set().end()));
   port.answer = SaveAnswer::No;
   ExitCommand(f.s);
   ASSERT_TRUE(LoadGameFile(f.s, mine));
@@ -383,7 +384,7 @@ TEST_F(EditorGlue, ATestPlayPlaysTheFieldsJustTyped) {
   EditorFieldTyped(f.s, FieldCaveTime, "77");
   TestCaveClick(f.s);
   ASSERT_EQ(f.s.mode, ShellMode::Playing);
-  EXPECT_EQ(Param(g().caveSet, 0, 0, PCaveTime), 77);
+  EXPECT_EQ(Param(g().Set(), 0, 0, PCaveTime), 77);
   EXPECT_EQ(g().cave.caveTime, 77);
   EXPECT_EQ(g().timeLeft, 78);
   EXPECT_EQ(g().caveState, StateClosingCurtain);
@@ -426,18 +427,18 @@ TEST_F(EditorGlue, PlayingADemoOfAnotherLevelStoresTheShownLevelsFields) {
   f.Key('D', true);
   ASSERT_TRUE(g().demo.recording);
   ASSERT_TRUE(f.RunUntil([&] { return f.s.mode == ShellMode::Editor; }));
-  ASSERT_TRUE(DemoStored(g().caveSet, 0));
+  ASSERT_TRUE(DemoStored(g().Set(), 0));
   RunEditorCommand(f.s, EditorCommand::PreviousLevel);
   RunEditorCommand(f.s, EditorCommand::PreviousLevel);
   ASSERT_EQ(g().currentLevel, 0);
-  const uint8_t demoLevelTime = Param(g().caveSet, 0, 2, PCaveTime);
+  const uint8_t demoLevelTime = Param(g().Set(), 0, 2, PCaveTime);
   const int typed = demoLevelTime == 77 ? 78 : 77;
   EditorFieldTyped(f.s, FieldCaveTime, std::to_string(typed));
   f.Key('D');
   ASSERT_TRUE(g().demo.playing);
   EXPECT_EQ(g().currentLevel, 2);
-  EXPECT_EQ(Param(g().caveSet, 0, 0, PCaveTime), typed);
-  EXPECT_EQ(Param(g().caveSet, 0, 2, PCaveTime), demoLevelTime);
+  EXPECT_EQ(Param(g().Set(), 0, 0, PCaveTime), typed);
+  EXPECT_EQ(Param(g().Set(), 0, 2, PCaveTime), demoLevelTime);
 }
 
 }  // namespace

@@ -75,12 +75,12 @@ TEST(CourseTest, CaveWonThenLifeLostThenGameOverWithNameEntryStoredInTheFile) {
   f.window.onAskName = [&] { HighScoreNameEntered(f.s, "Tester"); };
   f.Key(vk::Escape);
   EXPECT_EQ(f.window.Count("ask name"), 1);
-  EXPECT_EQ(g.highScores[0].name, "Tester");
-  EXPECT_EQ(g.highScores[0].score, score);
+  EXPECT_EQ(g.HighScores()[0].name, "Tester");
+  EXPECT_EQ(g.HighScores()[0].score, score);
   EXPECT_EQ(f.s.lastScore, 0);
   // The game-over step wrote the set with the new table.
   CaveSet onDisk{};
-  ASSERT_EQ(LoadCaveSet(f.s.document.fileName, onDisk), LoadResult::Loaded);
+  ASSERT_EQ(LoadCaveSet(f.s.document.FileName(), onDisk), LoadResult::Loaded);
   HighScoreTable table;
   LoadHighScores(onDisk, table);
   EXPECT_EQ(table[0].name, "Tester");
@@ -117,11 +117,11 @@ TEST(CourseTest, RecordedDemoPlaysBackTheSameCourse) {
     if (step[0]) f.s.keys.Release(step[0]);
   }
   ASSERT_FALSE(g.demo.recording);
-  ASSERT_TRUE(DemoStored(g.caveSet, 0));
+  ASSERT_TRUE(DemoStored(g.Set(), 0));
   ASSERT_TRUE(f.RunUntil([&] { return f.s.mode == ShellMode::Title; }));
   // The recording was written with the set.
   CaveSet onDisk{};
-  ASSERT_EQ(LoadCaveSet(f.s.document.fileName, onDisk), LoadResult::Loaded);
+  ASSERT_EQ(LoadCaveSet(f.s.document.FileName(), onDisk), LoadResult::Loaded);
   EXPECT_TRUE(DemoStored(onDisk, 0));
 
   g.currentCave = 0;
@@ -152,13 +152,15 @@ TEST(CourseTest, DPlaysTheCurrentCavesDemoAloneWhilePlayDemoRunsThroughAll) {
     AppFixture f;
     f.StartWithSet();
     Game& g = f.s.game;
-    for (int cave : {0, 1}) {
-      const DemoSlot d{&g.caveSet, cave};
-      d.Flag() = 255;
-      d.Level() = 0;
-      d.SetLength(2);
-    }
-    SetRecordByte(g.caveSet, RContinueCave) = 0;
+    f.s.document.Replace([](CaveSet& set) {
+      for (int cave : {0, 1}) {
+        const DemoSlot d{&set, cave};
+        d.Flag() = 255;
+        d.Level() = 0;
+        d.SetLength(2);
+      }
+      SetRecordByte(set, RContinueCave) = 0;
+    });
     g.currentCave = 0;
     if (menu) {
       PlayDemoClick(f.s);
@@ -181,8 +183,10 @@ TEST(CourseTest, DemoKeysFollowTheirConditions) {
   f.Key('D');  // no demo stored for cave A: nothing
   EXPECT_EQ(f.s.mode, ShellMode::Title);
   EXPECT_EQ(f.audio.Count("play 21"), 0);
-  DemoSlot{&g.caveSet, 0}.Flag() = 255;
-  DemoSlot{&g.caveSet, 0}.Set16(26, 300);
+  f.s.document.Replace([](CaveSet& set) {
+    DemoSlot{&set, 0}.Flag() = 255;
+    DemoSlot{&set, 0}.Set16(26, 300);
+  });
   f.Key('D');
   EXPECT_TRUE(g.demo.playing);
   f.Key('D');  // D while a demo plays does nothing
@@ -190,8 +194,10 @@ TEST(CourseTest, DemoKeysFollowTheirConditions) {
   EXPECT_TRUE(g.demo.playing);
   EXPECT_FALSE(g.demo.recording);
   ASSERT_TRUE(f.RunUntil([&] { return g.caveState == StatePlay; }));
-  DemoSlot{&g.caveSet, 1}.Flag() = 255;
-  DemoSlot{&g.caveSet, 1}.Set16(26, 300);
+  f.s.document.Replace([](CaveSet& set) {
+    DemoSlot{&set, 1}.Flag() = 255;
+    DemoSlot{&set, 1}.Set16(26, 300);
+  });
   f.Key('N');  // during playback: the next cave's demo
   EXPECT_EQ(g.currentCave, 1);
   EXPECT_TRUE(g.demo.playing);

@@ -154,22 +154,22 @@ TEST(KeyTableTest, EditorKeysAreTheirOwnTableAndTTestsTheShownCave) {
 TEST(KeyTableTest, LoadGameByKeyIgnoresFilesOfTheWrongSize) {
   AppFixture f;
   f.StartWithSet();
-  const CaveSet before = f.s.game.caveSet;
+  const CaveSet before = f.s.game.Set();
   CaveSet other = test::PlayableSet();
   other[CellIndex(10, 0, 0, 10)] = Wall;
   f.window.fileToChoose = f.dir.WriteCaveSet("Big.gvc", other, 128);
   f.Key('L');
   EXPECT_EQ(f.window.Count("open dialog"), 1);
   EXPECT_EQ(f.audio.Count("play 21"), 1);
-  EXPECT_EQ(f.s.game.caveSet, before);
-  EXPECT_EQ(f.s.screen.caveSetTitle, "Test");
+  EXPECT_EQ(f.s.game.Set(), before);
+  EXPECT_EQ(f.s.document.Title(), "Test");
 
   f.window.fileToChoose = f.dir.WriteCaveSet("Other.gvc", other, 127);
   f.s.game.currentCave = 3;
   f.Key('L');
-  EXPECT_EQ(f.s.game.caveSet[CellIndex(10, 0, 0, 10)], Wall);
-  EXPECT_EQ(f.s.screen.caveSetTitle, "Other");
-  EXPECT_EQ(f.s.document.fileName, *f.window.fileToChoose);
+  EXPECT_EQ(f.s.game.Set()[CellIndex(10, 0, 0, 10)], Wall);
+  EXPECT_EQ(f.s.document.Title(), "Other");
+  EXPECT_EQ(f.s.document.FileName(), *f.window.fileToChoose);
   EXPECT_EQ(f.s.game.currentCave, 0);
   EXPECT_EQ(f.s.mode, ShellMode::Title);
   ASSERT_TRUE(TheEnd(f.s));
@@ -179,7 +179,7 @@ TEST(KeyTableTest, LoadGameByKeyIgnoresFilesOfTheWrongSize) {
 
   f.window.fileToChoose.reset();  // dialog cancelled
   f.Key('L');
-  EXPECT_EQ(f.s.screen.caveSetTitle, "Other");
+  EXPECT_EQ(f.s.document.Title(), "Other");
 }
 
 TEST(KeyTableTest, LoadGameIgnoresAFolderNamedLikeACaveSet) {
@@ -188,7 +188,7 @@ TEST(KeyTableTest, LoadGameIgnoresAFolderNamedLikeACaveSet) {
   const std::string dir = f.dir / "Levels/folder.gvc";
   std::filesystem::create_directories(dir);
   EXPECT_FALSE(LoadGameFile(f.s, dir));
-  EXPECT_EQ(f.s.screen.caveSetTitle, "Test");
+  EXPECT_EQ(f.s.document.Title(), "Test");
 }
 
 TEST(GameKeysTest, HeldKeysBecomeInputFlagsOnlyAtPolls) {

@@ -52,7 +52,7 @@ TEST(StartupTest, FreshStartShowsTheIntroInTitleModeWithStartAndDemosDisabled) {
   ASSERT_TRUE(f.Start());
   EXPECT_EQ(f.s.mode, ShellMode::Title);
   EXPECT_TRUE(f.s.screen.introRunning);
-  EXPECT_FALSE(f.s.game.caveSetPresent);
+  EXPECT_FALSE(f.s.document.Present());
   for (MenuId id : {MenuId::Start, MenuId::Stop, MenuId::PlayDemo, MenuId::RecordDemo})
     EXPECT_FALSE(ItemState(f.s, id).enabled);
   for (MenuId id : {MenuId::New, MenuId::LoadCaves, MenuId::SaveCaves, MenuId::SaveCavesAs, MenuId::EditMenu})
@@ -102,10 +102,10 @@ TEST(StartupTest, CaveSetOnTheCommandLineSkipsTheIntroAndOpenKeyShowsItFirst) {
     AppFixture f;
     const std::string path = f.dir.WriteCaveSet("Mine.gvc", test::PlayableSet());
     ASSERT_TRUE(f.Start({path}));
-    EXPECT_TRUE(f.s.game.caveSetPresent);
+    EXPECT_TRUE(f.s.document.Present());
     EXPECT_FALSE(f.s.screen.introRunning);
-    EXPECT_EQ(f.s.screen.caveSetTitle, "Mine");
-    EXPECT_EQ(f.s.document.fileName, path);
+    EXPECT_EQ(f.s.document.Title(), "Mine");
+    EXPECT_EQ(f.s.document.FileName(), path);
     EXPECT_TRUE(ItemState(f.s, MenuId::Start).enabled);
     EXPECT_TRUE(ItemState(f.s, MenuId::RecordDemo).enabled);
   }
@@ -114,9 +114,9 @@ TEST(StartupTest, CaveSetOnTheCommandLineSkipsTheIntroAndOpenKeyShowsItFirst) {
     const std::string path = f.dir.WriteCaveSet("Mine.gvc", test::PlayableSet());
     f.dir.WriteIni("[Config]\nOpen=" + path + "\n");
     ASSERT_TRUE(f.Start());
-    EXPECT_TRUE(f.s.game.caveSetPresent);
+    EXPECT_TRUE(f.s.document.Present());
     EXPECT_TRUE(f.s.screen.introRunning);
-    EXPECT_EQ(f.s.screen.caveSetTitle, "Mine");
+    EXPECT_EQ(f.s.document.Title(), "Mine");
   }
   {
     // A relative "Open" path and a Windows-style one are found under the program folder.
@@ -124,8 +124,8 @@ TEST(StartupTest, CaveSetOnTheCommandLineSkipsTheIntroAndOpenKeyShowsItFirst) {
     f.dir.WriteCaveSet("Gravlin.gvc", test::PlayableSet());
     f.dir.WriteIni("[Config]\nOpen=levels\\gravlin.gvc\n");
     ASSERT_TRUE(f.Start());
-    EXPECT_TRUE(f.s.game.caveSetPresent);
-    EXPECT_EQ(f.s.document.fileName, f.dir / "Levels/Gravlin.gvc");
+    EXPECT_TRUE(f.s.document.Present());
+    EXPECT_EQ(f.s.document.FileName(), f.dir / "Levels/Gravlin.gvc");
   }
 }
 
@@ -148,14 +148,14 @@ TEST(StartupTest, UnusableCaveSetsAreIgnoredSilently) {
     if (c.shorten) std::filesystem::resize_file(path, 95999);
     std::vector<std::string> args(static_cast<size_t>(c.argCount), path);
     ASSERT_TRUE(f.Start(args)) << c.what;
-    EXPECT_EQ(f.s.game.caveSetPresent, c.loads) << c.what;
+    EXPECT_EQ(f.s.document.Present(), c.loads) << c.what;
     EXPECT_EQ(f.s.screen.introRunning, !c.loads) << c.what;
     EXPECT_EQ(ItemState(f.s, MenuId::Start).enabled, c.loads) << c.what;
   }
   AppFixture missing;
   missing.dir.WriteIni("[Config]\nOpen=/no/such/set.gvc\n");
   ASSERT_TRUE(missing.Start({"/no/such/either.gvc"}));
-  EXPECT_FALSE(missing.s.game.caveSetPresent);
+  EXPECT_FALSE(missing.s.document.Present());
 }
 
 TEST(StartupTest, PacksFallBackToTheFixedPathsAndEndTheProgramWhenThoseFailToo) {

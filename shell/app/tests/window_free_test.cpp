@@ -38,7 +38,7 @@ TEST(WindowFree, EveryCommandRunsWithoutAWindow) {
   MouseUp(f.s, MiddleButton, 25, 25);
   for (int x = 0; x < 40; ++x)
     for (int y = 0; y < 22; ++y)
-      if (f.s.game.caveSet[CellIndex(x, 0, 0, y)] == ExitClosed) f.s.document.Change([&](CaveSet& c) { c[CellIndex(x, 0, 0, y)] = Dirt; });
+      if (f.s.game.Set()[CellIndex(x, 0, 0, y)] == ExitClosed) f.s.document.Change([&](CaveSet& c) { c[CellIndex(x, 0, 0, y)] = Dirt; });
   TestCaveClick(f.s);
   ASSERT_EQ(f.s.mode, ShellMode::Playing);
   f.Frames(300);

@@ -371,8 +371,8 @@ Recording RecordCourse(SdlPads& pads, VirtualPad& pad, bool byPad) {
   run(400);
   hold(vk::Right, false, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 0);
   EXPECT_FALSE(g.demo.recording);
-  EXPECT_TRUE(DemoStored(g.caveSet, 0));
-  out.set = g.caveSet;
+  EXPECT_TRUE(DemoStored(g.Set(), 0));
+  out.set = g.Set();
   return out;
 }
 

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QLabel>
+#include <QLayout>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -20,6 +21,7 @@
 
 #include "engine/engine.h"
 #include "shell/app/commands.h"
+#include "shell/name_entry_heading.h"
 #include "shell/ui/help_form.h"
 #include "shell/ui/tests/window_fixture.h"
 #include "tools/window/window_start.h"
@@ -56,8 +58,14 @@ TEST(SpeedDialogTest, STogglesTheDialogAndTheTrackBarSetsTheSpeedAtOnce) {
     EXPECT_EQ(f.speed->BGameSpeedClose->text(), "Close");
     EXPECT_EQ(f.speed->TrackBar_Speed->maximum(), 32);
     EXPECT_EQ(f.speed->TrackBar_Speed->tickInterval(), 2);
+    EXPECT_EQ(f.speed->LabelValue->text(), "14 ms");
     QTest::keyClick(f.speed->TrackBar_Speed, Qt::Key_Right);  // slower by one
     EXPECT_EQ(f.form->Timer_GameSpeed.interval(), 15);
+    EXPECT_EQ(f.speed->LabelValue->text(), "15 ms");
+    // Beside the track bar, on its row.
+    EXPECT_GT(f.speed->LabelValue->geometry().left(), f.speed->TrackBar_Speed->geometry().right());
+    EXPECT_TRUE(f.speed->LabelValue->geometry().intersects(
+        QRect(0, f.speed->TrackBar_Speed->geometry().top(), 10000, f.speed->TrackBar_Speed->height())));
     // The game goes on behind our own dialog.
     EXPECT_TRUE(f.form->Timer_GameSpeed.isActive());
     QTest::keyClick(f.speed->TrackBar_Speed, Qt::Key_S);
@@ -111,6 +119,9 @@ TEST(AboutBoxTest, ShowsTheVersionAndTheGuideLinkCentredOnTheMainWindow) {
     EXPECT_TRUE(f.help->ASLink1->text().contains("guide/English.html")) << f.help->ASLink1->text().toStdString();
     EXPECT_TRUE(f.help->ASLink1->text().contains(">Player's guide</a>")) << f.help->ASLink1->text().toStdString();
     EXPECT_EQ(f.help->ASLink1->accessibleName(), "Player's guide");
+    // The texts keep clear of the frame.
+    const QMargins margins = w->layout()->contentsMargins();
+    for (int side : {margins.left(), margins.top(), margins.right(), margins.bottom()}) EXPECT_GE(side, 20);
     const QPoint c = w->frameGeometry().center(), m = f.form->frameGeometry().center();
     EXPECT_LE((c - m).manhattanLength(), 4);
     f.help->BAboutClose->click();
@@ -153,6 +164,14 @@ TEST(NameEntryTest, GameOverWithAQualifyingScoreStoresTheNameAndWritesTheSet) {
   WindowFixture::WhenModal([&](QWidget* w) {
     ASSERT_EQ(w, f.input);
     EXPECT_EQ(w->windowTitle(), "High Score");
+    // The prompt and the score, drawn in the game's font above the field.
+    EXPECT_EQ(f.input->Heading->accessibleName(), "New high score");
+    const QImage heading = f.input->Heading->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    const Surface expected = NameEntryHeading(f.s().graphics.fonts, "New high score", 777);
+    ASSERT_EQ(heading.size(), QSize(expected.width, expected.height));
+    EXPECT_EQ(heading.pixel(expected.width / 2, expected.height - HeadingMargin - 1) & 0xFFFFFF,
+              expected.At(expected.width / 2, expected.height - HeadingMargin - 1));
+    EXPECT_LT(f.input->Heading->geometry().bottom(), f.input->Edit1->geometry().top());
     // The name field has the focus once the dialog is the active window.
     EXPECT_TRUE(QTest::qWaitForWindowActive(w));
     EXPECT_TRUE(QTest::qWaitFor([&] { return f.input->Edit1->hasFocus(); }, 5000));
@@ -163,10 +182,10 @@ TEST(NameEntryTest, GameOverWithAQualifyingScoreStoresTheNameAndWritesTheSet) {
   });
   f.Key(Qt::Key_Escape);
   EXPECT_FALSE(f.input->isVisible());
-  EXPECT_EQ(g.highScores[0].name, "A name far longer th");
-  EXPECT_EQ(g.highScores[0].score, 777);
+  EXPECT_EQ(g.HighScores()[0].name, "A name far longer th");
+  EXPECT_EQ(g.HighScores()[0].score, 777);
   CaveSet onDisk{};
-  ASSERT_EQ(LoadCaveSet(f.s().document.fileName, onDisk), LoadResult::Loaded);
+  ASSERT_EQ(LoadCaveSet(f.s().document.FileName(), onDisk), LoadResult::Loaded);
   HighScoreTable table;
   LoadHighScores(onDisk, table);
   EXPECT_EQ(table[0].name, "A name far longer th");
@@ -197,8 +216,8 @@ TEST(NameEntryTest, EscapeAndItsRepeatLeaveTheDialogOpen) {
   f.Key(Qt::Key_Escape);
   EXPECT_TRUE(openAfterEscape);
   EXPECT_FALSE(f.input->isVisible());
-  EXPECT_EQ(g.highScores[0].name, "Kim");
-  EXPECT_EQ(g.highScores[0].score, 300);
+  EXPECT_EQ(g.HighScores()[0].name, "Kim");
+  EXPECT_EQ(g.HighScores()[0].score, 300);
   EXPECT_EQ(f.s().lastScore, 0);
 }
 
@@ -216,7 +235,7 @@ TEST(NameEntryTest, ClosingTheDialogEntersNothing) {
     static_cast<QDialog*>(w)->reject();
   });
   f.Key(Qt::Key_Escape);
-  EXPECT_EQ(g.highScores[0].score, 0);
+  EXPECT_EQ(g.HighScores()[0].score, 0);
   EXPECT_EQ(f.s().lastScore, 50);
 }
 

@@ -38,12 +38,8 @@ using test::WindowFixture;
 // A main window and a fresh cave set with its document.
 struct EditorDialogsFixture : ::testing::Test {
   QWidget main;
-  CaveSet set{};
-  HighScoreTable scores{};
-  bool present = true;
-  int shownCave = 0, shownLevel = 0;
-  std::string title;
-  CaveSetDocument doc{set, scores, present, shownCave, shownLevel, title};
+  CaveSetDocument doc;
+  const CaveSet& set = doc.Set();
   Language language;
 
   // The states the document's undo steps go back to, oldest first; the
@@ -57,7 +53,7 @@ struct EditorDialogsFixture : ::testing::Test {
   }
 
   void SetUp() override {
-    NewCaveSet(set);
+    doc.Replace([](CaveSet& s) { NewCaveSet(s); });
     main.setGeometry(100, 60, 800, 532);
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
@@ -66,6 +62,7 @@ struct EditorDialogsFixture : ::testing::Test {
     return {&doc, cave, level};
   }
   uint8_t Byte(int cave, int level, int x, int y) const { return set[CellIndex(x, cave, level, y)]; }
+  // Arranges byte (x, y) of a slot as a loaded set would bring it.
   static void Click(TUpDown* upDown, int delta, int times = 1) {
     for (int i = 0; i < times; ++i) QTest::mouseClick(delta > 0 ? upDown->Up : upDown->Down, Qt::LeftButton);
   }
@@ -110,7 +107,7 @@ using GeneratorDialogTest = EditorDialogsFixture;
 
 TEST_F(GeneratorDialogTest, ShowsTheSlotsSettingsAndGeneratesWithTheArrowsValues) {
   TGeneratorForm form(language, &main);
-  DemoSlot{&set, 0}.Flag() = 255;
+  doc.Replace([](CaveSet& s) { DemoSlot{&s, 0}.Flag() = 255; });
   const CaveSet before = set;
   const bool changed = RunDialog<TGeneratorForm>(form, &main, language, Context(0, 0), [&](TGeneratorForm& f) {
     Shot(&f, "generator");
@@ -159,14 +156,16 @@ TEST_F(GeneratorDialogTest, ShowsTheSlotsSettingsAndGeneratesWithTheArrowsValues
   g.seed = 2;
   GenerateCave(expected, 0, 0, g);
   EXPECT_EQ(set, expected);
-  EXPECT_FALSE((DemoSlot{&set, 0}.HasDemo()));
+  EXPECT_FALSE(DemoStored(set, 0));
   EXPECT_EQ(Steps().size(), 1u);
 }
 
 TEST_F(GeneratorDialogTest, CloseStoresChangedSettingsAsOneStepAndTheCloseBoxStoresNothing) {
   TGeneratorForm form(language, &main);
-  Param(set, 3, 2, GeneratorColumn(1)) = 255;  // probability of item 1 at the top
-  Param(set, 3, 2, GeneratorColumn(7)) = 50;   // item 2 outside the list
+  doc.Replace([](CaveSet& s) {
+    Param(s, 3, 2, GeneratorColumn(1)) = 255;  // probability of item 1 at the top
+    Param(s, 3, 2, GeneratorColumn(7)) = 50;   // item 2 outside the list
+  });
   const CaveSet before = set;
 
   // Changed, then the close box: nothing is stored.
@@ -297,7 +296,9 @@ TEST_F(AdvancedDialogTest, ShowsTheSlotsValuesAndCloseStoresTheArrowsValues) {
 
 TEST_F(AdvancedDialogTest, AnIntermissionShowsItsSwitchDisabledAndCloseKeepsIt) {
   TAdvancedOptionsForm form(language, &main);
-  Param(set, 17, 3, PBigIntermission) = 255;
+  doc.Replace([](CaveSet& s) {
+    Param(s, 17, 3, PBigIntermission) = 255;
+  });
   const CaveSet before = set;
   EXPECT_FALSE(RunDialog<TAdvancedOptionsForm>(form, &main, language, Context(17, 3), [&](TAdvancedOptionsForm& f) {
     EXPECT_FALSE(f.CheckBox_Intermission->isEnabled());
@@ -318,10 +319,12 @@ TEST_F(AdvancedDialogTest, AnIntermissionShowsItsSwitchDisabledAndCloseKeepsIt) 
 
 TEST_F(AdvancedDialogTest, ResetFillsTheControlsOnlyAndTheCloseBoxStoresNothing) {
   TAdvancedOptionsForm form(language, &main);
-  Param(set, 2, 1, PAmoebaMax) = 9;
-  Param(set, 2, 1, PExtraTime) = 150;
-  Param(set, 2, 1, PMagicStopsAmoeba) = 255;
-  Param(set, 2, 1, PSlimePenetrated) = 3;
+  doc.Replace([](CaveSet& s) {
+    Param(s, 2, 1, PAmoebaMax) = 9;
+    Param(s, 2, 1, PExtraTime) = 150;
+    Param(s, 2, 1, PMagicStopsAmoeba) = 255;
+    Param(s, 2, 1, PSlimePenetrated) = 3;
+  });
   const CaveSet before = set;
   EXPECT_FALSE(RunDialog<TAdvancedOptionsForm>(form, &main, language, Context(2, 1), [&](TAdvancedOptionsForm& f) {
     EXPECT_EQ(f.Edit[0]->text(), "9");
@@ -347,12 +350,14 @@ TEST_F(AdvancedDialogTest, ResetFillsTheControlsOnlyAndTheCloseBoxStoresNothing)
 
 TEST_F(AdvancedDialogTest, OutOfRangeBytesShowAsTheyAreAndSurviveClose) {
   TAdvancedOptionsForm form(language, &main);
-  Param(set, 5, 0, PAmoebaMax) = 0;                        // AmoebaMax below 1
-  Param(set, 5, 0, PInBox) = 99;                           // InBox above 40
-  Param(set, 5, 0, PExtraTime) = 230;                      // extra time above +100
-  Param(set, 5, 0, TransformColumn(EnclosedAmoeba)) = 60;  // enclosed amoeba beyond the list
-  Param(set, 5, 0, PSlimePenetrated) = 4;                  // slime beyond its four
-  Param(set, 5, 0, PMagicStopsAmoeba) = 7;                 // a switch that is on
+  doc.Replace([](CaveSet& s) {
+    Param(s, 5, 0, PAmoebaMax) = 0;                        // AmoebaMax below 1
+    Param(s, 5, 0, PInBox) = 99;                           // InBox above 40
+    Param(s, 5, 0, PExtraTime) = 230;                      // extra time above +100
+    Param(s, 5, 0, TransformColumn(EnclosedAmoeba)) = 60;  // enclosed amoeba beyond the list
+    Param(s, 5, 0, PSlimePenetrated) = 4;                  // slime beyond its four
+    Param(s, 5, 0, PMagicStopsAmoeba) = 7;                 // a switch that is on
+  });
   const CaveSet before = set;
   doc.MarkSaved();
   EXPECT_FALSE(RunDialog<TAdvancedOptionsForm>(form, &main, language, Context(5, 0), [&](TAdvancedOptionsForm& f) {

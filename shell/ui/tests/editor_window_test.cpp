@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "caves/editor/tests/arranged_byte.h"
 #include "shell/app/editor_glue.h"
 #include "shell/ui/tests/window_fixture.h"
 
@@ -40,7 +41,7 @@ struct EditorWindow : ::testing::Test {
     OpenEditor(f.s());
     ASSERT_TRUE(f.WaitFor([&] { return w->Panel().isVisible(); }, 3000));
   }
-  uint8_t& Cell(int x, int y) { return f.s().game.caveSet[CellIndex(x, 0, 0, y)]; }
+  test::ArrangedByte Cell(int x, int y) { return {f.s().document, CellIndex(x, 0, 0, y)}; }
   QRect Place(const char* name) {
     auto* c = w->centralWidget()->findChild<QWidget*>(name);
     if (!c) return {};
@@ -87,7 +88,7 @@ TEST_F(EditorWindow, ControlsSitInTheirPlacesWithTheLanguagesCaptions) {
     EXPECT_EQ(text, c.caption) << c.name;
     EXPECT_TRUE(widget->isVisible()) << c.name;
   }
-  EXPECT_EQ(w->Panel().Edit[FieldCaveTime]->text(), QString::number(Param(f.s().game.caveSet, 0, 0, 0, 22)));
+  EXPECT_EQ(w->Panel().Edit[FieldCaveTime]->text(), QString::number(Param(f.s().game.Set(), 0, 0, 0, 22)));
   EXPECT_TRUE(w->Panel().Editor_Button_TestCave->hasFocus());
   EXPECT_EQ(w->Panel().Editor_Label_CaveLevel->font().pixelSize(), 32);
   EXPECT_EQ(w->windowTitle(), "Gravlin - Test.gvc");

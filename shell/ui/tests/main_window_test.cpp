@@ -377,10 +377,10 @@ TEST(MainWindowTest, LoadGameDialogIgnoresAWrongSizeAndLoadsAGoodSet) {
     f.form->Action(MenuId::LoadGame)->trigger();
     // The wrong size is ignored only if it was chosen at all.
     ASSERT_TRUE(picked);
-    EXPECT_EQ(f.s().game.caveSetPresent, pick == good);
+    EXPECT_EQ(f.s().document.Present(), pick == good);
     EXPECT_EQ(f.form->Action(MenuId::Start)->isEnabled(), pick == good);
   }
-  EXPECT_EQ(f.s().screen.caveSetTitle, "Good");
+  EXPECT_EQ(f.s().document.Title(), "Good");
   EXPECT_FALSE(f.s().screen.introRunning);
 }
 
