@@ -113,8 +113,9 @@ struct PlayOptions {
 // What each option of play and solve takes; nullptr for a word that is none.
 const char* ValueOf(const std::string& option) {
   static const std::pair<const char*, const char*> kValues[] = {
-      {"--level", "a level 1..5"}, {"--every", "a number of scans"}, {"--seeds", "a number of seeds"},
-      {"--scans", "a number of scans"}, {"--moves", "a move script"}};
+      {"--level", "a level 1..5"},     {"--every", "a number of scans"}, {"--seconds", "a number of seconds"},
+      {"--states", "a number of states"}, {"--scans", "a number of scans"}, {"--verbose", "yes or no"},
+      {"--moves", "a move script"}};
   for (const auto& [name, value] : kValues)
     if (option == name) return value;
   return nullptr;
