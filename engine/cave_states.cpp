@@ -164,7 +164,7 @@ void EndGameFrame(Game& g, Host& host, InputDevice& device) {
   if (g.timeLeft == 0 && g.caveState < StateBonusCount) {
     if (g.demo.recording) {
       // The recording ends here and its own curtain follows.
-      EndDemoRecording(g, host);
+      EndDemoRecording(g, host, PlayEnd::Time);
     } else {
       g.caveState = StateOutOfTime;
       SaveAnimation(g);

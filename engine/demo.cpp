@@ -85,12 +85,11 @@ void StartDemoRecording(Game& g, Host& host) {
   SetUpCave(g, host);
 }
 
-void RecordScan(Game& g, Host& host) {
+namespace {
+
+// Steps 1-3 of a recorded scan; false when the slot is full.
+bool AppendScan(Game& g) {
   DemoVars& d = g.demo;
-  if (!d.firstScan) {
-    d.firstScan = true;
-    return;
-  }
   ++d.scanCount;
   d.state = StateFromFlags(g.input);
   uint8_t& input = d.slot.input[static_cast<size_t>(d.pos)];
@@ -99,16 +98,47 @@ void RecordScan(Game& g, Host& host) {
     input = static_cast<uint8_t>(kBase[d.prevState] + d.run);
   } else {
     input = static_cast<uint8_t>(kBase[d.prevState] + d.run);
-    if (d.pos >= kLastInput) {
-      EndDemoRecording(g, host);
-      return;
-    }
+    if (d.pos >= kLastInput) return false;
     ++d.pos;
     d.prevState = d.state;
     d.run = 1;
   }
+  return true;
+}
+
+// Ends a recording the cave itself ended. Playback stops in the scan that
+// reads the last byte, so every recorded run is written out in full and a
+// closing run follows: one scan after an exit or a death, the scans of the
+// last cave second (with room to spare) after the time.
+void CloseRecordedRuns(Game& g, PlayEnd why) {
+  DemoVars& d = g.demo;
+  // The exit and a death come within or right after a scan not yet recorded.
+  if (why != PlayEnd::Time && d.firstScan && !AppendScan(g)) return;
+  d.slot.input[static_cast<size_t>(d.pos)] = static_cast<uint8_t>(kBase[d.prevState] + d.run);
+  const int closing[] = {kLimit[0], kLimit[0], 1};
+  for (int i = why == PlayEnd::Time ? 0 : 2; i < 3 && d.pos < kLastInput; ++i)
+    d.slot.input[static_cast<size_t>(++d.pos)] = static_cast<uint8_t>(kBase[0] + closing[i]);
+}
+
+}  // namespace
+
+void RecordScan(Game& g, Host& host) {
+  DemoVars& d = g.demo;
+  if (!d.firstScan) {
+    d.firstScan = true;
+    return;
+  }
+  if (!AppendScan(g)) {
+    EndDemoRecording(g, host);
+    return;
+  }
   g.store->StoreDemo(g.currentCave, d.slot);
-  if (g.timeLeft == 1) EndDemoRecording(g, host);
+  if (g.timeLeft == 1) EndDemoRecording(g, host, PlayEnd::Time);
+}
+
+void EndDemoRecording(Game& g, Host& host, PlayEnd why) {
+  if (why != PlayEnd::Length) CloseRecordedRuns(g, why);
+  EndDemoRecording(g, host);
 }
 
 void EndDemoRecording(Game& g, Host& host) {

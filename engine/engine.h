@@ -78,6 +78,9 @@ void EndDemoRecording(Game& g, Host& host);
 // A recording that ends without EndDemoRecording (Escape, a new game, back
 // to the editor) puts the cave's old demo back; nothing else changes.
 void GiveUpDemoRecording(Game& g);
+// Closes a recording that the cave ended (exit, no Delvin, time) so that it
+// plays back to that end; Length closes it as it stands.
+void EndDemoRecording(Game& g, Host& host, PlayEnd why);
 // Ends the playback for the reason given and starts the demo-end curtain.
 void EndDemoPlayback(Game& g, Host& host, PlayEnd why);
 // Feeds the next recorded input to the flags before a scan.

@@ -139,7 +139,7 @@ void InExitRule(Ctx& c) {
   // exit must not turn that into a won cave (and a game after the demo).
   if (g.caveState != StatePlay) return;
   if (g.demo.recording) {
-    EndDemoRecording(g, c.host);
+    EndDemoRecording(g, c.host, PlayEnd::Exit);
   } else if (g.demo.playing) {
     EndDemoPlayback(g, c.host, PlayEnd::Exit);
   } else {
@@ -254,7 +254,7 @@ void Scan(Game& g, Host& host, InputDevice& device) {
 
   if (!g.delvinSeen) {
     g.gameRunning = false;
-    if (g.demo.recording) EndDemoRecording(g, host);
+    if (g.demo.recording) EndDemoRecording(g, host, PlayEnd::NoDelvin);
     else if (g.demo.playing) EndDemoPlayback(g, host, PlayEnd::NoDelvin);
   }
 

@@ -1,70 +1,18 @@
 #include "caves/source/cave_solver.h"
 
 #include <algorithm>
-#include <deque>
 #include <sstream>
 
 #include "caves/source/headless_play.h"
+#include "caves/source/macro_search.h"
 #include "caves/source/move_script.h"
+#include "caves/source/walk_paths.h"
 #include "engine/elements.h"
+#include "engine/replay.h"
 
 namespace gravlin {
 
 namespace {
-
-bool IsCreature(uint8_t c) { return (c >= 10 && c <= 21) || (c >= 90 && c <= 101); }
-bool IsFallingThing(uint8_t c) { return c == 26 || c == 27 || c == 30 || c == 31 || c == 72 || c == 73 || c == 66 || c == 65; }
-
-struct Rng {
-  uint32_t s;
-  uint32_t Next(uint32_t n) {
-    s = s * 1664525u + 1013904223u;
-    return static_cast<uint32_t>((static_cast<uint64_t>(s) * n) >> 32);
-  }
-};
-
-constexpr int kDx[5] = {0, 1, 0, -1, 0};   // by state: W R D L U
-constexpr int kDy[5] = {0, 0, 1, 0, -1};
-
-// Distances over the cells Delvin can walk, from `from`, avoiding cells next
-// to creatures and under falling things.
-std::vector<int> WalkDistances(const Game& g, int from, bool wantExit) {
-  const int w = g.gridWidth, h = g.gridHeight, n = w * h;
-  std::vector<int> dist(static_cast<size_t>(n), -1);
-  auto cell = [&](int x, int y) { return g.grid[static_cast<size_t>(y * w + x)]; };
-  auto danger = [&](int x, int y) {
-    for (int d = 1; d <= 4; ++d) {
-      const int nx = x + kDx[d], ny = y + kDy[d];
-      if (nx >= 0 && ny >= 0 && nx < w && ny < h && IsCreature(cell(nx, ny))) return true;
-    }
-    return y > 0 && IsFallingThing(cell(x, y - 1));
-  };
-  auto walkable = [&](int x, int y) {
-    const uint8_t c = cell(x, y);
-    if (c == Space || c == Dirt || c == DiamondStationary || c == Clock || c == Bomb) return true;
-    if (c == ExitOpen) return wantExit;
-    return false;
-  };
-  std::deque<int> q;
-  dist[static_cast<size_t>(from)] = 0;
-  q.push_back(from);
-  while (!q.empty()) {
-    const int p = q.front();
-    q.pop_front();
-    const int x = p % w, y = p / w;
-    if (p != from && g.grid[static_cast<size_t>(p)] == ExitOpen) continue;
-    for (int d = 1; d <= 4; ++d) {
-      const int nx = x + kDx[d], ny = y + kDy[d];
-      if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-      const int np = ny * w + nx;
-      if (dist[static_cast<size_t>(np)] >= 0 || !walkable(nx, ny)) continue;
-      if (danger(nx, ny) && cell(nx, ny) != ExitOpen) continue;
-      dist[static_cast<size_t>(np)] = dist[static_cast<size_t>(p)] + 1;
-      q.push_back(np);
-    }
-  }
-  return dist;
-}
 
 // From cell p, the direction (1..4) in which a bomb placed next to Delvin
 // would blow a wall with a diamond behind it; 0 if none.
@@ -124,26 +72,6 @@ Goal NearestGoal(const Game& g, int from, const std::vector<int>& banned) {
   return best;
 }
 
-// The first step from Delvin towards `goal` along shortest walks.
-uint8_t StepTowards(const Game& g, int from, int goal) {
-  const bool wantExit = g.diamondsCollected >= g.cave.diamondsNeeded;
-  const auto dist = WalkDistances(g, goal, true);
-  (void)wantExit;
-  const int w = g.gridWidth;
-  uint8_t best = 0;
-  int bestD = 1 << 20;
-  for (uint8_t d = 1; d <= 4; ++d) {
-    const int nx = from % w + kDx[d], ny = from / w + kDy[d];
-    if (nx < 0 || ny < 0 || nx >= w || ny >= g.gridHeight) continue;
-    const int dd = dist[static_cast<size_t>(ny * w + nx)];
-    if (dd >= 0 && dd < bestD) {
-      bestD = dd;
-      best = d;
-    }
-  }
-  return best;
-}
-
 // How good a position is: diamonds first, then closeness to the next goal.
 long Score(const HeadlessPlay& play, const std::vector<int>& banned) {
   if (play.status() == PlayEnd::Exit) return 1L << 40;
@@ -157,15 +85,15 @@ long Score(const HeadlessPlay& play, const std::vector<int>& banned) {
 }
 
 // True when, after waiting a few scans, Delvin still has a goal he can walk to.
-bool KeepsAWayOut(HeadlessPlay play, int scans, const std::vector<int>& banned) {
-  for (int i = 0; i < scans && play.status() == PlayEnd::None; ++i) play.Step(0);
+bool KeepsAWayOut(HeadlessPlay play, int scans, const std::vector<int>& banned, SearchMeter& meter) {
+  for (int i = 0; i < scans && play.status() == PlayEnd::None; ++i) meter.Step(play, 0);
   if (play.status() == PlayEnd::Exit) return true;
   const int at = play.DelvinCell();
   return at >= 0 && NearestGoal(play.game(), at, banned).cell >= 0;
 }
 
 // Follows the greedy walk for a few scans; false if Delvin dies on the way.
-bool Survives(HeadlessPlay play, int scans, const std::vector<int>& banned, bool wait) {
+bool Survives(HeadlessPlay play, int scans, const std::vector<int>& banned, bool wait, SearchMeter& meter) {
   for (int i = 0; i < scans; ++i) {
     if (play.status() == PlayEnd::Exit) return true;
     if (play.status() != PlayEnd::None) return false;
@@ -175,7 +103,7 @@ bool Survives(HeadlessPlay play, int scans, const std::vector<int>& banned, bool
       const Goal goal = NearestGoal(play.game(), at, banned);
       if (goal.cell >= 0) m = StepTowards(play.game(), at, goal.cell);
     }
-    play.Step(m);
+    meter.Step(play, m);
   }
   return play.status() == PlayEnd::None || play.status() == PlayEnd::Exit;
 }
@@ -183,21 +111,21 @@ bool Survives(HeadlessPlay play, int scans, const std::vector<int>& banned, bool
 }  // namespace
 
 SolveResult SolveCave(const CaveSet& set, int cave, int level, uint32_t seed, long maxScans, bool verbose,
-                      const std::vector<uint8_t>& prefix) {
+                      const std::vector<uint8_t>& prefix, SearchMeter& meter) {
   SolveResult result;
   std::ostringstream log;
   Rng rng{seed};
   HeadlessPlay play(set, cave, level);
-  play.Step(0);
-  for (uint8_t m : prefix) play.Step(m);
+  meter.Step(play, 0);
+  for (uint8_t m : prefix) meter.Step(play, m);
   std::vector<int> banned;
   int lastDiamonds = -1;
   long lastProgress = 0;
-  while (play.status() == PlayEnd::None && play.scans() < maxScans) {
+  while (play.status() == PlayEnd::None && play.scans() < maxScans && !meter.Spent()) {
     const Game& g = play.game();
     const int at = play.DelvinCell();
     if (at < 0) {
-      play.Step(0);
+      meter.Step(play, 0);
       continue;
     }
     if (g.diamondsCollected != lastDiamonds) {
@@ -217,9 +145,9 @@ SolveResult SolveCave(const CaveSet& set, int cave, int level, uint32_t seed, lo
         bool done = false;
         for (uint8_t side : {uint8_t(d == 1 || d == 3 ? 4 : 1), uint8_t(d == 1 || d == 3 ? 2 : 3)}) {
           HeadlessPlay next(play);
-          next.Step(static_cast<uint8_t>(d + 4));
-          next.Step(side);
-          for (int i = 0; i < 8; ++i) next.Step(0);
+          meter.Step(next, static_cast<uint8_t>(d + 4));
+          meter.Step(next, side);
+          for (int i = 0; i < 8; ++i) meter.Step(next, 0);
           if (next.status() == PlayEnd::None && next.DelvinCell() >= 0 &&
               next.game().grid[static_cast<size_t>(at)] != DelvinWithBomb) {
             play = next;
@@ -237,18 +165,18 @@ SolveResult SolveCave(const CaveSet& set, int cave, int level, uint32_t seed, lo
     const uint8_t preferred = goal.cell >= 0 ? StepTowards(g, at, goal.cell) : 0;
     for (uint8_t m = 0; m <= 4; ++m) {
       HeadlessPlay next(play);
-      next.Step(m);
+      meter.Step(next, m);
       if (next.status() != PlayEnd::None && next.status() != PlayEnd::Exit) continue;
-      if (!Survives(next, 6, banned, false) && !Survives(next, 6, banned, true)) continue;
+      if (!Survives(next, 6, banned, false, meter) && !Survives(next, 6, banned, true, meter)) continue;
       long s = Score(next, banned) + (m == preferred ? 5 : 0) + static_cast<long>(rng.Next(4));
       // Every other seed also shuns moves that leave no way to a goal.
-      if (seed % 2 == 1 && !KeepsAWayOut(next, 8, banned)) s -= 200000;
+      if (seed % 2 == 1 && !KeepsAWayOut(next, 8, banned, meter)) s -= 200000;
       if (s > bestScore) {
         bestScore = s;
         best = m;
       }
     }
-    play.Step(best);
+    meter.Step(play, best);
     if (verbose) log << "scan " << play.scans() << " move " << MoveName(best) << " diamonds "
                      << play.game().diamondsCollected << "\n";
   }
@@ -257,10 +185,98 @@ SolveResult SolveCave(const CaveSet& set, int cave, int level, uint32_t seed, lo
   result.amoebaSwitch = play.amoebaSwitch();
   result.magicExpiry = play.magicExpiry();
   result.scans = play.scans();
+  result.timeLeft = play.game().timeLeft;
+  result.diamonds = play.game().diamondsCollected;
   result.log = log.str();
   if (!result.found) result.log += "ended: " + std::string(PlayEndName(play.status())) + " at scan " +
                                    std::to_string(play.scans()) + "\n" + play.Picture();
   return result;
+}
+
+std::vector<uint8_t> DemoMovesOf(const SolveResult& way) {
+  std::vector<uint8_t> moves = way.moves;
+  moves.push_back(0);
+  moves.push_back(4);
+  return moves;
+}
+
+bool StoreWayAsDemo(CaveSet& set, int cave, int level, const SolveResult& way) {
+  const std::vector<uint8_t> bytes = EncodeMoves(DemoMovesOf(way));
+  if (bytes.empty() || bytes.size() > static_cast<size_t>(DemoInputBytes)) return false;
+  const DemoSlot slot{&set, cave};
+  slot.Flag() = 255;
+  slot.Level() = static_cast<uint8_t>(level);
+  slot.SetAmoebaSwitch(way.amoebaSwitch);
+  slot.SetMagicExpiry(way.magicExpiry);
+  slot.SetLength(static_cast<uint16_t>(bytes.size() - 1));
+  for (size_t i = 0; i < bytes.size(); ++i) slot.Input(static_cast<int>(i)) = bytes[i];
+  return true;
+}
+
+namespace {
+
+// A way counts only when its demo fits the slot and replays to the exit.
+bool ReplaysToTheExit(const CaveSet& set, int cave, int level, const SolveResult& way) {
+  auto copy = std::make_unique<CaveSet>(set);
+  if (!StoreWayAsDemo(*copy, cave, level, way)) return false;
+  return ReplayDemo(*copy, cave).end == PlayEnd::Exit;
+}
+
+}  // namespace
+
+SolveAnswer SolveWithin(const CaveSet& set, int cave, int level, const SolveBudget& budget,
+                        const std::atomic<bool>* stop, const std::vector<uint8_t>& prefix) {
+  SolveAnswer answer;
+  SearchMeter meter(budget, stop);
+  answer.check = CheckWinnable(set, cave, level);
+  if (answer.check.verdict != NoWin::None) {
+    answer.outcome = SolveOutcome::CannotBeWon;
+    return answer;
+  }
+  // Greedy tries first (quick when they work), then ever wider searches over
+  // the order of targets, each width with fresh seeds, until the budget ends.
+  auto found = [&](const SolveResult& r) {
+    ++answer.tries;
+    if (!r.found || !ReplaysToTheExit(set, cave, level, r)) {
+      if (answer.tries == 1 || r.diamonds > answer.way.diamonds) answer.way = r;
+      return false;
+    }
+    answer.outcome = SolveOutcome::Way;
+    answer.way = r;
+    return true;
+  };
+  bool done = false;
+  for (uint32_t seed = 1; seed <= 8 && !done && !meter.Spent(); ++seed)
+    done = found(SolveCave(set, cave, level, seed, budget.scansPerTry, false, prefix, meter));
+  for (int round = 0; !done && !meter.Spent(); ++round) {
+    const int width = 2 << std::min(round / 2, 6);
+    done = found(MacroSearch(set, cave, level, width, round % 2 == 1, static_cast<uint32_t>(round + 1),
+                             budget.scansPerTry, prefix, meter));
+    if (!done && !meter.Spent())
+      done = found(SolveCave(set, cave, level, static_cast<uint32_t>(9 + round), budget.scansPerTry, false,
+                             prefix, meter));
+  }
+  answer.states = meter.states();
+  answer.seconds = meter.Seconds();
+  answer.stopped = !done && meter.Stopped();
+  return answer;
+}
+
+std::string AnswerLine(const SolveAnswer& a) {
+  std::ostringstream out;
+  switch (a.outcome) {
+    case SolveOutcome::Way:
+      out << "way: " << a.way.scans << " scans, " << a.way.timeLeft << " s of cave time left";
+      break;
+    case SolveOutcome::CannotBeWon:
+      out << "cannot be won: " << NoWinText(a.check);
+      break;
+    case SolveOutcome::NotFound:
+      out << "no way found" << (a.stopped ? " (stopped)" : "") << ": " << a.tries << " tries, " << a.states
+          << " states in " << static_cast<long>(a.seconds + 0.5) << " s";
+      break;
+  }
+  return out.str();
 }
 
 }  // namespace gravlin

@@ -32,9 +32,20 @@ constexpr const char* kUsage =
     "usage: gravcave compile DIR OUT.gvc\n"
     "       gravcave decompile SET.gvc DIR\n"
     "       gravcave play DIR CAVE [--level N] [--moves \"R*5 D\"] [--every K]\n"
-    "       gravcave solve DIR CAVE [--level N] [--seeds N] [--scans N] [--moves \"FIRST MOVES\"]\n"
+    "       gravcave solve DIR CAVE [--level N] [--seconds S] [--states N] [--scans N]\n"
+    "                              [--moves \"FIRST MOVES\"] [--verbose yes]\n"
     "       gravcave report DIR|SET.gvc [--json]\n"
-    "       gravcave --help | --version\n";
+    "       gravcave --help | --version\n"
+    "\n"
+    "solve ends with one line and its status tells the answer:\n"
+    "  0  \"way: ...\" (the demo section on standard output before it)\n"
+    "  3  \"cannot be won: ...\" with the reason (no InBox, no exit, too few diamonds)\n"
+    "  1  \"no way found: ...\" within --seconds (default 60) and --states (default 40000000)\n"
+    "--scans is the longest way one try plays (default 1500); --verbose yes adds the\n"
+    "cave as the best try left it.\n"
+    "Status 1 also means files that cannot be read or written; 2 a bad command line.\n";
+
+constexpr int kCannotBeWon = 3;
 
 constexpr const char* kProgram = "gravcave";
 
@@ -50,14 +61,6 @@ int ParseCave(const std::string& s) {
       std::toupper(static_cast<unsigned char>(s[0])) < 'A' + CaveCount)
     return std::toupper(static_cast<unsigned char>(s[0])) - 'A';
   return -1;
-}
-
-// The demo ends in the scan that reads its last byte, so after the step into
-// the exit the script needs one more scan and a closing run.
-std::vector<uint8_t> WithClosingRuns(std::vector<uint8_t> moves) {
-  moves.push_back(0);
-  moves.push_back(4);
-  return moves;
 }
 
 // Why dir holds no cave sources to compile (it would give a set of blank
@@ -102,16 +105,17 @@ struct PlayOptions {
   bool hasMoves = false;
   std::vector<uint8_t> moves;
   int every = 0;
-  int seeds = 8;
-  long scans = 1500;
+  SolveBudget budget;
+  bool verbose = false;
   std::string problem;  // why the options were refused
 };
 
 // What each option of play and solve takes; nullptr for a word that is none.
 const char* ValueOf(const std::string& option) {
   static const std::pair<const char*, const char*> kValues[] = {
-      {"--level", "a level 1..5"}, {"--every", "a number of scans"}, {"--seeds", "a number of seeds"},
-      {"--scans", "a number of scans"}, {"--moves", "a move script"}};
+      {"--level", "a level 1..5"},     {"--every", "a number of scans"}, {"--seconds", "a number of seconds"},
+      {"--states", "a number of states"}, {"--scans", "a number of scans"}, {"--verbose", "yes or no"},
+      {"--moves", "a move script"}};
   for (const auto& [name, value] : kValues)
     if (option == name) return value;
   return nullptr;
@@ -134,10 +138,25 @@ bool ParseOptions(const std::vector<std::string>& args, size_t from, PlayOptions
       }
     } else if (a == "--every") {
       o.every = std::atoi(v.c_str());
-    } else if (a == "--seeds") {
-      o.seeds = std::atoi(v.c_str());
-    } else if (a == "--scans") {
-      o.scans = std::atol(v.c_str());
+    } else if (a == "--seconds") {
+      o.budget.seconds = std::atof(v.c_str());
+      if (!(o.budget.seconds > 0)) {
+        o.problem = "--seconds takes a number above 0";
+        return false;
+      }
+    } else if (a == "--states" || a == "--scans") {
+      const long n = std::atol(v.c_str());
+      if (n <= 0) {
+        o.problem = a + " takes a whole number above 0";
+        return false;
+      }
+      (a == "--states" ? o.budget.states : o.budget.scansPerTry) = n;
+    } else if (a == "--verbose") {
+      if (v != "yes" && v != "no") {
+        o.problem = "--verbose takes yes or no";
+        return false;
+      }
+      o.verbose = v == "yes";
     } else if (a == "--moves") {
       o.hasMoves = true;
       std::string token, error;
@@ -193,36 +212,20 @@ int Solve(const std::string& dir, int cave, const PlayOptions& o) {
   auto set = std::make_unique<CaveSet>();
   CompileCaveSet(src, *set);
   const int level = o.level >= 0 ? o.level : 0;
-  for (int seed = 1; seed <= o.seeds; ++seed) {
-    SolveResult r = SolveCave(*set, cave, level, static_cast<uint32_t>(seed), o.scans, false, o.moves);
-    if (!r.found) {
-      std::cerr << "seed " << seed << ": no way found\n" << r.log;
-      continue;
-    }
-    DemoSource demo;
-    demo.present = true;
-    demo.level = static_cast<uint8_t>(level);
-    demo.moves = WithClosingRuns(r.moves);
-    demo.amoebaSwitch = r.amoebaSwitch;
-    demo.magicExpiry = r.magicExpiry;
-    if (DemoBytes(demo).size() > DemoInputBytes) {
-      std::cerr << "seed " << seed << ": the way needs more than 600 demo bytes\n";
-      continue;
-    }
-    src.caves[static_cast<size_t>(cave)].demo = demo;
-    CompileCaveSet(src, *set);
-    const ReplayResult check = ReplayDemo(*set, cave);
-    std::cerr << "seed " << seed << ": exit after " << r.scans << " scans; replay ends with "
-              << PlayEndName(check.end) << "\n";
-    if (check.end != PlayEnd::Exit) continue;
+  const SolveAnswer a = SolveWithin(*set, cave, level, o.budget, nullptr, o.moves);
+  if (a.outcome == SolveOutcome::Way) {
     std::cout << "demo\nlevel " << level + 1 << "\n";
-    if (demo.amoebaSwitch != 65535) std::cout << "amoeba-switch " << demo.amoebaSwitch << "\n";
-    if (demo.magicExpiry != 65535) std::cout << "magic-expiry " << demo.magicExpiry << "\n";
-    for (const auto& line : FormatMoves(demo.moves)) std::cout << "moves " << line << "\n";
-    return 0;
+    if (a.way.amoebaSwitch != 65535) std::cout << "amoeba-switch " << a.way.amoebaSwitch << "\n";
+    if (a.way.magicExpiry != 65535) std::cout << "magic-expiry " << a.way.magicExpiry << "\n";
+    for (const auto& line : FormatMoves(DemoMovesOf(a.way))) std::cout << "moves " << line << "\n";
+  } else if (a.outcome == SolveOutcome::NotFound && o.verbose) {
+    HeadlessPlay play(*set, cave, level);
+    play.Step(0);
+    for (uint8_t m : a.way.moves) play.Step(m);
+    std::cout << play.Picture();
   }
-  return ReportFailure(std::cerr, kProgram, std::string("cannot solve cave ") + static_cast<char>('A' + cave),
-                       "no way found with " + std::to_string(o.seeds) + " seeds");
+  std::cout << AnswerLine(a) << "\n";
+  return a.outcome == SolveOutcome::Way ? 0 : a.outcome == SolveOutcome::CannotBeWon ? kCannotBeWon : 1;
 }
 
 }  // namespace
@@ -230,7 +233,9 @@ int Solve(const std::string& dir, int cave, const PlayOptions& o) {
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (const auto status = StandardOptions(args, kProgram, kUsage,
-                                          {"--level", "--moves", "--every", "--seeds", "--scans", "--json"}, std::cout, std::cerr))
+                                          {"--level", "--moves", "--every", "--seconds", "--states", "--scans", "--verbose",
+                                           "--json"},
+                                          std::cout, std::cerr))
     return *status;
   if (args.empty()) return ReportBadCommandLine(std::cerr, kProgram, "no command given");
   const std::string& command = args[0];

@@ -1,5 +1,6 @@
 // Demo recording and playback: the byte coding, the recorded events, the
 // replay of a recorded course, damaged bytes and the demo run.
+#include "engine/frame_clock.h"
 #include "engine/replay.h"
 #include "engine/tests/engine_fixture.h"
 
@@ -199,6 +200,47 @@ TEST_F(DemoTest, HeadlessReplayOfTheExample) {
   EXPECT_EQ(r.end, PlayEnd::Length);
   EXPECT_EQ(r.scans, 44);
   EXPECT_EQ(r.cave, 0);
+}
+
+// A recording that the cave ends, made as the editor makes one (frames and
+// the cave clock at the default speed, keys held per scan), replays through
+// the headless replay to that same end.
+struct EndingCase {
+  const char* name;
+  std::vector<std::array<int, 3>> cells;  // x, y, element in cave 0 level 0
+  int caveTime;
+  bool holdRight;
+  PlayEnd end;
+};
+
+TEST_F(DemoTest, RecordingEndedByTheCaveReplaysToTheSameEnd) {
+  const EndingCase cases[] = {
+      {"exit", {{2, 2, InBox}, {4, 2, DiamondStationary}, {6, 2, ExitClosed}}, 100, true, PlayEnd::Exit},
+      {"death", {{2, 2, InBox}, {6, 2, FireflyLeft}, {37, 19, ExitClosed}}, 100, true, PlayEnd::NoDelvin},
+      {"time", {{2, 2, InBox}, {37, 19, ExitClosed}}, 4, false, PlayEnd::Time},
+  };
+  for (const EndingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewCaveSet(store.bytes);
+    for (const auto& [x, y, e] : c.cells) SetCell(0, 0, x, y, static_cast<uint8_t>(e));
+    SetParam(0, 0, PDiamonds) = 1;
+    SetParam(0, 0, PCaveTime) = static_cast<uint8_t>(c.caveTime);
+    host.testMode = true;
+    host.demoEnds.clear();
+    g.currentCave = 0;
+    g.currentLevel = 0;
+    StartDemoRecording(g, host);
+    keys.keys = c.holdRight ? Keys(true, false, false, false) : KeyState{};
+    FrameClock clock;
+    for (long f = 0; f < 100000 && g.demo.recording; ++f) PlayFrame(clock, g, host, keys);
+    ASSERT_FALSE(g.demo.recording);
+    const int liveDiamonds = g.diamondsCollected;
+    ASSERT_EQ(Slot(0).Flag(), 255);
+
+    const ReplayResult r = ReplayDemo(g.Set(), 0);
+    EXPECT_EQ(r.end, c.end) << PlayEndName(r.end);
+    EXPECT_EQ(r.diamonds, liveDiamonds);
+  }
 }
 
 TEST_F(DemoTest, FireAloneIsRecordedAsNoInput) {

@@ -138,12 +138,12 @@ TEST(CourseTest, RecordedDemoPlaysBackTheSameCourse) {
     if (g.subFrame == 1 && g.caveState == StatePlay) played.push_back(g.grid);
     if (played.size() + 8 == recorded.size()) f.s.keys.Release(vk::Left);
   }
-  // Playback ends in the scan that reads the last input byte, so the last
-  // run (right, into the exit) plays for one scan only.
+  // The recording ended in the exit, so the playback plays every recorded
+  // scan and ends there too.
   EXPECT_EQ(g.caveState, StateDemoEndCurtain);
-  ASSERT_EQ(played.size() + 3, recorded.size());
+  ASSERT_EQ(played.size(), recorded.size());
   for (size_t i = 0; i < played.size(); ++i) ASSERT_EQ(played[i], recorded[i]) << "scan " << i;
-  EXPECT_EQ(g.delvinX, 4);
+  EXPECT_EQ(g.delvinX, 6);  // in the exit
   ASSERT_TRUE(f.RunUntil([&] { return f.s.mode == ShellMode::Title; }));
 }
 

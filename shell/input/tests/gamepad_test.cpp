@@ -390,13 +390,14 @@ TEST_F(Gamepad, DemoRecordedWithThePadReplaysToTheSameEnd) {
   EXPECT_EQ(a.Level(), b.Level());
   for (int i = 0; i <= a.Length(); ++i) EXPECT_EQ(a.Input(i), b.Input(i)) << "byte " << i;
 
-  // Played back headless, scan by scan the course of the recording, until
-  // the demo ends at its last input byte.
+  // Played back headless, scan by scan the course of the recording, into
+  // the exit as the recording went. The recording's list leaves out the scan
+  // into the exit (its curtain has begun by then); the replay's trace has it.
   std::vector<std::array<uint8_t, GridCells>> replayed;
   const ReplayResult r = ReplayDemo(withPad.set, 0, [&](long, const Game& rg) { replayed.push_back(rg.grid); });
-  EXPECT_EQ(r.end, PlayEnd::Length);
-  ASSERT_LE(replayed.size(), withPad.scans.size());
-  for (size_t i = 0; i < replayed.size(); ++i) ASSERT_EQ(replayed[i], withPad.scans[i]) << "scan " << i;
+  EXPECT_EQ(r.end, PlayEnd::Exit);
+  ASSERT_EQ(replayed.size(), withPad.scans.size() + 1);
+  for (size_t i = 0; i < withPad.scans.size(); ++i) ASSERT_EQ(replayed[i], withPad.scans[i]) << "scan " << i;
   const ReplayResult again = ReplayDemo(withKeys.set, 0);
   EXPECT_EQ(r.scans, again.scans);
   EXPECT_EQ(r.grid, again.grid);

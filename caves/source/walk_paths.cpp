@@ -1,0 +1,74 @@
+#include "caves/source/walk_paths.h"
+
+#include <array>
+
+#include "engine/elements.h"
+
+namespace gravlin {
+
+bool IsCreature(uint8_t c) { return (c >= 10 && c <= 21) || (c >= 90 && c <= 101); }
+bool IsFallingThing(uint8_t c) { return c == 26 || c == 27 || c == 30 || c == 31 || c == 72 || c == 73 || c == 66 || c == 65; }
+
+// Distances over the cells Delvin can walk, from `from`, avoiding cells next
+// to creatures and under falling things. The cells he may enter are marked
+// in one pass first: the searches ask this for nearly every state they play.
+std::vector<int> WalkDistances(const Game& g, int from, bool wantExit) {
+  const int w = g.gridWidth, h = g.gridHeight, n = w * h;
+  std::vector<int> dist(static_cast<size_t>(n), -1);
+  // Rows and columns by loops rather than by division: this runs often.
+  std::array<uint8_t, GridCells> danger{}, column{};
+  for (int y = 0, p = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x, ++p) {
+      column[static_cast<size_t>(p)] = static_cast<uint8_t>(x);
+      const uint8_t c = g.grid[static_cast<size_t>(p)];
+      if (IsCreature(c)) {
+        if (x > 0) danger[static_cast<size_t>(p - 1)] = 1;
+        if (x < w - 1) danger[static_cast<size_t>(p + 1)] = 1;
+        if (y > 0) danger[static_cast<size_t>(p - w)] = 1;
+        if (y < h - 1) danger[static_cast<size_t>(p + w)] = 1;
+      }
+      if (IsFallingThing(c) && y < h - 1) danger[static_cast<size_t>(p + w)] = 1;
+    }
+  auto enterable = [&](int p) {
+    const uint8_t c = g.grid[static_cast<size_t>(p)];
+    if (c == ExitOpen) return wantExit;
+    return (c == Space || c == Dirt || c == DiamondStationary || c == Clock || c == Bomb) &&
+           danger[static_cast<size_t>(p)] == 0;
+  };
+  std::array<int, GridCells> queue{};
+  int head = 0, tail = 0;
+  dist[static_cast<size_t>(from)] = 0;
+  queue[static_cast<size_t>(tail++)] = from;
+  while (head < tail) {
+    const int p = queue[static_cast<size_t>(head++)];
+    if (p != from && g.grid[static_cast<size_t>(p)] == ExitOpen) continue;
+    const int x = column[static_cast<size_t>(p)];
+    const int next[4] = {x < w - 1 ? p + 1 : -1, p < n - w ? p + w : -1, x > 0 ? p - 1 : -1, p >= w ? p - w : -1};
+    for (const int np : next) {
+      if (np < 0 || dist[static_cast<size_t>(np)] >= 0 || !enterable(np)) continue;
+      dist[static_cast<size_t>(np)] = dist[static_cast<size_t>(p)] + 1;
+      queue[static_cast<size_t>(tail++)] = np;
+    }
+  }
+  return dist;
+}
+
+// The first step from Delvin towards `goal` along shortest walks.
+uint8_t StepTowards(const Game& g, int from, int goal) {
+  const auto dist = WalkDistances(g, goal, true);
+  const int w = g.gridWidth;
+  uint8_t best = 0;
+  int bestD = 1 << 20;
+  for (uint8_t d = 1; d <= 4; ++d) {
+    const int nx = from % w + kDx[d], ny = from / w + kDy[d];
+    if (nx < 0 || ny < 0 || nx >= w || ny >= g.gridHeight) continue;
+    const int dd = dist[static_cast<size_t>(ny * w + nx)];
+    if (dd >= 0 && dd < bestD) {
+      bestD = dd;
+      best = d;
+    }
+  }
+  return best;
+}
+
+}  // namespace gravlin
