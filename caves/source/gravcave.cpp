@@ -37,15 +37,15 @@ constexpr const char* kUsage =
     "       gravcave report DIR|SET.gvc [--json]\n"
     "       gravcave --help | --version\n"
     "\n"
-    "solve ends with one line and its status tells the answer:\n"
-    "  0  \"way: ...\" (the demo section on standard output before it)\n"
-    "  3  \"cannot be won: ...\" with the reason (no InBox, no exit, too few diamonds)\n"
-    "  1  \"no way found: ...\" within --seconds (default 60) and --states (default 40000000)\n"
+    "solve ends with one line that tells the answer:\n"
+    "  status 0  \"way: ...\" (the demo section on standard output before it)\n"
+    "  status 1  \"cannot be won: ...\" with the reason (no InBox, no exit, too few diamonds)\n"
+    "  status 1  \"no way found: ...\" within --seconds (default 60) and --states (default 40000000)\n"
     "--scans is the longest way one try plays (default 1500); --verbose yes adds the\n"
     "cave as the best try left it.\n"
     "Status 1 also means files that cannot be read or written; 2 a bad command line.\n";
 
-constexpr int kCannotBeWon = 3;
+constexpr int kCannotBeWon = 1;  // a failed answer, as no way found; the last line tells them apart
 
 constexpr const char* kProgram = "gravcave";
 
