@@ -158,7 +158,7 @@ void DrawEditorFrame(Surface& s, Game& g, const EditorState& ev, const Graphics&
     Blit(s, gr.fonts, fnt::MarkEmptyFill, c * w.x, c * w.y);
   }
   // The selection: a thin frame around its cells.
-  if (const auto r = SelectionRect(ev)) {
+  if (const auto r = SelectionRect(ev, cave, level)) {
     const int left = c * r->from.x, top = c * r->from.y;
     const int w = c * (r->to.x - r->from.x + 1), h = c * (r->to.y - r->from.y + 1);
     FillRect(s, left, top, w, 1, SelectionEdge);

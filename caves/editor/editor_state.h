@@ -53,6 +53,8 @@ struct EditorState {
   bool strokeOpen = false;
   CaveClipboard clipboard;
   DrawToolState tools;
+  // All levels: map changes are made on the five levels of the shown cave.
+  bool allLevels = false;
 };
 
 }  // namespace gravlin
