@@ -62,6 +62,10 @@ constexpr MenuRow Rows[] = {
      nullptr},
     {I::PasteRegion, K::Item, "Edit_PasteRegion", "Editor", "PasteRegion", nullptr, PasteRegionClick, EditorOpen,
      InEditor, nullptr},
+    {I::CutRegion, K::Item, "Edit_CutRegion", "Editor", "CutRegion", nullptr, CutRegionClick, EditorOpen, InEditor,
+     nullptr},
+    {I::FillRegion, K::Item, "Edit_FillRegion", "Editor", "FillRegion", nullptr, FillRegionClick, EditorOpen, InEditor,
+     nullptr},
 
     {I::ToolsMenu, K::Menu, "ToolsMenu", "Menu", "Tools", nullptr, nullptr, EditorOpen, Always, nullptr},
     ToolRow<DrawTool::Pencil>(I::ToolPencil, "Tools_Pencil", "Pencil"),
@@ -71,6 +75,8 @@ constexpr MenuRow Rows[] = {
     ToolRow<DrawTool::FloodFill>(I::ToolFloodFill, "Tools_FloodFill", "FloodFill"),
     ToolRow<DrawTool::Pick>(I::ToolPick, "Tools_Pick", "Pick"),
     ToolRow<DrawTool::Select>(I::ToolSelect, "Tools_Select", "Select"),
+    {I::AllLevels, K::Item, "Tools_AllLevels", "Editor", "AllLevels", nullptr, AllLevelsClick, EditorOpen, InEditor,
+     [](const Session& s) { return s.editor.allLevels; }},
 
     {I::OptionsMenu, K::Menu, "OptionsMenu", "Menu", "Options", nullptr, GamePauseWhenMenu, Always, Always, nullptr},
     {I::Zoom, K::Item, "Menu_Zoom", "Menu", "Zoom", nullptr, ZoomCommand, OffEditorScreen, Always,
@@ -99,6 +105,8 @@ const char* ShortcutHint(MenuId id) {
     case I::Redo: return "Ctrl+Shift+Z; Ctrl+Y";
     case I::CopyRegion: return "Ctrl+Shift+C";
     case I::PasteRegion: return "Ctrl+Shift+V";
+    case I::CutRegion: return "Ctrl+Shift+X";
+    case I::FillRegion: return "Ctrl+Shift+F";
     // Letters the editor has no other use for.
     case I::ToolPencil: return "P";
     case I::ToolLine: return "N";
@@ -107,6 +115,7 @@ const char* ShortcutHint(MenuId id) {
     case I::ToolFloodFill: return "B";
     case I::ToolPick: return "I";
     case I::ToolSelect: return "A";
+    case I::AllLevels: return "L";
     default: return nullptr;
   }
 }

@@ -13,8 +13,8 @@ namespace gravlin {
 
 enum class MenuId {
   GameMenu, LoadGame, Start, Stop, CavesEditor, New, LoadCaves, SaveCaves, SaveCavesAs, PlayDemo, RecordDemo, Exit,
-  EditMenu, Copy, Paste, Clear, Undo, Redo, CopyRegion, PasteRegion,
-  ToolsMenu, ToolPencil, ToolLine, ToolRectangle, ToolFilledRectangle, ToolFloodFill, ToolPick, ToolSelect,
+  EditMenu, Copy, Paste, Clear, Undo, Redo, CopyRegion, PasteRegion, CutRegion, FillRegion,
+  ToolsMenu, ToolPencil, ToolLine, ToolRectangle, ToolFilledRectangle, ToolFloodFill, ToolPick, ToolSelect, AllLevels,
   OptionsMenu, Zoom, FullScreen, Speed, Mute, Settings,
   Info,
 };

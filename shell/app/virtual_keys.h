@@ -4,6 +4,7 @@
 
 namespace gravlin::vk {
 
+inline constexpr int Backspace = 0x08;
 inline constexpr int Return = 0x0D;
 inline constexpr int Shift = 0x10;
 inline constexpr int Control = 0x11;
@@ -14,6 +15,7 @@ inline constexpr int Left = 0x25;
 inline constexpr int Up = 0x26;
 inline constexpr int Right = 0x27;
 inline constexpr int Down = 0x28;
+inline constexpr int Delete = 0x2E;
 inline constexpr int Numpad0 = 0x60;  // keypad digits follow in order
 inline constexpr int F2 = 0x71;
 inline constexpr int Equals = 187;

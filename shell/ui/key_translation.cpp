@@ -14,6 +14,8 @@ int VirtualKey(int qtKey, Qt::KeyboardModifiers modifiers) {
     case Qt::Key_Control: return vk::Control;
     case Qt::Key_Alt: return vk::Alt;
     case Qt::Key_Escape: return vk::Escape;
+    case Qt::Key_Backspace: return vk::Backspace;
+    case Qt::Key_Delete: return vk::Delete;
     case Qt::Key_Space: return vk::Space;
     case Qt::Key_Left: return vk::Left;
     case Qt::Key_Up: return vk::Up;
