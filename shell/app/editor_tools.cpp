@@ -23,16 +23,25 @@ void PasteRegionClick(Session& s) {
   if (InEditor(s)) StartRegionPaste(s.editor);
 }
 
+namespace {
+
+// A change the selection made: Undo and Redo follow it.
+void Changed(Session& s, bool changed) {
+  if (changed && s.window) s.window->MenusChanged();
+}
+
+}  // namespace
+
 void CutRegionClick(Session& s) {
-  if (InEditor(s)) CutSelection(s.editor, EditorDocument(s), ShownOf(s));
+  if (InEditor(s)) Changed(s, CutSelection(s.editor, EditorDocument(s), ShownOf(s)));
 }
 
 void FillRegionClick(Session& s) {
-  if (InEditor(s)) FillSelectionWithBrush(s.editor, EditorDocument(s), ShownOf(s));
+  if (InEditor(s)) Changed(s, FillSelectionWithBrush(s.editor, EditorDocument(s), ShownOf(s)));
 }
 
 void DeleteSelectionKey(Session& s) {
-  if (InEditor(s)) DeleteSelection(s.editor, EditorDocument(s), ShownOf(s));
+  if (InEditor(s)) Changed(s, DeleteSelection(s.editor, EditorDocument(s), ShownOf(s)));
 }
 
 void AllLevelsClick(Session& s) {
