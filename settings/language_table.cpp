@@ -157,6 +157,7 @@ constexpr std::array<LanguageText, kLanguageTextCount> kTexts = {{
     {"Items", "SlimeAllWithoutBombs", "Diamonds & Boulders"},
     {"Items", "SlimeAllWithoutBoulders", "Diamonds & Bombs"},
     {"Items", "SlimeAllWithoutDiamonds", "Boulders & Bombs"},
+    {"Items", "InBox", "InBox"},
     // [Advanced]
     {"Advanced", "Properties", "Properties"},
     {"Advanced", "AmoebaMax", "Max amoeba size"},

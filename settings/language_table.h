@@ -9,7 +9,7 @@
 
 namespace gravlin {
 
-inline constexpr std::size_t kLanguageTextCount = 178;
+inline constexpr std::size_t kLanguageTextCount = 179;
 
 struct LanguageText {
   std::string_view section;

@@ -18,7 +18,7 @@ TEST(LanguageTable, SectionsComeInReaderOrderWithTheirSizes) {
   }
   const std::vector<std::pair<std::string, int>> expected = {
       {"Menu", 24}, {"Editor", 51},   {"Speed", 3},     {"Settings", 10},
-      {"Items", 55}, {"Advanced", 24}, {"Generator", 11}};
+      {"Items", 56}, {"Advanced", 24}, {"Generator", 11}};
   EXPECT_EQ(runs, expected);
 }
 
@@ -46,7 +46,7 @@ TEST(LanguageTable, KeysAreLookedUpPerSectionIgnoringCase) {
   EXPECT_EQ(FindLanguageText("Speed", "Explosion"), nullptr);
   EXPECT_EQ(FindLanguageTextIndex("Nowhere", "Stop"), -1);
   EXPECT_EQ(FindLanguageTextIndex("Menu", "Game"), 0);
-  EXPECT_EQ(FindLanguageTextIndex("Generator", "InitialItem"), 177);
+  EXPECT_EQ(FindLanguageTextIndex("Generator", "InitialItem"), 178);
 }
 
 TEST(LanguageTable, ItemsFollowTheElementChoiceOrder) {

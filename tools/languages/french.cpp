@@ -153,6 +153,7 @@ constexpr Translation kFrench[] = {
     {"Items", "SlimeAllWithoutBombs", "Diamants & Rochers"},
     {"Items", "SlimeAllWithoutBoulders", "Diamants & Bombes"},
     {"Items", "SlimeAllWithoutDiamonds", "Rochers & Bombes"},
+    {"Items", "InBox", "Entrée"},
 
     {"Advanced", "Properties", "Propriétés"},
     {"Advanced", "AmoebaMax", "Taille maximale de l'amibe"},

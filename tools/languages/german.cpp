@@ -153,6 +153,7 @@ constexpr Translation kGerman[] = {
     {"Items", "SlimeAllWithoutBombs", "Diamanten & Felsen"},
     {"Items", "SlimeAllWithoutBoulders", "Diamanten & Bomben"},
     {"Items", "SlimeAllWithoutDiamonds", "Felsen & Bomben"},
+    {"Items", "InBox", "Eingang"},
 
     {"Advanced", "Properties", "Eigenschaften"},
     {"Advanced", "AmoebaMax", "Größte Amöbe"},

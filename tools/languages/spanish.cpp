@@ -153,6 +153,7 @@ constexpr Translation kSpanish[] = {
     {"Items", "SlimeAllWithoutBombs", "Diamantes & Rocas"},
     {"Items", "SlimeAllWithoutBoulders", "Diamantes & Bombas"},
     {"Items", "SlimeAllWithoutDiamonds", "Rocas & Bombas"},
+    {"Items", "InBox", "Entrada"},
 
     {"Advanced", "Properties", "Propiedades"},
     {"Advanced", "AmoebaMax", "Tamaño máximo de la ameba"},
