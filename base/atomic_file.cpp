@@ -1,5 +1,7 @@
 #include "base/atomic_file.h"
 
+#include "base/file_failure.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,7 +22,7 @@ namespace fs = std::filesystem;
 constexpr int kMaxLinkHops = 40;
 
 bool Fail(std::string* error, const std::string& path, const std::string& why) {
-  if (error) *error = "Cannot write " + path + ": " + why;
+  if (error) *error = FileFailure(FileAction::kWrite, path, why);
   return false;
 }
 

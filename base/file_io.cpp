@@ -1,5 +1,7 @@
 #include "base/file_io.h"
 
+#include "base/file_failure.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -21,16 +23,21 @@ void SetError(std::string* error, const std::string& message) {
 
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out, std::string* error, uint64_t maxSize) {
   out.clear();
+  if (std::string problem = OpenForReadingProblem(path); !problem.empty()) {
+    SetError(error, problem);
+    return false;
+  }
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) {
-    SetError(error, "Cannot open " + path + ": " + std::strerror(errno));
+    SetError(error, FileFailure(FileAction::kOpen, path, errno));
     return false;
   }
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
   if (ec || size > maxSize) {
     std::fclose(f);
-    SetError(error, ec ? "Cannot read " + path : path + " is too large");
+    SetError(error, FileFailure(FileAction::kRead, path,
+                                ec ? ec.message() : std::to_string(size) + " bytes, more than a pack can have"));
     return false;
   }
   out.resize(static_cast<size_t>(size));
@@ -38,7 +45,7 @@ bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out, std::stri
   const bool failed = std::ferror(f) != 0;
   std::fclose(f);
   if (failed || got != out.size()) {
-    SetError(error, "Cannot read " + path);
+    SetError(error, FileFailure(FileAction::kRead, path, EIO));
     out.clear();
     return false;
   }
@@ -52,13 +59,20 @@ MappedFile::~MappedFile() {
 bool MappedFile::Open(const std::string& path, std::string* error, uint64_t maxSize) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    SetError(error, "Cannot open " + path + ": " + std::strerror(errno));
+    SetError(error, FileFailure(FileAction::kOpen, path, errno));
     return false;
   }
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) > maxSize) {
+  struct stat st {};
+  const bool statFailed = ::fstat(fd, &st) != 0;
+  if (statFailed || !S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) > maxSize) {
+    const int err = errno;
     ::close(fd);
-    SetError(error, "Cannot read " + path);
+    SetError(error, statFailed            ? FileFailure(FileAction::kRead, path, err)
+                    : S_ISDIR(st.st_mode) ? FileFailure(FileAction::kOpen, path, EISDIR)
+                    : !S_ISREG(st.st_mode)
+                        ? FileFailure(FileAction::kRead, path, "not a plain file")
+                        : FileFailure(FileAction::kRead, path,
+                                      std::to_string(st.st_size) + " bytes, more than a pack can have"));
     return false;
   }
   size_ = static_cast<size_t>(st.st_size);

@@ -17,6 +17,11 @@ int ReportFailure(std::ostream& err, std::string_view program, std::string_view 
   return status;
 }
 
+int ReportFailure(std::ostream& err, std::string_view program, std::string_view failure, int status) {
+  err << program << ": " << failure << '\n';
+  return status;
+}
+
 int ReportBadCommandLine(std::ostream& err, std::string_view program, std::string_view why) {
   err << program << ": bad command line: " << why << " (see " << program << " --help)\n";
   return BadCommandLineStatus;
@@ -59,6 +64,13 @@ std::optional<int> StandardOptions(std::vector<std::string>& args, std::string_v
     else if (a == "--version") version = true;
     else if (LooksLikeOption(a) && !Known(known, a) && !unknown) unknown = a;
     plain.push_back(a);
+  }
+  // --help and --version stand alone: anything beside them is refused.
+  if ((help || version) && plain.size() > 1) {
+    const auto other = std::find_if(plain.begin(), plain.end(), [help](const std::string& a) {
+      return help ? a != "--help" && a != "-h" : a != "--version";
+    });
+    if (other != plain.end()) return ReportBadCommandLine(err, program, "unexpected argument " + *other);
   }
   if (help) {
     out << usage;

@@ -23,6 +23,11 @@ std::string VersionLine(std::string_view program);
 int ReportFailure(std::ostream& err, std::string_view program, std::string_view what, std::string_view why,
                   int status = WorkFailedStatus);
 
+// Writes "program: failure" as one line on err and returns status; failure
+// is a whole text such as FileFailure's ("cannot open PATH: REASON").
+int ReportFailure(std::ostream& err, std::string_view program, std::string_view failure,
+                  int status = WorkFailedStatus);
+
 // Writes "program: bad command line: why (see program --help)" on err and
 // returns BadCommandLineStatus.
 int ReportBadCommandLine(std::ostream& err, std::string_view program, std::string_view why);

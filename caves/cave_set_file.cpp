@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "base/atomic_file.h"
+#include "base/file_failure.h"
 
 namespace gravlin {
 
@@ -16,6 +17,23 @@ bool CaveSetSizeCheck(const std::string& path) {
   std::ifstream probe(path, std::ios::binary);
   if (!probe) return false;
   return (size / 128) * 128 == CaveSetSize;
+}
+
+std::string CaveSetFileProblem(const std::string& path) {
+  if (std::string problem = OpenForReadingProblem(path); !problem.empty()) return problem;
+  if (CaveSetSizeCheck(path)) return {};
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec) return FileFailure(FileAction::kRead, path, ec.message());
+  return FileFailure(FileAction::kRead, path,
+                     "not a cave set: " + std::to_string(size) + " bytes, a cave set has " +
+                         std::to_string(CaveSetSize) + " to " + std::to_string(CaveSetSize + 127));
+}
+
+std::string LoadFailureText(const std::string& path, LoadResult result) {
+  // A file that passed the check and then broke off (or changed meanwhile).
+  const std::string problem = CaveSetFileProblem(path);
+  return !problem.empty() || result == LoadResult::Loaded ? problem : FileFailure(FileAction::kRead, path, EIO);
 }
 
 LoadResult LoadCaveSet(const std::string& path, CaveSet& set) {

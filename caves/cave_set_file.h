@@ -12,7 +12,16 @@ namespace gravlin {
 // Any size from 96000 to 96127 bytes passes; a file that cannot be opened fails.
 bool CaveSetSizeCheck(const std::string& path);
 
+// Why path cannot be loaded as a cave set: the system's reason ("cannot
+// open PATH: No such file or directory") or the size ("cannot read PATH:
+// not a cave set: 6 bytes, a cave set has 96000 to 96127"); empty when the
+// size check passes.
+std::string CaveSetFileProblem(const std::string& path);
+
 enum class LoadResult { Loaded, Rejected, ReadError };
+
+// The failure text for a LoadCaveSet result other than Loaded.
+std::string LoadFailureText(const std::string& path, LoadResult result);
 
 // Size check, read of the first 96000 bytes, upgrade. A rejected file leaves
 // the set as it was; a read error after a passed check may leave it partly read.

@@ -9,7 +9,19 @@ set(GRAVLIN_DIST ${PROJECT_SOURCE_DIR}/dist)
 file(MAKE_DIRECTORY ${GRAVLIN_PROGRAM_DIR})
 file(TOUCH ${GRAVLIN_PROGRAM_DIR}/portable)
 
-set(GRAVLIN_INSTALL_DOCDIR ${GRAVLIN_INSTALL_DATA} CACHE STRING "Folder of the README the About box links to")
+# The player's guide in each language, beside the programs for a portable
+# copy and with the shipped data when installed; the About box shows it.
+set(GRAVLIN_GUIDES English German French Spanish)
+set(GRAVLIN_GUIDE_FILES)
+foreach(language ${GRAVLIN_GUIDES})
+  set(to ${GRAVLIN_PROGRAM_DIR}/guide/${language}.html)
+  add_custom_command(OUTPUT ${to}
+                     COMMAND ${CMAKE_COMMAND} -E copy ${GRAVLIN_DIST}/guide/${language}.html ${to}
+                     DEPENDS ${GRAVLIN_DIST}/guide/${language}.html VERBATIM)
+  list(APPEND GRAVLIN_GUIDE_FILES ${to})
+endforeach()
+add_custom_target(gravlin_guide ALL DEPENDS ${GRAVLIN_GUIDE_FILES})
+install(FILES ${GRAVLIN_GUIDE_FILES} DESTINATION ${GRAVLIN_INSTALL_DATA}/guide COMPONENT gravlin)
 
 if(TARGET gravlin)
   install(TARGETS gravlin RUNTIME DESTINATION ${GRAVLIN_INSTALL_GAMEDIR} COMPONENT gravlin)
@@ -43,8 +55,6 @@ if(TARGET gravlin_levels)
 endif()
 # The settings a player starts with (copied into the per-user folder).
 install(FILES ${GRAVLIN_DIST}/Gravlin.ini DESTINATION ${GRAVLIN_INSTALL_DATA} COMPONENT gravlin)
-# The README the About box links to.
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${GRAVLIN_INSTALL_DOCDIR} COMPONENT gravlin)
 
 foreach(entry org.gravlin.Gravlin.desktop org.gravlin.Gravconv.desktop)
   install(FILES ${GRAVLIN_DIST}/${entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT gravlin)
@@ -63,5 +73,5 @@ foreach(page gravlin.6 gravconv.1 gravpack.1 gravcave.1)
 endforeach()
 
 if(TARGET gravlin AND TARGET gravconv AND TARGET gravpack AND TARGET gravcave AND TARGET gravlin_icons)
-  add_subdirectory(dist/tests)
+  gravlin_add_tests(dist/tests)
 endif()

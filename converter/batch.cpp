@@ -1,9 +1,13 @@
 #include "converter/batch.h"
 
 #include <cctype>
+#include <cerrno>
 #include <optional>
+#include <utility>
 
+#include "base/file_failure.h"
 #include "base/program_options.h"
+#include "caves/cave_set_file.h"
 #include "converter/c64_import.h"
 #include "converter/set_files.h"
 #include "converter/single_cave_file.h"
@@ -29,11 +33,23 @@ std::optional<int> ParseLevel(const std::string& s) {
   return s[0] - '1';
 }
 
+// What each option takes; nullptr for a word that is none.
+const char* ValueOf(const std::string& option) {
+  static const std::pair<const char*, const char*> kValues[] = {
+      {"--import", "a C64 file"},      {"--export-gvl", "a cave-set file"}, {"-o", "a file to write"},
+      {"--into", "a cave-set file"}, {"--cave", "a letter A..T"},         {"--level", "a level 1..5"}};
+  for (const auto& [name, value] : kValues)
+    if (option == name) return value;
+  return nullptr;
+}
+
 // Fills a from args; returns an error text, empty when all is well.
 std::string Parse(const std::vector<std::string>& args, BatchArgs& a) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& opt = args[i];
-    if (i + 1 >= args.size()) return "missing value after " + opt;
+    const char* wants = ValueOf(opt);
+    if (!wants) return "unexpected argument " + opt;
+    if (i + 1 >= args.size()) return opt + " needs " + wants;
     const std::string& value = args[++i];
     if (opt == "--import") {
       a.import = value;
@@ -51,8 +67,6 @@ std::string Parse(const std::vector<std::string>& args, BatchArgs& a) {
       const auto l = ParseLevel(value);
       if (!l) return "--level takes a number 1..5";
       a.level = *l;
-    } else {
-      return "unknown option " + opt;
     }
   }
   if (a.import.empty() == a.exportGvl.empty()) return "give either --import or --export-gvl";
@@ -64,7 +78,8 @@ std::string Parse(const std::vector<std::string>& args, BatchArgs& a) {
 constexpr const char* kProgram = "gravconv";
 
 int CannotReadSet(std::ostream& err, const std::string& path) {
-  return ReportFailure(err, kProgram, "cannot read " + path, "not a cave set (" + std::string(LoadGvcErrorMessage) + ")");
+  const std::string problem = CaveSetFileProblem(path);
+  return ReportFailure(err, kProgram, problem.empty() ? FileFailure(FileAction::kRead, path, EIO) : problem);
 }
 
 // The import's own messages come first, one per line; a failure ends with
@@ -79,12 +94,12 @@ int Import(const BatchArgs& a, std::ostream& err) {
   conv.currentCave = static_cast<uint8_t>(a.cave);
   conv.currentLevel = static_cast<uint8_t>(a.level);
   const ImportResult r = ImportC64File(a.import, conv, [&err](const std::string& m) { err << m << '\n'; });
-  if (!r.opened) return ReportFailure(err, kProgram, "cannot import " + a.import, "the file cannot be read");
+  if (!r.opened) return ReportFailure(err, kProgram, r.failure);
   if (!r.stopped && !r.recognised)
     return ReportFailure(err, kProgram, "cannot import " + a.import, "no C64 cave data recognised");
   std::string why;
   if (!WriteConverterSetFile(a.output, conv.caves, &why))
-    return ReportFailure(err, kProgram, "cannot write " + a.output, why);
+    return ReportFailure(err, kProgram, why);
   if (r.stopped)
     return ReportFailure(err, kProgram, "import of " + a.import + " stopped",
                          "an error in the cave data; " + a.output + " holds what was decoded");
@@ -96,7 +111,7 @@ int ExportGvl(const BatchArgs& a, std::ostream& err) {
   if (!ReadConverterSetFile(a.exportGvl, caves)) return CannotReadSet(err, a.exportGvl);
   std::string why;
   if (!WriteCaveRecordFile(a.output, BuildCaveRecord(caves, a.cave, a.level), &why))
-    return ReportFailure(err, kProgram, "cannot write " + a.output, why);
+    return ReportFailure(err, kProgram, why);
   return BatchConverted;
 }
 
@@ -104,7 +119,7 @@ int ExportGvl(const BatchArgs& a, std::ostream& err) {
 
 std::string BatchUsage() {
   return "usage:\n"
-         "  gravconv                      open the converter window\n"
+         "  gravconv [FILE]               open the converter window (with a .gvc, .gvl or C64 file)\n"
          "  gravconv --import INPUT -o OUT.gvc [--into SET.gvc] [--cave LETTER] [--level N]\n"
          "  gravconv --export-gvl SET.gvc --cave LETTER --level N -o OUT.gvl\n"
          "  gravconv --help | --version\n"

@@ -41,7 +41,8 @@ uint8_t C64File::At(uint64_t pos) {
     char c;
     if (stream_.get(c)) return static_cast<uint8_t>(c);
   }
-  throw ImportStopped("ERROR: Unexpected end of file at position " + std::to_string(pos) +
+  // The file ends at its size, wherever the read aimed beyond it.
+  throw ImportStopped("ERROR: Unexpected end of file at position " + std::to_string(size_) +
                       ", import stopped!");
 }
 

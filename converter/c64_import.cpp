@@ -2,6 +2,11 @@
 
 #include "converter/play_order.h"
 
+#include <cerrno>
+
+#include "base/file_failure.h"
+#include "caves/cave_set_file.h"
+
 namespace gravlin {
 
 namespace {
@@ -61,13 +66,18 @@ bool DetectAt(ImportContext& ctx, int base) {
 }
 
 ImportResult ImportC64File(const std::string& path, ConverterSet& conv, const MessageSink& say) {
+  ImportResult refused;
+  refused.opened = false;
+  refused.stopped = true;
+  refused.failure = OpenForReadingProblem(path);
+  // A set of ours would give 65 lines of nonsense: it is no C64 data.
+  if (refused.failure.empty() && CaveSetSizeCheck(path))
+    refused.failure = "cannot import " + path + ": it is a Gravlin cave set, not C64 data (open it as a cave set)";
+  if (!refused.failure.empty()) return refused;
   C64File file;
   if (!file.Open(path)) {
-    if (say) say("ERROR: Cannot open " + path + " for reading!");
-    ImportResult r;
-    r.opened = false;
-    r.stopped = true;
-    return r;
+    refused.failure = FileFailure(FileAction::kRead, path, EIO);
+    return refused;
   }
   return RunImport(file, conv, say);
 }

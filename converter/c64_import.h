@@ -24,13 +24,16 @@ struct ImportContext {
 };
 
 struct ImportResult {
-  bool opened = true;      // false: the file could not be opened for reading
+  bool opened = true;      // false: the file could not be opened or is no C64 data at all
+  std::string failure;     // then why, in one line ("cannot open PATH: REASON")
   bool recognised = false;  // some engine or file kind was recognised
   bool stopped = false;     // an error ended the import early
 };
 
 // The whole import of one file: containers, signatures, the second-game test,
-// and "Cannot convert: ..." when nothing matched.
+// and "Cannot convert: ..." when nothing matched. A file that cannot be
+// opened, or a Gravlin cave set, is not read; its failure is not said
+// through say but returned, for the caller to show once.
 ImportResult ImportC64File(const std::string& path, ConverterSet& conv, const MessageSink& say);
 // The same for an image already in memory (benchmarks, fuzzing).
 ImportResult ImportC64Image(std::vector<uint8_t> bytes, ConverterSet& conv, const MessageSink& say);

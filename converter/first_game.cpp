@@ -82,11 +82,11 @@ void DecodeFirstGame(ImportContext& ctx, int base) {
         continue;
       }
       std::array<uint8_t, 4> probability{};
-      for (int k = 0; k < 4; ++k) probability[k] = ctx.file.At(d + 28 + static_cast<uint64_t>(k));
+      for (size_t k = 0; k < 4; ++k) probability[k] = ctx.file.At(d + 28 + k);
       if (probability != std::array<uint8_t, 4>{}) {
         const uint8_t seed = ctx.file.At(d + 4 + static_cast<uint64_t>(level));
         std::array<uint8_t, 4> object{};
-        for (int k = 0; k < 4; ++k) object[k] = FirstGameElement(ctx, cave, level, d + 24 + static_cast<uint64_t>(k));
+        for (size_t k = 0; k < 4; ++k) object[k] = FirstGameElement(ctx, cave, level, d + 24 + k);
         RandomFill(ctx.conv.caves, cave, level, seed, object, probability);
       }
       CaveSet& s = ctx.conv.caves;

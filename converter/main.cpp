@@ -16,9 +16,11 @@ int main(int argc, char** argv) {
                                                    {"--import", "--export-gvl", "-o", "--into", "--cave", "--level"},
                                                    std::cout, std::cerr))
     return *status;
-  if (!args.empty()) return gravlin::RunBatch(args, std::cout, std::cerr);
+  // A lone file name (the desktop entry's %f) opens the window with it.
+  const bool openFile = args.size() == 1 && args[0].rfind("-", 0) != 0;
+  if (!args.empty() && !openFile) return gravlin::RunBatch(args, std::cout, std::cerr);
 #ifdef GRAVCONV_WITH_UI
-  return gravlin::RunConverterWindow(argc, argv);
+  return gravlin::RunConverterWindow(argc, argv, openFile ? args[0] : std::string());
 #else
   return gravlin::ReportFailure(std::cerr, "gravconv", "cannot open the window", "this build has no window");
 #endif

@@ -27,7 +27,7 @@ void RandomFill(CaveSet& caves, int cave, int level, uint8_t seed, const std::ar
     for (int x = 0; x < 40; ++x) {
       rng.Step();
       uint8_t cell = Dirt;
-      for (int k = 0; k < 4; ++k)
+      for (size_t k = 0; k < 4; ++k)
         if (rng.s1 < probabilities[k]) cell = objects[k];
       caves[CellIndex(x, cave, level, y)] = cell;
     }

@@ -99,9 +99,9 @@ void DecodeSecondGame(ImportContext& ctx) {
       }
       const uint8_t seed = ctx.file.At(d + 13 + static_cast<uint64_t>(level));
       std::array<uint8_t, 4> probability{}, object{};
-      for (int k = 0; k < 4; ++k) {
-        probability[k] = ctx.file.At(d + 18 + static_cast<uint64_t>(k));
-        object[k] = E(ctx.file.At(d + 22 + static_cast<uint64_t>(k)));
+      for (size_t k = 0; k < 4; ++k) {
+        probability[k] = ctx.file.At(d + 18 + k);
+        object[k] = E(ctx.file.At(d + 22 + k));
       }
       RandomFill(s, cave, level, seed, object, probability);
       DecodeCommands(ctx, cave, level, d);

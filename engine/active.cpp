@@ -44,15 +44,15 @@ void AmoebaRule(Ctx& c, int p) {
 }
 
 void MagicWallRule(Ctx& c, int /*p*/) {
-  if (c.g.magicState == 1 && !c.g.magicSoundOn) {
+  if (c.g.magicState == MagicRunning && !c.g.magicSoundOn) {
     c.g.magicSoundOn = true;
     c.host.PlayLoopingSound(SoundMagicWall);
   }
 }
 
 void ActivateMagicWall(Ctx& c) {
-  if (c.g.magicState != 0) return;
-  c.g.magicState = 1;
+  if (c.g.magicState != MagicDormant) return;
+  c.g.magicState = MagicRunning;
   MagicWallActivated(c);
 }
 

@@ -14,16 +14,16 @@ void ClockTick(Game& g, Host& host) {
     if (g.timeLeft < 11) host.PlaySound(SoundClockSecond);
   }
 
-  if (g.cave.magicTime > 0 && g.magicState == 1) {
+  if (g.cave.magicTime > 0 && g.magicState == MagicRunning) {
     if (--g.cave.magicTime == 0) {
       if (g.demo.playing) {
-        if (g.demo.slot.magicExpiry == 0) g.magicState = 2;
+        if (g.demo.slot.magicExpiry == 0) g.magicState = MagicExpired;
       } else {
         if (g.demo.recording) {
           g.demo.slot.magicExpiry = static_cast<uint16_t>(g.demo.scanCount);
           g.store->StoreDemo(g.currentCave, g.demo.slot);
         }
-        g.magicState = 2;
+        g.magicState = MagicExpired;
       }
     }
   }

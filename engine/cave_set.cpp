@@ -88,8 +88,8 @@ CaveEnds CaveEndsOf(const CaveSet& set, int cave, int level) {
       e.inBox |= c == InBox;
       e.exit |= c == ExitClosed;
     }
-  for (int col = 14; col <= 22; ++col) {
-    const uint8_t t = Param(set, cave, level, col, 23);
+  for (int k = EnclosedAmoeba; k < AcidEats; ++k) {
+    const uint8_t t = Param(set, cave, level, TransformColumn(k));
     e.exit |= t == 13 || t == 14;
   }
   return e;

@@ -118,6 +118,11 @@ enum GraphicsSet : int {
 // The column of graphics-set choice k (GraphicsSet) and of transform t.
 constexpr Row22 GraphicsColumn(int k) { return static_cast<Row22>(PGraphicsSet + k); }
 constexpr Row23 TransformColumn(int t) { return static_cast<Row23>(PTransforms + t); }
+// The column of the generator's setting k (0..9).
+constexpr Row22 GeneratorColumn(int k) { return static_cast<Row22>(PGeneratorSeed + k); }
+// Column x (0..39) of row 22 or 23 by number, for loops over a run of columns.
+constexpr Row22 Row22Column(int x) { return static_cast<Row22>(x); }
+constexpr Row23 Row23Column(int x) { return static_cast<Row23>(x); }
 
 // The parameters of a new cave: row 22 columns 0..11 (cave time .. pushing),
 // the generator's settings (row 22 from PGeneratorSeed) and the advanced
@@ -137,6 +142,9 @@ constexpr uint8_t DefaultParam(int column, int row) {
     return DefaultRow23[static_cast<size_t>(column - PAcidSpeed)];
   return 0;
 }
+// The default of a named column.
+constexpr uint8_t DefaultParam(Row22 column) { return DefaultParam(static_cast<int>(column), 22); }
+constexpr uint8_t DefaultParam(Row23 column) { return DefaultParam(static_cast<int>(column), 23); }
 
 // SlimePenetrated values.
 enum : uint8_t { SlimeAll = 0, SlimeAllWithoutBombs = 1, SlimeAllWithoutBoulders = 2, SlimeAllWithoutDiamonds = 3 };

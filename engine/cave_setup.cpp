@@ -40,11 +40,11 @@ void SetUpCave(Game& g, Host& host) {
   g.gridWidth = CaveWidth(g.currentCave);
   g.gridHeight = CaveHeight(g.currentCave);
 
+  // The shell has prepared a test play before it asked for the set-up.
   if (host.InTestMode()) {
-    host.PrepareTestPlay();
     g.score = 0;
     g.lives = 1;
-    g.nextBonusLife = 500;
+    g.nextBonusLife = BonusLifeStep;
   }
 
   host.EnterPlayingMode();
@@ -65,7 +65,9 @@ void SetUpCave(Game& g, Host& host) {
   g.highScore = ReadSetRecordScore(g.Set(), RHighScore);
 
   g.moveHint.fill(0);
-  host.ResetPlayView();
+  // The screen's scroll stops and a flash, even one raised before, ends.
+  g.events.caveSetUp = true;
+  g.events.flashStarted = false;
   g.nextCaveWait = 88;
   g.halfToggle = 1;
   g.subFrame = 0;
@@ -74,9 +76,9 @@ void SetUpCave(Game& g, Host& host) {
 
   g.delvinBorn = false;
   g.faceRight = g.blinkFlag = g.tapFlag = g.moved = false;
-  g.delvinAnim = 0;
+  g.delvinPose = DelvinPose::Standing;
   g.curtainCount = 80;
-  g.magicState = 0;
+  g.magicState = MagicDormant;
   g.diamondsCollected = 0;
   g.amoebaCount = g.amoebaCountPrev = 0;
   g.amoebaRoom = g.amoebaActive = g.amoebaEnclosed = g.amoebaFastDone = false;

@@ -33,10 +33,10 @@ void Reveal(Game& g, int a, int i) {
   else g.grid[q] = g.startGrid[q];
 }
 
-// The input polls made while the play frame is drawn: one before each of the
-// 13 view rows; the flags are cleared while rows 0..9 are drawn, so a scan
-// sees what was polled during the last three rows of the frame before it.
-void PollDuringDraw(Game& g, InputDevice& device) {
+// The input polls of the rest of a frame, one for each of the 13 view rows
+// the shell draws: the flags are cleared after the first ten, so a scan sees
+// what was polled over the last three of the frame before it.
+void PollRestOfFrame(Game& g, InputDevice& device) {
   for (int row = 0; row < 13; ++row) {
     PollInput(g, device);
     if (row < 10) g.input.Clear();
@@ -100,7 +100,7 @@ void CurtainStates(Game& g, Host& host) {
 
 }  // namespace
 
-void GameFrame(Game& g, Host& host, InputDevice& device) {
+FrameReport GameFrame(Game& g, Host& host, InputDevice& device) {
   g.sounds.Clear();
 
   switch (g.caveState) {
@@ -151,9 +151,15 @@ void GameFrame(Game& g, Host& host, InputDevice& device) {
       break;
   }
 
-  host.ScrollView();
-  host.DrawPlayFrame();
-  PollDuringDraw(g, device);
+  FrameReport report;
+  report.ran = true;
+  report.events = g.events;
+  g.events = {};
+  return report;
+}
+
+void EndGameFrame(Game& g, Host& host, InputDevice& device) {
+  PollRestOfFrame(g, device);
 
   if (g.timeLeft == 0 && g.caveState < StateBonusCount) {
     if (g.demo.recording) {
@@ -169,8 +175,15 @@ void GameFrame(Game& g, Host& host, InputDevice& device) {
   if (g.subFrame == 1) PlayFrameSounds(g, host);
 }
 
-void GameTimerTick(Game& g, Host& host, InputDevice& device) {
-  if (host.InPlayingMode()) GameFrame(g, host, device);
+FrameReport WholeGameFrame(Game& g, Host& host, InputDevice& device) {
+  const FrameReport report = GameFrame(g, host, device);
+  EndGameFrame(g, host, device);
+  return report;
+}
+
+FrameReport GameTimerTick(Game& g, Host& host, InputDevice& device) {
+  if (!host.InPlayingMode()) return {};
+  return WholeGameFrame(g, host, device);
 }
 
 void PauseToggle(Game& g, Host& host) {

@@ -158,7 +158,7 @@ void PlaybackScan(Game& g, Host& host) {
     g.amoebaFastDone = true;
     g.amoebaProbability = g.cave.amoebaFast;
   }
-  if (d.scanCount == static_cast<int>(slot.magicExpiry) && !d.noExpiry) g.magicState = 2;
+  if (d.scanCount == static_cast<int>(slot.magicExpiry) && !d.noExpiry) g.magicState = MagicExpired;
 
   if (d.run == 0 && d.pos < kLastInput) {
     ++d.pos;

@@ -16,11 +16,25 @@ void PollInput(Game& g, InputDevice& device);
 // One pass of the rules over every cell: moves, creatures, explosions, then
 // the per-scan checks and the demo's input.
 void Scan(Game& g, Host& host, InputDevice& device);
-// One display frame of a shown cave by its state: a scan on SubFrame 0 in
-// play, else the curtains, pause, time-out, bonus count or waits.
-void GameFrame(Game& g, Host& host, InputDevice& device);
-// One tick of the game timer: the frame, while the shell is in playing mode.
-void GameTimerTick(Game& g, Host& host, InputDevice& device);
+// What a display frame did, for the screen to follow before it draws the
+// frame: whether a frame ran, and what the rules did since the last one.
+struct FrameReport {
+  bool ran = false;
+  ScreenEvents events;
+};
+// The rules of one display frame of a shown cave by its state: a scan on
+// SubFrame 0 in play, else the curtains, pause, bonus count or waits. The
+// shell draws the frame after it, then EndGameFrame closes the frame.
+FrameReport GameFrame(Game& g, Host& host, InputDevice& device);
+// Closes a frame after it was drawn: the rest of the frame's key polls, the
+// time-out, SubFrame moving on and the frame sounds.
+void EndGameFrame(Game& g, Host& host, InputDevice& device);
+// GameFrame and EndGameFrame with nothing drawn between, for drivers that
+// show nothing.
+FrameReport WholeGameFrame(Game& g, Host& host, InputDevice& device);
+// One tick of the game timer without a screen: the whole frame, while the
+// shell is in playing mode (else nothing ran).
+FrameReport GameTimerTick(Game& g, Host& host, InputDevice& device);
 // One step of the 1250 ms cave clock: cave time, magic-wall and amoeba times.
 void ClockTick(Game& g, Host& host);
 

@@ -81,12 +81,12 @@ void RestingObject(Ctx& c, int p, Kind kind) {
 
 // A falling boulder or diamond meets an active, dormant or expired magic wall at b.
 void MagicWallPass(Ctx& c, int p, int b, Kind kind) {
-  const bool wasDormant = c.g.magicState == 0;
-  if (wasDormant) c.g.magicState = 1;
+  const bool wasDormant = c.g.magicState == MagicDormant;
+  if (wasDormant) c.g.magicState = MagicRunning;
   const bool boulder = kind == Kind::Boulder;
   c.Cell(p) = Space;
   const int bb = c.Wrap(b + c.g.gridWidth);
-  if (c.g.magicState == 1 && c.Cell(bb) == Space) {
+  if (c.g.magicState == MagicRunning && c.Cell(bb) == Space) {
     if (boulder) {
       c.Cell(bb) = DiamondFallingScanned;
       c.Hint(bb) = HintMagicChanged;

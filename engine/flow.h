@@ -5,7 +5,7 @@
 
 namespace gravlin::flow {
 
-// A life for every 500 points, up to 9; `banner` shows "BONUS LIFE".
+// A life for every BonusLifeStep points, up to 9; `banner` shows "BONUS LIFE".
 void BonusLifeRule(Game& g, Host& host, bool banner);
 // A score above the set's best becomes the best.
 void HighScoreRule(Game& g);

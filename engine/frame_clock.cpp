@@ -4,9 +4,13 @@
 
 namespace gravlin {
 
-void PlayFrame(FrameClock& clock, Game& g, Host& host, InputDevice& device) {
+void RunDueClockSteps(FrameClock& clock, Game& g, Host& host) {
   for (int steps = clock.Advance(); steps > 0; --steps) ClockTick(g, host);
-  GameTimerTick(g, host, device);
+}
+
+FrameReport PlayFrame(FrameClock& clock, Game& g, Host& host, InputDevice& device) {
+  RunDueClockSteps(clock, g, host);
+  return GameTimerTick(g, host, device);
 }
 
 bool TitleCountdownStep(uint8_t& countdown, uint8_t& titleToggle) {

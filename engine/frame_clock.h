@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "engine/engine.h"
 #include "engine/game.h"
 #include "engine/host.h"
 #include "engine/input.h"
@@ -30,9 +31,12 @@ struct FrameClock {
   }
 };
 
-// One frame of a shown cave: the clock steps that fell due run first (each
-// belongs to the frame after it), then the game timer's tick.
-void PlayFrame(FrameClock& clock, Game& g, Host& host, InputDevice& device);
+// The cave-clock steps that fell due before the next frame (each belongs to
+// the frame after it).
+void RunDueClockSteps(FrameClock& clock, Game& g, Host& host);
+// One frame of a shown cave with nothing drawn: the clock steps that fell
+// due, then the game timer's tick.
+FrameReport PlayFrame(FrameClock& clock, Game& g, Host& host, InputDevice& device);
 
 // One clock step of the title countdown: every fifth count flips the title
 // between its picture and the high-score table, then the count goes down to

@@ -1,9 +1,10 @@
-// The whole state of the game engine: the cave being played with its planes, the counters, flags and demo variables. Plain data passed
-// explicitly, so that tests can build fresh instances. The cave set itself is
-// its store's: the game plays from it and writes into it only through it.
-// What only the screen
-// shows (the view, the flash, the banner) and the shell's mode are the
-// shell's; the engine reaches them through its Host.
+// The whole state of the game engine: the cave being played with its
+// planes, the counters, flags and demo variables. Plain data passed
+// explicitly, so that tests can build fresh instances. The cave set itself
+// is its store's: the game plays from it and writes into it only through
+// it. What only the screen shows (the view, the flash, the banner) and the
+// shell's mode are the shell's: the engine reports what happened to them
+// (ScreenEvents) and asks its Host about the mode.
 #pragma once
 
 #include <array>
@@ -30,6 +31,17 @@ enum CaveStateValue : uint8_t {
   StateDemoEndCurtain = 8,
 };
 
+// The magic wall's life in a cave: dormant until something falls onto it,
+// running while its time lasts, then expired until the cave ends.
+enum MagicWallState : uint8_t {
+  MagicDormant = 0,
+  MagicRunning = 1,
+  MagicExpired = 2,
+};
+
+// Points between two bonus lives; the first comes at this score.
+inline constexpr int32_t BonusLifeStep = 500;
+
 // Parameters of the cave and level being played, loaded at set-up.
 struct CaveVars {
   uint8_t caveTime = 0;
@@ -54,6 +66,18 @@ struct FrameSounds {
   uint8_t fall = 0, move = 0, explosion = 0, grow = 0, delvinDied = 0;
   uint8_t crack = 0, exit = 0, lowTimeExit = 0, wall = 0, acidWall = 0;
   void Clear() { *this = FrameSounds{}; }
+};
+
+// What Delvin is doing, for the screen to picture: standing, tapping his
+// foot, blinking (or both at once), or walking facing left or right.
+enum class DelvinPose : uint8_t { Standing, Tapping, Blinking, TappingAndBlinking, WalkingLeft, WalkingRight };
+
+// What the rules did since the screen last looked: the shell takes these
+// after every frame (GameFrame's report) and shows them.
+struct ScreenEvents {
+  bool caveSetUp = false;      // a cave was set up: a running scroll stops, a white flash ends
+  bool flashStarted = false;   // the needed diamonds are reached: the screen flashes white
+  bool bannerStarted = false;  // a bonus life won by diamonds: "BONUS LIFE"
 };
 
 struct DemoVars {
@@ -88,7 +112,7 @@ struct Game {
   int32_t score = 0;
   int32_t highScore = 0;
   uint8_t lives = 0;
-  int32_t nextBonusLife = 500;
+  int32_t nextBonusLife = BonusLifeStep;
   uint16_t diamondsCollected = 0;
   uint8_t timeLeft = 0;
   int currentCave = 0;
@@ -103,7 +127,7 @@ struct Game {
   // --- player
   uint8_t delvinX = 0, delvinY = 0;
   bool faceRight = false, blinkFlag = false, tapFlag = false, moved = false;
-  uint8_t delvinAnim = 0;
+  DelvinPose delvinPose = DelvinPose::Standing;
   bool pushFallFlag = false;
   bool dummyHit = false;
 
@@ -111,7 +135,7 @@ struct Game {
   bool amoebaActive = false, amoebaEnclosed = false, amoebaFastDone = false;
   uint8_t amoebaProbability = 0;
   uint8_t amoebaDirection = 0;
-  uint8_t magicState = 0;
+  uint8_t magicState = MagicDormant;  // MagicWallState
   bool amoebaSoundOn = false, magicSoundOn = false;
 
   FrameSounds sounds;
@@ -126,6 +150,8 @@ struct Game {
   bool delvinBorn = false;
 
   DemoVars demo;
+
+  ScreenEvents events;  // since the last frame's report
 
   // The set's bytes and high-score table, read-only.
   const CaveSet& Set() const { return store->Set(); }

@@ -9,7 +9,9 @@ using namespace flow;
 
 namespace {
 
-int32_t NextBonusLifeFor(int32_t score) { return score == 0 ? 500 : (score / 500) * 500 + 500; }
+int32_t NextBonusLifeFor(int32_t score) {
+  return score == 0 ? BonusLifeStep : (score / BonusLifeStep) * BonusLifeStep + BonusLifeStep;
+}
 
 }  // namespace
 
@@ -51,7 +53,7 @@ void RestartRequest(Game& g, Host& host) {
     g.lives = 0;
     const int32_t lastScore = g.score;
     g.score = 0;
-    g.nextBonusLife = 500;
+    g.nextBonusLife = BonusLifeStep;
     g.curtainCount = 100;
     host.PlaySound(SoundCurtain);
     g.caveState = StateGameOverCurtain;
@@ -75,7 +77,7 @@ void StartGame(Game& g, Host& host) {
       SetRecordByte(s, RContinueLives) == 0) {
     g.lives = 3;
     g.score = 0;
-    g.nextBonusLife = 500;
+    g.nextBonusLife = BonusLifeStep;
   }
   g.demo.recording = g.demo.playing = false;
   SetUpCave(g, host);
@@ -120,7 +122,7 @@ void SkipCave(Game& g, Host& host) {
   StopLoopingSounds(g, host);
   g.score = 0;
   g.lives = 3;
-  g.nextBonusLife = 500;
+  g.nextBonusLife = BonusLifeStep;
   g.caveState = StateNextCaveWait;
   g.nextCaveWait = 1;
 }

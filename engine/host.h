@@ -1,5 +1,7 @@
-// What the engine needs from the program around it: sounds, music, the
-// shell's screens and what they show, dialogs and the cave-set file. The
+// What the rules must ask of or tell the program around it: sounds, music,
+// the mode changes the cave flow decides, the high-score name question, the
+// cave-set file and the observation points for tools. What the screen shows
+// is not here: the engine reports it (FrameReport) and the shell draws. The
 // game window implements it; programs without a window use HeadlessHost;
 // tests use a recording fake. Every call has a harmless default.
 #pragma once
@@ -32,14 +34,13 @@ class Host {
   // Whether the shell is in playing mode: only then do the frame, the cave
   // clock and the play keys act on the cave.
   virtual bool InPlayingMode() { return false; }
-  // Whether the editor is open (TestMode): a cave played now is a test play,
-  // and it ends on the editor's screen.
+  // Whether the editor is open (TestMode): a cave played now is a test play
+  // (which the shell prepares before it asks for the set-up), and it ends on
+  // the editor's screen.
   virtual bool InTestMode() { return false; }
   // A cave is set up: playing mode, New and Load disabled, the editor's
   // controls hidden.
   virtual void EnterPlayingMode() {}
-  // A test play from the editor is set up.
-  virtual void PrepareTestPlay() {}
   // A test play ends: back to the editor's screen.
   virtual void ReturnToEditor() {}
   // A game or a demo ends: title mode (the music follows by StartTitleMusic).
@@ -57,18 +58,6 @@ class Host {
   virtual bool WriteCaveSetFile() { return false; }
   // A demo recorded in the editor changes the set.
   virtual void MarkCavesModified() {}
-
-  // What the play screen shows. A cave is set up: a running scroll stops
-  // where the view stands and a white flash ends.
-  virtual void ResetPlayView() {}
-  // The needed diamonds are reached: the screen flashes white.
-  virtual void StartWhiteFlash() {}
-  // A bonus life won by diamonds: the "BONUS LIFE" banner.
-  virtual void ShowLifeBanner() {}
-  // Per frame while a cave is shown: move the view towards Delvin (an
-  // intermission's stays at the origin) and compose the play frame.
-  virtual void ScrollView() {}
-  virtual void DrawPlayFrame() {}
 
   // Observation points for tools (replay, tracing).
   virtual void ScanDone() {}

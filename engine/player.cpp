@@ -19,6 +19,12 @@ constexpr uint8_t StepHint(Dir d, MoveGroup over) { return MoveHint(kFrom[d], ov
 
 bool Forward(Dir d) { return d == DRight || d == DDown; }
 
+// Delvin standing still, tapping his foot, blinking or both.
+DelvinPose IdlePose(bool tapping, bool blinking) {
+  if (tapping) return blinking ? DelvinPose::TappingAndBlinking : DelvinPose::Tapping;
+  return blinking ? DelvinPose::Blinking : DelvinPose::Standing;
+}
+
 struct Step {
   Ctx& c;
   int p;
@@ -193,32 +199,19 @@ void DelvinRule(Ctx& c, int p) {
     if (!flags[d]) continue;
     g.moved = true;
     g.blinkFlag = false;
-    if (d == DRight) {
-      g.faceRight = true;
-      g.delvinAnim = 41;
-    } else if (d == DLeft) {
-      g.faceRight = false;
-      g.delvinAnim = 33;
-    } else {
-      g.delvinAnim = g.faceRight ? 41 : 33;
-    }
+    if (d == DRight) g.faceRight = true;
+    else if (d == DLeft) g.faceRight = false;
+    g.delvinPose = g.faceRight ? DelvinPose::WalkingRight : DelvinPose::WalkingLeft;
     Step s{c, p, static_cast<Dir>(d), carrying};
     if (g.input.fire) StepWithFire(s);
     else StepWithoutFire(s);
   }
 
   if (!g.moved) {
-    g.delvinAnim = g.blinkFlag ? 17 : 0;
     g.tapFlag = false;
-    if (g.rng.Draw(4) == 0) {
-      g.tapFlag = true;
-      g.delvinAnim = g.blinkFlag ? 25 : 9;
-    }
-    if (g.rng.Draw(16) == 0) {
-      g.blinkFlag = !g.blinkFlag;
-      if (g.blinkFlag) g.delvinAnim = g.tapFlag ? 25 : 17;
-      else g.delvinAnim = g.tapFlag ? 9 : 0;
-    }
+    if (g.rng.Draw(4) == 0) g.tapFlag = true;
+    if (g.rng.Draw(16) == 0) g.blinkFlag = !g.blinkFlag;
+    g.delvinPose = IdlePose(g.tapFlag, g.blinkFlag);
   }
 }
 

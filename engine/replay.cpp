@@ -64,7 +64,7 @@ ReplayResult ReplayDemo(const CaveSet& set, int cave, const ScanTrace& trace) {
   g.store = store.get();
   g.score = 0;
   g.lives = 3;
-  g.nextBonusLife = 500;
+  g.nextBonusLife = BonusLifeStep;
   g.currentCave = cave;
   g.demo.cycle = false;
 

@@ -18,7 +18,7 @@ struct Ctx {
   uint8_t& Cell(int p) { return g.grid[static_cast<size_t>(p)]; }
   uint8_t& Hint(int p) { return g.moveHint[static_cast<size_t>(p)]; }
   uint8_t& Var(int p) { return g.variant[static_cast<size_t>(p)]; }
-  uint8_t Result(Transform t) const { return ElementChoice(g.cave.transform[t]); }
+  uint8_t Result(Transform t) const { return ElementChoice(g.cave.transform[static_cast<size_t>(t)]); }
 };
 
 enum class ExplosionKind { Regular, Butterfly, SolidBomb, Bomb };

@@ -247,7 +247,7 @@ void Scan(Game& g, Host& host, InputDevice& device) {
     host.StopSound(SoundAmoeba);
     g.amoebaSoundOn = false;
   }
-  if ((g.magicState == 0 || g.magicState == 2) && g.magicSoundOn) {
+  if ((g.magicState == MagicDormant || g.magicState == MagicExpired) && g.magicSoundOn) {
     host.StopSound(SoundMagicWall);
     g.magicSoundOn = false;
   }

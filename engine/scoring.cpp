@@ -6,11 +6,11 @@ namespace gravlin {
 
 void flow::BonusLifeRule(Game& g, Host& host, bool banner) {
   if (g.score < g.nextBonusLife) return;
-  g.nextBonusLife += 500;
+  g.nextBonusLife += BonusLifeStep;
   if (g.lives < 9) {
     ++g.lives;
     host.PlaySound(SoundBonusLife);
-    if (banner) host.ShowLifeBanner();
+    if (banner) g.events.bannerStarted = true;
   }
 }
 
@@ -25,7 +25,7 @@ void TakeDiamond(Game& g, Host& host) {
   g.score += g.diamondsCollected <= g.cave.diamondsNeeded ? g.cave.value : g.cave.bonus;
   if (!g.InDemo()) flow::BonusLifeRule(g, host, true);
   if (g.diamondsCollected == g.cave.diamondsNeeded) {
-    host.StartWhiteFlash();
+    g.events.flashStarted = true;
     g.sounds.crack = 1;
   }
   if (!g.InDemo()) flow::HighScoreRule(g);

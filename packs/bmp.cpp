@@ -149,7 +149,7 @@ bool DecodeBmp(const uint8_t* data, size_t size, Picture& out, std::string* erro
   const bool plain32 = l.bpp == 32 && l.masks[0] == 0xFF0000 && l.masks[1] == 0xFF00 && l.masks[2] == 0xFF;
   for (int y = 0; y < h; ++y) {
     const uint8_t* row = data + pixelOffset + stride * static_cast<size_t>(l.topDown ? y : h - 1 - y);
-    uint32_t* dst = out.pixels.data() + static_cast<size_t>(y) * w;
+    uint32_t* dst = out.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
     switch (l.bpp) {
       case 1:
       case 4: {
@@ -254,8 +254,8 @@ std::vector<uint8_t> EncodeBmp(const Picture& picture) {
   std::vector<uint8_t> row(stride);
   for (int y = h - 1; y >= 0; --y) {
     std::fill(row.begin(), row.end(), 0);
-    const uint32_t* src = picture.pixels.data() + static_cast<size_t>(y) * w;
-    for (int x = 0; x < w; ++x) {
+    const uint32_t* src = picture.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
+    for (size_t x = 0; x < static_cast<size_t>(w); ++x) {
       if (indexed) {
         row[x] = static_cast<uint8_t>(index[src[x] & 0xFFFFFF]);
       } else {

@@ -173,7 +173,7 @@ void StreamWriter::Color(int32_t color) {
 }
 
 void StreamWriter::PatchU32(size_t at, uint32_t v) {
-  for (int i = 0; i < 4; ++i) bytes_[at + i] = static_cast<uint8_t>(v >> (8 * i));
+  for (size_t i = 0; i < 4; ++i) bytes_[at + i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
 }  // namespace gravlin

@@ -34,7 +34,10 @@ int main(int argc, char** argv) {
   } else if (command == "list" && args.size() == 2) {
     ok = ListPack(args[1], std::cout, &error);
   } else if (command == "unpack" || command == "pack" || command == "list") {
-    return ReportBadCommandLine(std::cerr, kProgram, "wrong number of arguments for " + command);
+    const size_t wanted = command == "list" ? 2 : 3;
+    if (args.size() > wanted) return ReportBadCommandLine(std::cerr, kProgram, "unexpected argument " + args[wanted]);
+    const char* takes = command == "list" ? "PACK" : command == "pack" ? "DIR PACK" : "PACK DIR";
+    return ReportBadCommandLine(std::cerr, kProgram, "wrong number of arguments for " + command + ": it takes " + takes);
   } else {
     return ReportBadCommandLine(std::cerr, kProgram, "unknown command " + command);
   }

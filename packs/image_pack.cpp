@@ -222,7 +222,7 @@ std::array<uint8_t, 1024> BuildColorTable(const std::vector<ImageItem>& items) {
   static constexpr uint32_t kHigh[8] = {0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
   std::array<uint32_t, 256> rgb{};
   std::array<bool, 256> used{};
-  for (int i = 0; i < 8; ++i) {
+  for (size_t i = 0; i < 8; ++i) {
     rgb[i] = kLow[i];
     used[i] = true;
     rgb[248 + i] = kHigh[i];

@@ -64,7 +64,7 @@ bool ReadTrack(const uint8_t* data, size_t size, Track& t) {
       const uint8_t type = c.Byte();
       const uint32_t len = c.VarLen();
       if (type == 0x51 && len == 3 && c.end - c.p >= 3) {
-        const uint32_t tempo = (static_cast<uint32_t>(c.p[0]) << 16) | (c.p[1] << 8) | c.p[2];
+        const uint32_t tempo = (static_cast<uint32_t>(c.p[0]) << 16) | (static_cast<uint32_t>(c.p[1]) << 8) | c.p[2];
         if (tempo > 0) t.tempos[tick] = tempo;
       }
       c.Skip(len);
@@ -116,8 +116,8 @@ std::optional<uint64_t> MidiLengthMs(const std::vector<uint8_t>& bytes, std::str
     return fail("Not a MIDI file (no MThd header)");
   const uint32_t headerLength = Be32(bytes.data() + 4);
   if (headerLength < 6 || headerLength > bytes.size() - 8) return fail("Damaged MIDI header");
-  const unsigned format = (bytes[8] << 8) | bytes[9];
-  const unsigned trackCount = (bytes[10] << 8) | bytes[11];
+  const unsigned format = (unsigned{bytes[8]} << 8) | bytes[9];
+  const unsigned trackCount = (unsigned{bytes[10]} << 8) | bytes[11];
   const uint16_t division = static_cast<uint16_t>((bytes[12] << 8) | bytes[13]);
   if (format > 2 || division == 0) return fail("Unknown MIDI format or timing");
 

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
 
 #include "base/ignore_case.h"
+#include "base/file_failure.h"
 #include "base/atomic_file.h"
 #include "packs/bmp.h"
 #include "packs/color_names.h"
@@ -112,7 +115,8 @@ bool UnpackPack(const std::string& packPath, const std::string& folder, std::ost
   }
   std::error_code ec;
   fs::create_directories(folder, ec);
-  if (ec || !fs::is_directory(folder)) return Fail(error, "Cannot create folder " + folder);
+  if (ec || !fs::is_directory(folder))
+    return Fail(error, FileFailure(FileAction::kWrite, folder, ec ? ec.message() : std::strerror(ENOTDIR)));
   // Every item keeps its number: one without a picture or sound becomes an
   // empty file, which Pack reads back as an empty item.
   for (size_t n = 0; n < files.size(); ++n) {
@@ -128,7 +132,8 @@ bool UnpackPack(const std::string& packPath, const std::string& folder, std::ost
 bool PackFolder(const std::string& folder, const std::string& packPath, PackKind kind, std::ostream& log,
                 std::string* error) {
   std::error_code ec;
-  if (!fs::is_directory(folder, ec)) return Fail(error, folder + " is not a folder");
+  if (!fs::is_directory(folder, ec))
+    return Fail(error, FileFailure(FileAction::kOpen, folder, fs::exists(folder, ec) ? ENOTDIR : ENOENT));
   std::string why;
   if (kind == PackKind::kImages) {
     ImagePack pack;

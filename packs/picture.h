@@ -2,6 +2,7 @@
 // graphics pack holds.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +18,10 @@ struct Picture {
   uint32_t transparentColor = 0xFF00FF;
 
   bool Empty() const { return width <= 0 || height <= 0 || pixels.empty(); }
+  // The place of pixel (x, y) in pixels, for x and y inside the picture.
+  size_t Index(int x, int y) const {
+    return static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+  }
 };
 
 using ImageList = std::vector<Picture>;

@@ -7,7 +7,9 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libsdl2-dev libsdl2-mixer-dev libstb-dev timgm6mb-soundfont libxcb1-dev
+  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libsdl2-dev libsdl2-mixer-dev libstb-dev zlib1g-dev timgm6mb-soundfont
+  # only for the measuring tool gravlin-startup
+  libxcb1-dev
   xvfb xauth xdotool imagemagick sox
   desktop-file-utils appstream dpkg-dev shared-mime-info libxml2-utils groff-base
 )

@@ -34,6 +34,15 @@ Config ReadConfig(const ProfileFile& file, const std::string& folder) {
   c.fonts = file.GetString("Data", "Fonts", DefaultFontsPath(folder));
   c.sounds = file.GetString("Data", "Sounds", DefaultSoundsPath(folder));
   c.music = file.GetString("Data", "Music", DefaultMusicPath(folder));
+  const auto side = [&](const char* key) {
+    const int v = file.GetInteger("Window", key, 0);
+    return v > 0 && v <= MaxWindowSide ? v : 0;
+  };
+  c.window.width = side("Width");
+  c.window.height = side("Height");
+  if (c.window.width == 0 || c.window.height == 0) c.window.width = c.window.height = 0;
+  c.window.maximised = file.GetInteger("Window", "Maximised", 0) == 1;
+  c.window.smooth = file.GetInteger("Window", "Smooth", 0) == 1;
   return c;
 }
 
@@ -50,6 +59,10 @@ void StoreConfig(ProfileFile& file, const Config& c) {
   file.Set("Data", "Fonts", c.fonts);
   file.Set("Data", "Sounds", c.sounds);
   file.Set("Data", "Music", c.music);
+  file.Set("Window", "Width", std::to_string(c.window.width));
+  file.Set("Window", "Height", std::to_string(c.window.height));
+  file.Set("Window", "Maximised", c.window.maximised ? "1" : "0");
+  file.Set("Window", "Smooth", c.window.smooth ? "1" : "0");
 }
 
 bool SaveConfig(const std::string& path, const Config& config) {

@@ -14,6 +14,16 @@ namespace gravlin {
 
 inline constexpr int MaxDialogSpeed = 32;
 
+// Section Window: how the main window was left, and how it scales the frame.
+struct WindowSettings {
+  int width = 0, height = 0;  // the client area when neither maximised nor full; 0: the layout's own
+  bool maximised = false;
+  bool smooth = false;  // View > Smooth: fitted, blended scaling instead of sharp whole factors
+  friend bool operator==(const WindowSettings&, const WindowSettings&) = default;
+};
+
+inline constexpr int MaxWindowSide = 16384;
+
 struct Config {
   std::string open;      // Config/Open: the last cave-set file
   std::string language;  // Config/Language
@@ -21,6 +31,7 @@ struct Config {
   int soundOff = 0;              // Config/SoundOFF: 1 = muted
   Zoom zoom = Zoom::Small;       // Config/Zoom, stored as 1 or 2
   std::string graph32, graph40, fonts, sounds, music;  // section Data
+  WindowSettings window;
   // The language file the locale chose because the settings named none; it
   // is not written back, so the next start asks the locale again.
   std::string localeLanguage;
@@ -40,7 +51,7 @@ std::string DefaultMusicPath(const std::string& folder);
 std::string& TilePackPath(Config& config, Zoom z);
 std::string DefaultTilePackPath(const std::string& folder, Zoom z);
 
-// Reads the ten keys with their defaults, cuts Speed, SoundOFF and Zoom to
+// Reads the ten keys with their defaults (and the window's four), cuts Speed, SoundOFF and Zoom to
 // their low byte (Speed signed) and applies the start-up checks: a speed
 // outside 0..99 becomes 14, a SoundOFF other than 0 or 1 becomes 0, a zoom
 // other than 1 or 2 becomes 1. Text values are kept as stored.
@@ -49,8 +60,8 @@ Config ReadConfig(const ProfileFile& file, const std::string& folder);
 // The speed the speed dialog's track bar can show: 0..32.
 int SpeedForDialog(int speed);
 
-// Writes the ten keys in their order into the file, keeping anything else
-// it holds.
+// Writes the ten keys in their order, then the window's, into the file,
+// keeping anything else it holds.
 void StoreConfig(ProfileFile& file, const Config& config);
 
 // Loads the file if there is one, stores the keys and writes it back.

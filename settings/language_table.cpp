@@ -34,6 +34,10 @@ constexpr std::array<LanguageText, kLanguageTextCount> kTexts = {{
     {"Menu", "Close", "Close"},
     {"Menu", "HighScore", "High Score"},
     {"Menu", "Tools", "Tools"},
+    {"Menu", "View", "View"},
+    {"Menu", "SharpPixels", "Sharp pixels"},
+    {"Menu", "Smooth", "Smooth"},
+    {"Menu", "NewHighScore", "New high score"},
     // [Editor]
     {"Editor", "CaveTime", "Cave time"},
     {"Editor", "MagicTime", "Magic time"},
@@ -90,6 +94,7 @@ constexpr std::array<LanguageText, kLanguageTextCount> kTexts = {{
     {"Speed", "GameSpeed", "Game speed"},
     {"Speed", "Fast", "Fast"},
     {"Speed", "Slow", "Slow"},
+    {"Speed", "Milliseconds", "ms"},
     // [Settings]
     {"Settings", "Graphics", "Graphics"},
     {"Settings", "Fonts", "Fonts"},
@@ -195,6 +200,10 @@ constexpr std::array<LanguageText, kLanguageTextCount> kTexts = {{
     {"Generator", "Item4", "Item 4"},
     {"Generator", "Generate", "Generate"},
     {"Generator", "InitialItem", "Initial item"},
+    // [Messages]: the About box's link and the words around a failure in a message box
+    {"Messages", "Guide", "Player's guide"},
+    {"Messages", "StartProblems", "Gravlin goes on without these:"},
+    {"Messages", "CannotUse", "This file cannot be used:"},
 }};
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/atomic_file.h"
+#include "base/file_failure.h"
 #include "base/file_io.h"
 #include "settings/folders.h"
 
@@ -25,9 +26,8 @@ namespace {
 std::string ReadyFolder(const std::string& folder) {
   std::error_code ec;
   fs::create_directories(folder, ec);
-  if (ec) return "Cannot create the folder " + folder + ": " + ec.message() + ".";
-  if (access(folder.c_str(), W_OK | X_OK) != 0)
-    return "Cannot write into the folder " + folder + ": " + std::strerror(errno) + ".";
+  if (ec) return FileFailure(FileAction::kWrite, folder, ec.message());
+  if (access(folder.c_str(), W_OK | X_OK) != 0) return FileFailure(FileAction::kWrite, folder, errno);
   return {};
 }
 
@@ -37,8 +37,8 @@ std::string CopyIfMissing(const std::string& from, const std::string& to) {
   if (fs::exists(to, ec) || !fs::is_regular_file(from, ec)) return {};
   std::vector<uint8_t> bytes;
   std::string why;
-  if (!ReadFileBytes(from, bytes, &why)) return "Cannot read " + from + ": " + why + ".";
-  if (!WriteFileAtomically(to, bytes, &why)) return "Cannot copy " + from + " to " + to + ": " + why + ".";
+  // The reasons name their files already.
+  if (!ReadFileBytes(from, bytes, &why) || !WriteFileAtomically(to, bytes, &why)) return why;
   return {};
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "caves/editor/draw_tools.h"
-#include "engine/elements.h"
+#include "shell/element_pictures.h"
 #include "shell/play_frame.h"
 #include "shell/tile_pictures.h"
 #include "shell/title_frame.h"
@@ -19,54 +19,8 @@ struct CellLook {
 };
 
 CellLook EditorCellLook(const TilePictures& tp, uint8_t code, uint8_t variant) {
-  // The alternative creatures show the other kind's design, standing still.
-  const int stillFirefly = img::Firefly + 8 * tp.d.firefly;
-  const int stillButterfly = img::Butterfly + 8 * tp.d.butterfly;
-  switch (code) {
-    case Dirt: return {tp.Dirt(variant)};
-    case Wall: return {tp.Wall()};
-    case HorizExpWall: return {tp.Wall(), fnt::MarkHoriz};
-    case VertExpWall: return {tp.Wall(), fnt::MarkVert};
-    case BothDirExpWall: return {tp.Wall(), fnt::MarkAll};
-    case WallFalling: return {tp.Wall(), fnt::ArrowDown};
-    case WallFallingFalling: return {tp.Wall(), fnt::MarkFallingWall};
-    case MagicWall: return {tp.MagicAnim()};
-    case ExitClosed: return {tp.Exit()};
-    case SteelWall: return {tp.Steel()};
-    case FireflyLeft: return {tp.Firefly(), fnt::ArrowLeft};
-    case FireflyUp: return {tp.Firefly(), fnt::ArrowUp};
-    case FireflyRight: return {tp.Firefly(), fnt::ArrowRight};
-    case FireflyDown: return {tp.Firefly(), fnt::ArrowDown};
-    case ButterflyDown: return {tp.Butterfly(), fnt::ArrowDown};
-    case ButterflyLeft: return {tp.Butterfly(), fnt::ArrowLeft};
-    case ButterflyUp: return {tp.Butterfly(), fnt::ArrowUp};
-    case ButterflyRight: return {tp.Butterfly(), fnt::ArrowRight};
-    case AltFireflyLeft: return {stillButterfly, fnt::ArrowLeft};
-    case AltFireflyUp: return {stillButterfly, fnt::ArrowUp};
-    case AltFireflyRight: return {stillButterfly, fnt::ArrowRight};
-    case AltFireflyDown: return {stillButterfly, fnt::ArrowDown};
-    case AltButterflyDown: return {stillFirefly, fnt::ArrowDown};
-    case AltButterflyLeft: return {stillFirefly, fnt::ArrowLeft};
-    case AltButterflyUp: return {stillFirefly, fnt::ArrowUp};
-    case AltButterflyRight: return {stillFirefly, fnt::ArrowRight};
-    case BoulderStationary: return {tp.Boulder(variant)};
-    case BoulderFalling: return {tp.Boulder(variant), fnt::ArrowDown};
-    case BoulderGlued: return {tp.Boulder(variant), fnt::MarkGlued};
-    case DiamondStationary: return {tp.Diamond()};
-    case DiamondFalling: return {tp.Diamond(), fnt::ArrowDown};
-    case DiamondGlued: return {tp.Diamond(), fnt::MarkGlued};
-    case BombSolid: return {img::SolidBomb};
-    case BombFalling: return {img::SolidBomb, fnt::ArrowDown};
-    case BombGlued: return {img::SolidBomb, fnt::MarkGlued};
-    case Amoeba: return {img::Amoeba + tp.anim};
-    case Slime: return {img::Slime + tp.anim};
-    case Acid: return {img::Acid + tp.anim};
-    case Clock: return {img::Clock};
-    case Bomb: return {img::Bomb};
-    case Dummy: return {img::DelvinStill};
-    case InBox: return {img::DelvinTapBlink + tp.anim};
-    default: return {};
-  }
+  const ElementPictures& e = PicturesOf(code);
+  return {PictureOf(e.editor, tp, variant), e.mark};
 }
 
 // A palette slot: its element's cell look with the variant 0, as the
@@ -76,7 +30,7 @@ CellLook SlotPicture(const TilePictures& tp, const PaletteEntry& slot) {
   switch (slot.look) {
     case SlotLook::Cell: break;
     case SlotLook::WithoutFacing: look.marker = -1; break;
-    case SlotLook::DoorWithDelvin: look = {tp.Exit(), -1, img::DelvinTapBlink + tp.anim}; break;
+    case SlotLook::DoorWithDelvin: look = {tp.Exit(), -1, PictureOf(Look::DelvinTapping, tp, 0)}; break;
   }
   return look;
 }
@@ -100,8 +54,7 @@ void FillRect(Surface& s, int x, int y, int w, int h, uint32_t color) {
 
 }  // namespace
 
-void DrawEditorFrame(Surface& s, Game& g, const EditorState& ev, const Graphics& gr) {
-  AdvanceAnimation(g);
+void DrawEditorFrame(Surface& s, const Game& g, const EditorState& ev, const Graphics& gr) {
   EnsureSize(s, EditorWidth, EditorHeight);
   s.Fill(Black);
 
@@ -166,6 +119,11 @@ void DrawEditorFrame(Surface& s, Game& g, const EditorState& ev, const Graphics&
     FillRect(s, left, top, 1, h, SelectionEdge);
     FillRect(s, left + w - 1, top, 1, h, SelectionEdge);
   }
+}
+
+void ShowEditorFrame(Surface& s, Game& g, const EditorState& ev, const Graphics& gr) {
+  AdvanceAnimation(g);
+  DrawEditorFrame(s, g, ev, gr);
 }
 
 }  // namespace gravlin

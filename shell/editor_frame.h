@@ -12,7 +12,10 @@
 namespace gravlin {
 
 // Draws one editor frame of cave currentCave, level currentLevel, on an
-// 800 x 472 surface. Advances SubFrame and HalfToggle.
-void DrawEditorFrame(Surface& s, Game& g, const EditorState& ev, const Graphics& gr);
+// 800 x 472 surface.
+void DrawEditorFrame(Surface& s, const Game& g, const EditorState& ev, const Graphics& gr);
+// The editor frame of a game-timer tick: SubFrame and HalfToggle advance,
+// then the frame is drawn.
+void ShowEditorFrame(Surface& s, Game& g, const EditorState& ev, const Graphics& gr);
 
 }  // namespace gravlin

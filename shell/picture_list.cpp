@@ -1,5 +1,6 @@
 #include "shell/picture_list.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace gravlin {
@@ -30,6 +31,16 @@ PreparedPicture Prepare(Picture picture) {
     }
   }
   out.rowFirst.push_back(static_cast<uint32_t>(out.runs.size()));
+  bool single = true;
+  for (int y = 0; y < p.height && single; ++y) single = out.rowFirst[static_cast<size_t>(y) + 1] - out.rowFirst[static_cast<size_t>(y)] <= 1;
+  if (single) {
+    out.rowRun.assign(static_cast<size_t>(p.height), OpaqueRun{0, 0});
+    for (int y = 0; y < p.height; ++y)
+      if (out.rowFirst[static_cast<size_t>(y) + 1] > out.rowFirst[static_cast<size_t>(y)])
+        out.rowRun[static_cast<size_t>(y)] = out.runs[out.rowFirst[static_cast<size_t>(y)]];
+  }
+  out.opaque = out.runs.size() == static_cast<size_t>(p.height) &&
+               std::all_of(out.runs.begin(), out.runs.end(), [&](const OpaqueRun& r) { return r.start == 0 && r.length == p.width; });
   return out;
 }
 

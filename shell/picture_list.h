@@ -20,6 +20,10 @@ struct PreparedPicture {
   std::vector<OpaqueRun> runs;
   // runs[rowFirst[y] .. rowFirst[y + 1]) belong to row y; height + 1 entries.
   std::vector<uint32_t> rowFirst;
+  bool opaque = false;  // every row is one run across the whole width
+  // When no row has more than one run: each row's run (length 0 for none).
+  std::vector<OpaqueRun> rowRun;
+
 
   bool Drawable() const { return !picture.Empty() && rowFirst.size() == static_cast<size_t>(picture.height) + 1; }
 };

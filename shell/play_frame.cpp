@@ -1,7 +1,8 @@
 #include "shell/play_frame.h"
 
-#include "engine/elements.h"
 #include "engine/move_hint.h"
+#include "shell/delvin_picture.h"
+#include "shell/element_pictures.h"
 #include "shell/status_line.h"
 #include "shell/tile_pictures.h"
 
@@ -42,6 +43,11 @@ class CellPainter {
   void Draw(int code, int h, uint8_t variant, int left, int top);
 
  private:
+  // The play picture of a look, with the ones the game's state decides.
+  int Picture(Look look, uint8_t variant) const;
+  // What the cell shows under and over its picture `pic`.
+  void Beneath(PlayExtra extra, int h, uint8_t variant, int pic);
+  void OnTop(PlayExtra extra, int h, uint8_t variant, int pic);
   void Fixed(int pic) { Blit(s_, images_, pic, left_, top_); }
   void Slid(int pic) { Blit(s_, images_, pic, left_ + slide_.x, top_ + slide_.y); }
   void AboveSlidingDown(int pic) { Blit(s_, images_, pic, left_, top_ - tile_ + down_); }
@@ -63,54 +69,28 @@ class CellPainter {
   Slide slide_;
 };
 
-void CellPainter::Draw(int code, int h, uint8_t variant, int left, int top) {
-  left_ = left;
-  top_ = top;
-  slide_ = SlideOffset(h, f_, zoom_);
-  const int stage = tp_.stage;
-  switch (code) {
-    case Space:
-      if (h == HintDiamondTaken) Shrinking(img::Diamond + 8 * tp_.d.diamond);
-      else if (h == HintDirtTaken) Shrinking(tp_.Dirt(variant));
-      else if (h == HintBombTaken) Shrinking(img::Bomb);
-      break;
-    case Dirt:
-      Fixed(tp_.Dirt(variant));
-      if (h == HintClockTaken) Shrinking(img::Clock);
-      break;
-    case Wall:
-    case HorizExpWall:
-    case VertExpWall:
-    case BothDirExpWall:
-    case WallFalling:
-    case WallFallingFalling:
-      Slid(tp_.Wall());
-      break;
-    case MagicWall:
+int CellPainter::Picture(Look look, uint8_t variant) const {
+  switch (look) {
+    case Look::Delvin:
+      return g_.delvinPose == DelvinPose::Standing ? img::DelvinStill : DelvinRow(g_.delvinPose) + tp_.anim;
+    case Look::MagicWallByState:
+      if (g_.magicState == MagicDormant) return tp_.Wall();
+      if (g_.magicState == MagicRunning) return tp_.MagicAnim();
+      return img::MagicWall + 8 * tp_.d.magicWall;
+    default: return PictureOf(look, tp_, variant);
+  }
+}
+
+void CellPainter::Beneath(PlayExtra extra, int h, uint8_t variant, int pic) {
+  switch (extra) {
+    case PlayExtra::IntoMagic:
       if (h == HintBoulderIntoMagic) Entering(tp_.Boulder(variant));
       else if (h == HintDiamondIntoMagic) Entering(tp_.Diamond());
-      if (g_.magicState == 0) Fixed(tp_.Wall());
-      else if (g_.magicState == 1) Fixed(tp_.MagicAnim());
-      else Fixed(img::MagicWall + 8 * tp_.d.magicWall);
       break;
-    case ExitClosed:
-    case SteelWall:
-      Fixed(tp_.Steel());
+    case PlayExtra::IntoDummy:
+      if (h == HintDiamondIntoDummy) Entering(tp_.Diamond());
       break;
-    case ExitOpen:
-    case InBox:
-      Fixed(tp_.Exit());
-      break;
-    case FireflyLeft: case FireflyUp: case FireflyRight: case FireflyDown:
-    case AltButterflyDown: case AltButterflyLeft: case AltButterflyUp: case AltButterflyRight:
-      Slid(tp_.Firefly());
-      break;
-    case ButterflyDown: case ButterflyLeft: case ButterflyUp: case ButterflyRight:
-    case AltFireflyLeft: case AltFireflyUp: case AltFireflyRight: case AltFireflyDown:
-      Slid(tp_.Butterfly());
-      break;
-    case Delvin:
-    case DelvinWithBomb:
+    case PlayExtra::Walker:
       // What he is stepping onto stays put under him.
       switch (HintGroup(h)) {
         case GroupDirt: Fixed(tp_.Dirt(variant)); break;
@@ -119,97 +99,79 @@ void CellPainter::Draw(int code, int h, uint8_t variant, int left, int top) {
         case GroupBomb: Fixed(img::Bomb); break;
         default: break;
       }
-      Slid(g_.delvinAnim == 0 ? img::DelvinStill : g_.delvinAnim + tp_.anim);
       break;
-    case BoulderStationary:
-    case BoulderFalling:
-    case BoulderGlued: {
-      const int b = tp_.Boulder(variant);
+    case PlayExtra::Boulder:
       if (h == HintMagicChanged) AboveSlidingDown(tp_.Diamond());
-      else if (h == HintThroughSlime) AboveSlidingDown(b);
-      Slid(b);
-      if (h == FromLeft) Slid(b + f_ / 2);            // rolling right
-      else if (h == FromRight) Slid(b + 3 - f_ / 2);  // rolling left
+      else if (h == HintThroughSlime) AboveSlidingDown(pic);
+      break;
+    case PlayExtra::Diamond:
+      if (h == HintMagicChanged) AboveSlidingDown(tp_.Boulder(variant));
+      else if (h == HintThroughSlime || h == HintMagicDiamond) AboveSlidingDown(pic);
+      break;
+    case PlayExtra::BombThrough:
+      if (h == HintBombThroughSlime) AboveSlidingDown(pic);
+      break;
+    case PlayExtra::OverDirt:
+      if (HintGroup(h) == GroupDirt) Fixed(tp_.Dirt(variant));
+      break;
+    default: break;
+  }
+}
+
+void CellPainter::OnTop(PlayExtra extra, int h, uint8_t variant, int pic) {
+  switch (extra) {
+    case PlayExtra::Taken:
+      if (h == HintDiamondTaken) Shrinking(img::Diamond + 8 * tp_.d.diamond);
+      else if (h == HintDirtTaken) Shrinking(tp_.Dirt(variant));
+      else if (h == HintBombTaken) Shrinking(img::Bomb);
+      break;
+    case PlayExtra::ClockUnder:
+      if (h == HintClockTaken) Shrinking(img::Clock);
+      break;
+    case PlayExtra::ClockTaken:
+      Shrinking(img::Clock);
+      break;
+    case PlayExtra::Boulder:
+      if (h == FromLeft) Slid(pic + f_ / 2);            // rolling right
+      else if (h == FromRight) Slid(pic + 3 - f_ / 2);  // rolling left
       // The wall drawn over the row above makes it seem to pass through.
       if (h == HintMagicChanged) AtCellAbove(tp_.MagicAnim());
       else if (h == HintThroughSlime) AtCellAbove(tp_.SlimeAnim());
       break;
-    }
-    case DiamondStationary:
-    case DiamondFalling:
-    case DiamondGlued:
-      if (h == HintMagicChanged) AboveSlidingDown(tp_.Boulder(variant));
-      else if (h == HintThroughSlime || h == HintMagicDiamond) AboveSlidingDown(tp_.Diamond());
-      Slid(tp_.Diamond());
+    case PlayExtra::Diamond:
       if (h == HintMagicChanged || h == HintMagicDiamond) AtCellAbove(tp_.MagicAnim());
       else if (h == HintThroughSlime) AtCellAbove(tp_.SlimeAnim());
       break;
-    case Explosion: case SolidBombExplStart: case SolidBombExpl: case BombExpl:
-      Fixed(img::Explosion + stage);
-      break;
-    case Explosion2: case SolidBombExpl2: case BombExpl2:
-      Fixed(img::Explosion + 2 + stage);
-      break;
-    case Explosion3: case SolidBombExpl3: case BombExpl3:
-      Fixed(img::Explosion + 4 + stage);
-      break;
-    case Explosion4: case SolidBombExpl4:
-      Fixed(img::Explosion + 6 + stage);
-      break;
-    case DiamondBirth: case DiamondBirth2: case DiamondBirth3: case DiamondBirth4:
-      Fixed(img::DiamondBirth + 8 * tp_.d.diamond + 2 * (code - DiamondBirth) + stage);
-      break;
-    case Amoeba:
-      if (HintGroup(h) == GroupDirt) Fixed(tp_.Dirt(variant));
-      Slid(img::Amoeba + tp_.anim);
-      break;
-    case Slime:
-      Fixed(tp_.SlimeAnim());
-      break;
-    case Clock:
-      Fixed(img::Clock);
-      break;
-    case ClockTaken:
-      Fixed(tp_.Dirt(variant));
-      Shrinking(img::Clock);
-      break;
-    case DelvinBirth: case DelvinBirth2: case DelvinBirth3:
-      Fixed(img::DelvinBirth + 2 * (code - DelvinBirth) + stage);
-      break;
-    case Cover:
-      Fixed(tp_.Steel() + tp_.anim);
-      break;
-    case DelvinInExit:
-      Fixed(tp_.Exit());
-      // He entered moving, so this is always a walking row.
-      if (g_.caveState != StateClosingCurtain) Slid(g_.delvinAnim + tp_.anim);
-      break;
-    case Dummy:
-      if (h == HintDiamondIntoDummy) Entering(tp_.Diamond());
-      Fixed(img::DelvinStill);
-      break;
-    case Acid:
-      Slid(img::Acid + tp_.anim);
-      break;
-    case BombSolid:
-    case BombFalling:
-    case BombGlued:
-      if (h == HintBombThroughSlime) AboveSlidingDown(img::SolidBomb);
-      Slid(img::SolidBomb);
+    case PlayExtra::BombThrough:
       if (h == HintBombThroughSlime) AtCellAbove(tp_.SlimeAnim());
       break;
-    default:
-      // Bomb and its countdown (104..112) show the bomb; everything else nothing.
-      if (code >= Bomb && code <= BombIgnited6) Fixed(img::Bomb);
+    case PlayExtra::InExit:
+      // He entered moving, so this is always a walking row.
+      if (g_.caveState != StateClosingCurtain) Slid(DelvinRow(g_.delvinPose) + tp_.anim);
       break;
+    default: break;
   }
+}
+
+void CellPainter::Draw(int code, int h, uint8_t variant, int left, int top) {
+  left_ = left;
+  top_ = top;
+  slide_ = SlideOffset(h, f_, zoom_);
+  const ElementPictures& e = PicturesOf(static_cast<uint8_t>(code));
+  const int pic = Picture(e.play, variant);
+  Beneath(e.extra, h, variant, pic);
+  if (pic >= 0) {
+    if (e.slides) Slid(pic);
+    else Fixed(pic);
+  }
+  OnTop(e.extra, h, variant, pic);
 }
 
 }  // namespace
 
 void DrawPlayFrame(Surface& s, const Game& g, const ScreenState& st, const Graphics& gr) {
   EnsureSize(s, PlayWidth(st.zoom), PlayHeight(st.zoom));
-  s.Fill(st.whiteFlash ? White : Black);
+  s.FillLater(st.whiteFlash ? White : Black);
 
   CellPainter painter(s, g, st, gr);
   const int w = g.gridWidth, h = g.gridHeight;
@@ -227,6 +189,7 @@ void DrawPlayFrame(Surface& s, const Game& g, const ScreenState& st, const Graph
   }
 
   DrawStatusLine(s, g, st, gr);
+  s.FinishFill();
 }
 
 void ShowPlayFrame(Surface& s, const Game& g, ScreenState& st, const Graphics& gr) {

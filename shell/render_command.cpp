@@ -2,6 +2,7 @@
 
 
 #include <cctype>
+#include <utility>
 #include <memory>
 #include <ostream>
 
@@ -13,7 +14,7 @@
 #include "packs/image_pack.h"
 #include "base/ignore_case.h"
 #include "settings/config.h"
-#include "shell/composer_host.h"
+#include "shell/cave_screen.h"
 #include "shell/editor_frame.h"
 #include "shell/png_file.h"
 #include "shell/tile_pictures.h"
@@ -46,13 +47,25 @@ bool ParseInt(const std::string& text, int lo, int hi, int& out) {
   return true;
 }
 
+// What each option of --render takes; nullptr for a word that is none.
+const char* ValueOf(const std::string& option) {
+  static const std::pair<const char*, const char*> kValues[] = {
+      {"--render", "a cave-set file"}, {"--cave", "a letter A..T"},  {"--level", "a level 1..5"},
+      {"--zoom", "1 or 2"},             {"--frames", "a frame count"}, {"--screen", "play, title, intro or editor"},
+      {"-o", "a PNG file to write"}};
+  for (const auto& [name, value] : kValues)
+    if (option == name) return value;
+  return nullptr;
+}
+
 // Returns an error message, empty when the arguments are good.
 std::string Parse(const std::vector<std::string>& args, Options& o) {
   bool sawRender = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    const bool hasValue = i + 1 < args.size();
-    if (!hasValue) return a + " needs a value";
+    const char* wants = ValueOf(a);
+    if (!wants) return "unexpected argument " + a;
+    if (i + 1 >= args.size()) return a + " needs " + wants;
     const std::string& v = args[++i];
     if (a == "--render" && !sawRender) {
       sawRender = true;
@@ -79,10 +92,10 @@ std::string Parse(const std::vector<std::string>& args, Options& o) {
     } else if (a == "-o") {
       o.output = v;
     } else {
-      return "unknown or repeated argument \"" + a + "\"";
+      return a + " is given twice";
     }
   }
-  if (!sawRender) return "--render needs a cave set";
+  if (!sawRender) return "--render needs a cave-set file";
   if (o.cave < 0) return "--cave is missing";
   if (o.level < 0) return "--level is missing";
   if (o.output.empty()) return "-o is missing";
@@ -104,7 +117,7 @@ bool LoadPack(const std::string& file, PictureList& list, std::ostream& err) {
 // The cave set up as the Start command would, then played with no key held
 // at the default speed, the cave clock stepping every 1250 ms.
 void RenderPlay(Game& g, ScreenState& st, const Graphics& gr, Surface& s, int cave, int level, int frames) {
-  ComposerHost host(g, st, gr, s);
+  HeadlessHost host;
   NoInput keys;
   // The continue point's lives and score count only for its own cave.
   PrepareNewGame(g);
@@ -114,7 +127,8 @@ void RenderPlay(Game& g, ScreenState& st, const Graphics& gr, Surface& s, int ca
   FrameClock clock;
   for (int frame = 0; frame < frames; ++frame) {
     CountDownLifeBanner(st);
-    PlayFrame(clock, g, host, keys);
+    RunDueClockSteps(clock, g, host);
+    PlayTick(g, host, keys, st, s, gr);
   }
 }
 
@@ -127,7 +141,7 @@ void RenderTitle(Game& g, ScreenState& st, const Graphics& gr, Surface& s, int f
   for (int frame = 0; frame < frames; ++frame) {
     for (int steps = clock.Advance(); steps > 0; --steps)
       if (TitleCountdownStep(countdown, st.titleToggle)) countdown = QuietTitleSteps;
-    DrawTitleFrame(s, g, st, gr);
+    ShowTitleFrame(s, g, st, gr);
   }
 }
 
@@ -137,7 +151,7 @@ void RenderEditor(Game& g, const Graphics& gr, Surface& s, int frames) {
   ev.graphics = StoredDesignChoices(g.Set(), g.currentCave, g.currentLevel);
   // A fresh look for every cell, as on entering the editor.
   for (auto& v : g.variant) v = static_cast<uint8_t>(g.rng.Draw(4));
-  for (int frame = 0; frame < frames; ++frame) DrawEditorFrame(s, g, ev, gr);
+  for (int frame = 0; frame < frames; ++frame) ShowEditorFrame(s, g, ev, gr);
 }
 
 }  // namespace
@@ -153,16 +167,8 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   Game& g = *game;
   ScreenState st;
   auto doc = std::make_unique<CaveSetDocument>();
-  switch (OpenCaveSet(*doc, o.set)) {
-    case OpenOutcome::Opened: break;
-    case OpenOutcome::Missing:
-    case OpenOutcome::Unreadable:
-    case OpenOutcome::WrongSize:
-      return ReportFailure(err, "gravlin", "cannot render " + o.set,
-                           "not a cave set (it must be 96000 to 96127 bytes and readable)");
-    case OpenOutcome::ReadFailed:
-      return ReportFailure(err, "gravlin", "cannot render " + o.set, "it could not be read");
-  }
+  if (const OpenOutcome opened = OpenCaveSet(*doc, o.set); opened != OpenOutcome::Opened)
+    return ReportFailure(err, "gravlin", OpenFailureText(o.set, opened));
   g.store = doc.get();
 
   SetZoom(st, o.zoom);
@@ -191,9 +197,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
       break;
   }
 
-  if (!WritePng(o.output, s)) {
-    return ReportFailure(err, "gravlin", "cannot write " + o.output, "it could not be written");
-  }
+  if (std::string why; !WritePng(o.output, s, &why)) return ReportFailure(err, "gravlin", why);
   out << o.output << ": " << s.width << " x " << s.height << "\n";
   return 0;
 }

@@ -29,10 +29,13 @@ int RunReplayCommand(const std::vector<std::string>& args, std::ostream& out, st
   bool sawReplay = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a == "--replay" && i + 1 < args.size() && !sawReplay) {
+    const bool hasValue = i + 1 < args.size();
+    if (a == "--replay" && !sawReplay) {
+      if (!hasValue) return ReportBadCommandLine(err, "gravlin", "--replay needs a cave-set file");
       sawReplay = true;
       path = args[++i];
-    } else if (a == "--cave" && i + 1 < args.size() && cave < 0) {
+    } else if (a == "--cave" && cave < 0) {
+      if (!hasValue) return ReportBadCommandLine(err, "gravlin", "--cave needs a letter A..T");
       const std::string& letter = args[++i];
       const int c = letter.size() == 1 ? std::toupper(static_cast<unsigned char>(letter[0])) - 'A' : -1;
       if (c < 0 || c >= CaveCount) {
@@ -41,23 +44,17 @@ int RunReplayCommand(const std::vector<std::string>& args, std::ostream& out, st
       cave = c;
     } else if (a == "--trace") {
       trace = true;
+    } else if (a == "--replay" || a == "--cave") {
+      return ReportBadCommandLine(err, "gravlin", a + " is given twice");
     } else {
-      return ReportBadCommandLine(err, "gravlin", "unexpected argument " + a + " for --replay");
+      return ReportBadCommandLine(err, "gravlin", "unexpected argument " + a);
     }
   }
   if (!sawReplay) return ReportBadCommandLine(err, "gravlin", "--replay needs a cave-set file");
 
   auto doc = std::make_unique<CaveSetDocument>();
-  switch (OpenCaveSet(*doc, path)) {
-    case OpenOutcome::Opened: break;
-    case OpenOutcome::Missing:
-    case OpenOutcome::Unreadable:
-    case OpenOutcome::WrongSize:
-      return ReportFailure(err, "gravlin", "cannot replay " + path,
-                           "not a cave set (it must be 96000 to 96127 bytes and readable)");
-    case OpenOutcome::ReadFailed:
-      return ReportFailure(err, "gravlin", "cannot replay " + path, "it could not be read");
-  }
+  if (const OpenOutcome opened = OpenCaveSet(*doc, path); opened != OpenOutcome::Opened)
+    return ReportFailure(err, "gravlin", OpenFailureText(path, opened));
   const CaveSet& set = doc->Set();
 
   std::vector<int> caves;

@@ -17,8 +17,23 @@ struct Surface {
   int height = 0;
   std::vector<uint32_t> pixels;
 
+  // While fillPending, the rows from filledRows down still wait for the
+  // fill of FillLater.
+  bool fillPending = false;
+  int filledRows = 0;
+  uint32_t fillColor = Black;
+
   void Resize(int w, int h);
   void Fill(uint32_t color);
+  // The same result as Fill, but each row is filled only just before the
+  // first blit reaches it, while the rows being drawn are still in the cache.
+  // Only Blit and StretchBlit know of it: FinishFill before anything else
+  // touches the pixels.
+  void FillLater(uint32_t color);
+  // Fills every row still waiting.
+  void FinishFill();
+  // Fills the waiting rows above row `end`.
+  void FillUpTo(int end);
   // 0 outside the buffer.
   uint32_t At(int x, int y) const;
 };

@@ -1,6 +1,6 @@
 #include "shell/title_frame.h"
 
-#include "engine/elements.h"
+#include "shell/element_pictures.h"
 #include "shell/play_frame.h"
 #include "shell/status_line.h"
 #include "shell/text.h"
@@ -15,44 +15,22 @@ void AdvanceAnimation(Game& g) {
 
 namespace {
 
-void DrawIntro(Surface& s, ScreenState& st, const Graphics& gr) {
+bool ShowsIntro(const Game& g, const ScreenState& st) { return !g.store->Present() || st.introRunning; }
+
+void DrawIntro(Surface& s, const ScreenState& st, const Graphics& gr) {
   const int t = st.tileSize;
   for (int i = -1; i <= ViewRows; ++i)
     for (int j = 0; j < ViewColumns; ++j) Blit(s, gr.images, img::Steel, j * t, i * t + StatusBarHeight - st.titleScroll);
-  ++st.titleScroll;
-  if (st.titleScroll >= t || st.titleScroll > 50) st.titleScroll = 0;
   Blit(s, gr.images, img::Intro, 0, 0);
 }
 
-// The picture a cell of the preview shows, -1 for none.
-int PreviewPicture(const TilePictures& tp, uint8_t code, uint8_t variant) {
-  switch (code) {
-    case Dirt: return tp.Dirt(variant);
-    case Wall: case MagicWall: case HorizExpWall: case VertExpWall: case BothDirExpWall:
-    case WallFalling: case WallFallingFalling:
-      return tp.Wall();
-    case ExitClosed: return img::Exit + 4 + tp.d.exit;
-    case SteelWall: case InBox: return tp.Steel();
-    case FireflyLeft: case FireflyUp: case FireflyRight: case FireflyDown:
-    case AltButterflyDown: case AltButterflyLeft: case AltButterflyUp: case AltButterflyRight:
-      return tp.Firefly();
-    case ButterflyDown: case ButterflyLeft: case ButterflyUp: case ButterflyRight:
-    case AltFireflyLeft: case AltFireflyUp: case AltFireflyRight: case AltFireflyDown:
-      return tp.Butterfly();
-    case DiamondStationary: case DiamondFalling: case DiamondGlued: return tp.Diamond();
-    case Amoeba: return img::Amoeba + tp.anim;
-    case Slime: return tp.SlimeAnim();
-    case Acid: return img::Acid + tp.anim;
-    case BoulderStationary: case BoulderFalling: case BoulderGlued: return tp.Boulder(variant);
-    case Clock: return img::Clock;
-    case BombSolid: case BombFalling: case BombGlued: return img::SolidBomb;
-    case Bomb: return img::Bomb;
-    default: return -1;
-  }
+// The intro's steel field creeps up a pixel a frame, a tile at most.
+void StepIntroScroll(ScreenState& st) {
+  ++st.titleScroll;
+  if (st.titleScroll >= st.tileSize || st.titleScroll > 50) st.titleScroll = 0;
 }
 
-void DrawPreview(Surface& s, Game& g, const ScreenState& st, const Graphics& gr) {
-  AdvanceAnimation(g);
+void DrawPreview(Surface& s, const Game& g, const ScreenState& st, const Graphics& gr) {
   const int cave = g.currentCave, level = g.currentLevel;
   const bool known = cave >= 0 && cave < CaveCount && level >= 0 && level < LevelCount;
   const TilePictures tp(MakeDesigns(StoredDesignChoices(g.Set(), cave, level)), g.subFrame, g.halfToggle);
@@ -61,7 +39,7 @@ void DrawPreview(Surface& s, Game& g, const ScreenState& st, const Graphics& gr)
   for (int i = 0; known && i < ViewRows; ++i)
     for (int j = 0; j < ViewColumns; ++j) {
       const uint8_t code = g.Set()[CellIndex(10 + j, cave, level, 5 + i)];
-      const int pic = PreviewPicture(tp, code, g.variant[static_cast<size_t>(i * FullCaveWidth + j)]);
+      const int pic = PictureOf(PicturesOf(code).title, tp, g.variant[static_cast<size_t>(i * FullCaveWidth + j)]);
       if (pic >= 0) Blit(s, gr.images, pic, j * t, i * t + StatusBarHeight);
     }
 
@@ -88,11 +66,18 @@ void DrawPreview(Surface& s, Game& g, const ScreenState& st, const Graphics& gr)
 
 }  // namespace
 
-void DrawTitleFrame(Surface& s, Game& g, ScreenState& st, const Graphics& gr) {
+void DrawTitleFrame(Surface& s, const Game& g, const ScreenState& st, const Graphics& gr) {
   EnsureSize(s, PlayWidth(st.zoom), PlayHeight(st.zoom));
   s.Fill(Black);
-  if (!g.store->Present() || st.introRunning) DrawIntro(s, st, gr);
+  if (ShowsIntro(g, st)) DrawIntro(s, st, gr);
   else DrawPreview(s, g, st, gr);
+}
+
+void ShowTitleFrame(Surface& s, Game& g, ScreenState& st, const Graphics& gr) {
+  const bool intro = ShowsIntro(g, st);
+  if (!intro) AdvanceAnimation(g);
+  DrawTitleFrame(s, g, st, gr);
+  if (intro) StepIntroScroll(st);
 }
 
 }  // namespace gravlin

@@ -9,9 +9,11 @@
 
 namespace gravlin {
 
-// Draws one title frame. Advances the title's own counters: TitleScroll on
-// the intro, SubFrame and HalfToggle on the preview.
-void DrawTitleFrame(Surface& s, Game& g, ScreenState& st, const Graphics& gr);
+// Draws one title frame as the game and screen state stand.
+void DrawTitleFrame(Surface& s, const Game& g, const ScreenState& st, const Graphics& gr);
+// The title frame of a game-timer tick: the preview's SubFrame and HalfToggle
+// advance before it is drawn, the intro's TitleScroll after.
+void ShowTitleFrame(Surface& s, Game& g, ScreenState& st, const Graphics& gr);
 
 // Advances SubFrame and flips HalfToggle when it wraps, for the screens that
 // animate without the game's frame handler.

@@ -71,7 +71,7 @@ Picture Render(int w, int h, const Sampler& s, int samples) {
   Picture p;
   p.width = w;
   p.height = h;
-  p.pixels.resize(static_cast<size_t>(w) * h);
+  p.pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
   const double unitW = 1.0 / w, unitH = 1.0 / h;
   const int total = samples * samples;
   for (int y = 0; y < h; ++y) {
@@ -92,7 +92,7 @@ Picture Render(int w, int h, const Sampler& s, int samples) {
         const double coverage = static_cast<double>(covered) / total;
         out = ToPixel(sum * (1.0 / covered) * (0.35 + 0.65 * coverage));
       }
-      p.pixels[static_cast<size_t>(y) * w + x] = out;
+      p.pixels[p.Index(x, y)] = out;
     }
   }
   return p;
@@ -105,8 +105,8 @@ void Blit(Picture& dst, const Picture& src, int x, int y) {
     for (int i = 0; i < src.width; ++i) {
       const int tx = x + i;
       if (tx < 0 || tx >= dst.width) continue;
-      const uint32_t c = src.pixels[static_cast<size_t>(j) * src.width + i];
-      if (c != kKey) dst.pixels[static_cast<size_t>(ty) * dst.width + tx] = c;
+      const uint32_t c = src.pixels[src.Index(i, j)];
+      if (c != kKey) dst.pixels[dst.Index(tx, ty)] = c;
     }
   }
 }
@@ -115,7 +115,7 @@ Picture Blank(int w, int h, uint32_t color) {
   Picture p;
   p.width = w;
   p.height = h;
-  p.pixels.assign(static_cast<size_t>(w) * h, color);
+  p.pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), color);
   return p;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <zlib.h>
+
 #include "base/atomic_file.h"
 #include "tools/art.h"
 #include "tools/pixel_font.h"
@@ -68,9 +70,9 @@ Picture ContactSheet(const ImageList& pictures, int scale, int maxWidth) {
     const Place at = places[i];
     for (int py = 0; py < p.height * scale; ++py) {
       for (int px = 0; px < p.width * scale; ++px) {
-        uint32_t c = p.pixels[static_cast<size_t>(py / scale) * p.width + px / scale];
+        uint32_t c = p.pixels[p.Index(px / scale, py / scale)];
         if (c == kKey) c = ((px / 4 + py / 4) % 2) ? 0x303034 : 0x404048;
-        sheet.pixels[static_cast<size_t>(at.y + py) * sheet.width + at.x + px] = c;
+        sheet.pixels[sheet.Index(at.x + px, at.y + py)] = c;
       }
     }
     DrawPlainText(sheet, at.x, at.y + p.height * scale + 2, std::to_string(i), 1, 0xE0E0A0);
@@ -87,30 +89,20 @@ bool EncodePng(const std::string& path, const Picture& picture, bool alpha) {
   PutBe32(header, static_cast<uint32_t>(picture.height));
   header.insert(header.end(), {8, static_cast<uint8_t>(alpha ? 6 : 2), 0, 0, 0});  // 8-bit RGB or RGBA
   Chunk(png, "IHDR", header);
-  // Raw scanlines in stored (uncompressed) deflate blocks: big but simple.
+  // Each scanline with filter 0, compressed by zlib at its best.
   std::vector<uint8_t> raw;
   for (int y = 0; y < picture.height; ++y) {
     raw.push_back(0);
     for (int x = 0; x < picture.width; ++x) {
-      const uint32_t c = picture.pixels[static_cast<size_t>(y) * picture.width + x];
+      const uint32_t c = picture.pixels[picture.Index(x, y)];
       raw.insert(raw.end(), {static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c)});
       if (alpha) raw.push_back(c == kKey ? 0 : 0xFF);
     }
   }
-  std::vector<uint8_t> z = {0x78, 0x01};
-  for (size_t at = 0; at < raw.size() || at == 0; at += 65535) {
-    const size_t n = std::min<size_t>(65535, raw.size() - at);
-    z.push_back(at + n >= raw.size() ? 1 : 0);
-    z.insert(z.end(), {static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(~n), static_cast<uint8_t>(~n >> 8)});
-    z.insert(z.end(), raw.begin() + static_cast<long>(at), raw.begin() + static_cast<long>(at + n));
-    if (raw.empty()) break;
-  }
-  uint32_t a = 1, b = 0;
-  for (uint8_t byte : raw) {
-    a = (a + byte) % 65521;
-    b = (b + a) % 65521;
-  }
-  PutBe32(z, (b << 16) | a);
+  uLongf size = compressBound(static_cast<uLong>(raw.size()));
+  std::vector<uint8_t> z(size);
+  if (compress2(z.data(), &size, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION) != Z_OK) return false;
+  z.resize(size);
   Chunk(png, "IDAT", z);
   Chunk(png, "IEND", {});
   return WriteFileAtomically(path, png, nullptr);

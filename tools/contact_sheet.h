@@ -11,6 +11,7 @@ namespace gravlin::art {
 // index; keyed pixels show as a dark checkerboard.
 Picture ContactSheet(const ImageList& pictures, int scale, int maxWidth);
 
+// An RGB PNG, compressed with zlib at its best.
 bool WritePng(const std::string& path, const Picture& picture);
 // The same with an alpha channel: keyed pixels become fully transparent.
 bool WritePngWithAlpha(const std::string& path, const Picture& picture);

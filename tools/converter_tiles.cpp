@@ -26,11 +26,11 @@ ImageList ConverterTiles() {
   Picture inbox = Opaque(SteelSampler(0, 0));
   Blit(inbox, Render(kSize, DelvinSampler(DelvinFrame(0, 0))), 0, 0);
   Picture expanding = Opaque(WallSampler(0));
-  for (int x = 2; x < 14; ++x) expanding.pixels[7 * kSize + x] = expanding.pixels[8 * kSize + x] = 0xFFE040;
+  for (int x = 2; x < 14; ++x) expanding.pixels[expanding.Index(x, 7)] = expanding.pixels[expanding.Index(x, 8)] = 0xFFE040;
   for (int d = 1; d <= 3; ++d) {
     for (int y = 8 - d; y <= 7 + d; ++y) {
-      expanding.pixels[static_cast<size_t>(y) * kSize + 1 + d] = 0xFFE040;
-      expanding.pixels[static_cast<size_t>(y) * kSize + 14 - d] = 0xFFE040;
+      expanding.pixels[expanding.Index(1 + d, y)] = 0xFFE040;
+      expanding.pixels[expanding.Index(14 - d, y)] = 0xFFE040;
     }
   }
   return {

@@ -29,7 +29,7 @@ Picture GlyphPicture(char c, uint32_t top, uint32_t bottom) {
       } else if (on(x - 1, y - 1)) {
         color = 0x000000;
       }
-      if (color != kKey) p.pixels[static_cast<size_t>(y + y0) * kGlyphWidth + x] = color;
+      if (color != kKey) p.pixels[p.Index(x, y + y0)] = color;
     }
   }
   return p;
@@ -43,16 +43,16 @@ Picture Mark(const Sampler& inside) {
   Picture out = Blank(20, 20, kKey);
   for (int y = 0; y < 20; ++y) {
     for (int x = 0; x < 20; ++x) {
-      const uint32_t c = fill.pixels[static_cast<size_t>(y) * 20 + x];
+      const uint32_t c = fill.pixels[fill.Index(x, y)];
       if (c != kKey) {
-        out.pixels[static_cast<size_t>(y) * 20 + x] = c;
+        out.pixels[out.Index(x, y)] = c;
         continue;
       }
       for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {
           const int nx = x + dx, ny = y + dy;
-          if (nx >= 0 && ny >= 0 && nx < 20 && ny < 20 && fill.pixels[static_cast<size_t>(ny) * 20 + nx] != kKey) {
-            out.pixels[static_cast<size_t>(y) * 20 + x] = 0x101010;
+          if (nx >= 0 && ny >= 0 && nx < 20 && ny < 20 && fill.pixels[fill.Index(nx, ny)] != kKey) {
+            out.pixels[out.Index(x, y)] = 0x101010;
           }
         }
       }
@@ -127,9 +127,9 @@ Picture SelectionFrame() {
   for (int y = 0; y < 28; ++y) {
     for (int x = 0; x < 28; ++x) {
       const int edge = std::min(std::min(x, 27 - x), std::min(y, 27 - y));
-      if (edge == 0) p.pixels[static_cast<size_t>(y) * 28 + x] = 0x101010;
-      if (edge == 1 || edge == 2) p.pixels[static_cast<size_t>(y) * 28 + x] = edge == 1 ? 0xFFF070 : 0xE0A020;
-      if (edge == 3) p.pixels[static_cast<size_t>(y) * 28 + x] = 0x101010;
+      if (edge == 0) p.pixels[p.Index(x, y)] = 0x101010;
+      if (edge == 1 || edge == 2) p.pixels[p.Index(x, y)] = edge == 1 ? 0xFFF070 : 0xE0A020;
+      if (edge == 3) p.pixels[p.Index(x, y)] = 0x101010;
     }
   }
   return p;
@@ -140,8 +140,8 @@ Picture FillMarker() {
   for (int y = 0; y < 20; ++y) {
     for (int x = 0; x < 20; ++x) {
       const int edge = std::min(std::min(x, 19 - x), std::min(y, 19 - y));
-      if (edge == 1 && (x + y) % 4 < 2) p.pixels[static_cast<size_t>(y) * 20 + x] = 0xF0F0F0;
-      if (std::abs(x - 9.5) < 2 && std::abs(y - 9.5) < 2) p.pixels[static_cast<size_t>(y) * 20 + x] = 0xF0F0F0;
+      if (edge == 1 && (x + y) % 4 < 2) p.pixels[p.Index(x, y)] = 0xF0F0F0;
+      if (std::abs(x - 9.5) < 2 && std::abs(y - 9.5) < 2) p.pixels[p.Index(x, y)] = 0xF0F0F0;
     }
   }
   return p;
@@ -166,7 +166,7 @@ Picture StatusBar(int width, int statusX) {
         const int rx = x < statusX ? statusX / 2 : statusX + 478 + (width - statusX - 478) / 2;
         if ((x - rx) * (x - rx) + (y - 12) * (y - 12) <= 9) c = Mix(Hex(0x8A94A8), Hex(0x3A4050), (x - rx + y - 12 + 6) / 12.0);
       }
-      p.pixels[static_cast<size_t>(y) * width + x] = ToPixel(c);
+      p.pixels[p.Index(x, y)] = ToPixel(c);
     }
   }
   return p;

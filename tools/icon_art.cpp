@@ -71,7 +71,8 @@ std::string IconSvg(Rgb rockDark, Rgb rockLight, int gemDesign) {
   const auto icon = [](Point p) { return Point{(0.5 + (p.x - 0.5) * 0.8) * kSize, (0.53 + (p.y - 0.5) * 0.8) * kSize}; };
   for (const auto& facet : facets) {
     Point centre{0, 0};
-    for (const Point& p : facet) centre = {centre.x + p.x / facet.size(), centre.y + p.y / facet.size()};
+    const auto n = static_cast<double>(facet.size());
+    for (const Point& p : facet) centre = {centre.x + p.x / n, centre.y + p.y / n};
     const Rgb light = Hex(0xE8F8FF);
     Rgb colour = gem(centre.x, centre.y).value_or(light);
     // Facets to the left catch the light, those to the right lie in shade.

@@ -76,7 +76,7 @@ std::array<std::array<uint8_t, 8>, 128> BuildTable() {
       for (int c = 0; c < 8; ++c) {
         if (g.rows[r][c] == '#') bits |= static_cast<uint8_t>(0x80 >> c);
       }
-      t[static_cast<unsigned char>(g.c)][r] = bits;
+      t[static_cast<unsigned char>(g.c)][static_cast<size_t>(r)] = bits;
     }
   }
   return t;
@@ -100,7 +100,7 @@ void DrawPlainText(Picture& dst, int x, int y, std::string_view text, int scale,
           for (int dx = 0; dx < scale; ++dx) {
             const int px = x + c * scale + dx, py = y + r * scale + dy;
             if (px >= 0 && py >= 0 && px < dst.width && py < dst.height) {
-              dst.pixels[static_cast<size_t>(py) * dst.width + px] = color;
+              dst.pixels[dst.Index(px, py)] = color;
             }
           }
         }

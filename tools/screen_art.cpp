@@ -11,7 +11,7 @@ namespace gravlin::art {
 namespace {
 
 void Set(Picture& p, int x, int y, uint32_t c) {
-  if (x >= 0 && y >= 0 && x < p.width && y < p.height) p.pixels[static_cast<size_t>(y) * p.width + x] = c;
+  if (x >= 0 && y >= 0 && x < p.width && y < p.height) p.pixels[p.Index(x, y)] = c;
 }
 
 // A framed panel: dark body, steel-blue frame of the given thickness.
@@ -96,18 +96,18 @@ Picture Title(int w, int h) {
   DrawBlockText(logo, 4, 4, "GRAVLIN", block);
   for (int yy = 0; yy < logo.height; ++yy) {
     for (int xx = 0; xx < logo.width; ++xx) {
-      if (logo.pixels[static_cast<size_t>(yy) * logo.width + xx] != kKey) continue;
+      if (logo.pixels[logo.Index(xx, yy)] != kKey) continue;
       bool near = false;
       for (int dy = -3; dy <= 3 && !near; ++dy) {
         for (int dx = -3; dx <= 3 && !near; ++dx) {
           const int nx = xx + dx, ny = yy + dy;
           if (nx >= 0 && ny >= 0 && nx < logo.width && ny < logo.height && dx * dx + dy * dy <= 10) {
-            const uint32_t c = logo.pixels[static_cast<size_t>(ny) * logo.width + nx];
+            const uint32_t c = logo.pixels[logo.Index(nx, ny)];
             near = c != kKey && c != 0x0A0A14;
           }
         }
       }
-      if (near) logo.pixels[static_cast<size_t>(yy) * logo.width + xx] = 0x0A0A14;
+      if (near) logo.pixels[logo.Index(xx, yy)] = 0x0A0A14;
     }
   }
   Blit(p, logo, x - 4, y - 4);

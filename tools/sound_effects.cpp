@@ -23,6 +23,8 @@ struct Rng {
 };
 
 int Samples(double seconds) { return static_cast<int>(seconds * kRate); }
+// The time of sample i.
+double Seconds(size_t i) { return static_cast<double>(i) / kRate; }
 
 Buffer Silence(double seconds) { return Buffer(static_cast<size_t>(Samples(seconds)), 0.0); }
 
@@ -35,7 +37,7 @@ double Env(double t, double attack, double decay) {
 void LowPass(Buffer& b, const std::function<double(double)>& cutoff) {
   double y = 0;
   for (size_t i = 0; i < b.size(); ++i) {
-    const double a = 1 - std::exp(-kTau * cutoff(i / kRate) / kRate);
+    const double a = 1 - std::exp(-kTau * cutoff(Seconds(i)) / kRate);
     y += a * (b[i] - y);
     b[i] = y;
   }
@@ -59,7 +61,7 @@ void AddTone(Buffer& b, double start, const std::function<double(double)>& freq,
              int shape = 0) {
   double phase = 0;
   for (size_t i = static_cast<size_t>(Samples(start)); i < b.size(); ++i) {
-    const double t = i / kRate - start;
+    const double t = Seconds(i) - start;
     const double a = amp(t);
     phase += freq(t) / kRate;
     phase -= std::floor(phase);
@@ -95,7 +97,7 @@ void Mix(Buffer& into, const Buffer& add, double gain = 1, double start = 0) {
 }
 
 void Shape(Buffer& b, const std::function<double(double)>& amp) {
-  for (size_t i = 0; i < b.size(); ++i) b[i] *= amp(i / kRate);
+  for (size_t i = 0; i < b.size(); ++i) b[i] *= amp(Seconds(i));
 }
 
 PcmSound ToPcm(Buffer b, bool loop, double peak = 0.8) {
@@ -103,8 +105,8 @@ PcmSound ToPcm(Buffer b, bool loop, double peak = 0.8) {
     // Short fades so no effect starts or stops with a click.
     const size_t fade = std::min<size_t>(b.size() / 4, static_cast<size_t>(Samples(0.003)));
     for (size_t i = 0; i < fade; ++i) {
-      b[i] *= static_cast<double>(i) / fade;
-      b[b.size() - 1 - i] *= static_cast<double>(i) / fade;
+      b[i] *= static_cast<double>(i) / static_cast<double>(fade);
+      b[b.size() - 1 - i] *= static_cast<double>(i) / static_cast<double>(fade);
     }
   }
   double max = 1e-9;
@@ -163,7 +165,7 @@ Buffer Dig() {
   double grain = 1;
   for (size_t i = 0; i < b.size(); ++i) {
     if (i % 90 == 0) grain = 0.3 + 0.7 * std::abs(r.Next());
-    b[i] *= grain * Env(i / kRate, 0.003, 0.04);
+    b[i] *= grain * Env(Seconds(i), 0.003, 0.04);
   }
   return b;
 }
@@ -214,7 +216,7 @@ Buffer AmoebaLoop() {
     const size_t start = static_cast<size_t>(Samples(kTimes[k]));
     double phase = 0;
     for (size_t i = 0; i < static_cast<size_t>(Samples(0.12)); ++i) {
-      const double t = i / kRate;
+      const double t = Seconds(i);
       phase += kPitch[k] * (1 + 1.2 * t / 0.12) / kRate;
       b[(start + i) % n] += 0.6 * std::sin(kTau * phase) * Env(t, 0.01, 0.035);
     }
@@ -227,7 +229,7 @@ Buffer AmoebaLoop() {
   for (int pass = 0; pass < 2; ++pass) {
     for (size_t i = 0; i < n; ++i) {
       y += a * (noise[i] - y);
-      if (pass == 1) b[i] += 0.5 * y * (0.6 + 0.4 * std::sin(kTau * 4 * i / kRate));
+      if (pass == 1) b[i] += 0.5 * y * (0.6 + 0.4 * std::sin(kTau * 4 * static_cast<double>(i) / kRate));
     }
   }
   return b;
@@ -239,7 +241,7 @@ Buffer MagicLoop() {
   // Whole-hertz tones and whole-hertz wobbles over one second.
   static constexpr double kTones[5][3] = {{660, 0.5, 3}, {990, 0.35, 5}, {1320, 0.3, 4}, {1650, 0.2, 7}, {2640, 0.15, 8}};
   for (size_t i = 0; i < n; ++i) {
-    const double t = i / kRate;
+    const double t = Seconds(i);
     for (const auto& tone : kTones) {
       b[i] += tone[1] * std::sin(kTau * tone[0] * t) * (0.55 + 0.45 * std::sin(kTau * tone[2] * t));
     }
@@ -347,7 +349,7 @@ Buffer Sizzle() {
   Rng r{3};
   for (size_t i = 0; i < b.size(); ++i) {
     const double crackle = r.Next() > 0.995 ? 3 : 1;
-    b[i] *= 0.4 * crackle * Env(i / kRate, 0.02, 0.12);
+    b[i] *= 0.4 * crackle * Env(Seconds(i), 0.02, 0.12);
   }
   return b;
 }

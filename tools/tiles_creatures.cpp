@@ -87,7 +87,7 @@ Sampler DelvinSampler(const DelvinPose& p) {
     const double footL = p.footLeftX, footR = p.footRightX;
     const std::array<double, 2> fx = {0.43 + footL, 0.57 + footR};
     const std::array<double, 2> lift = {p.liftLeft, p.liftRight};
-    for (int i = 0; i < 2; ++i) {
+    for (size_t i = 0; i < 2; ++i) {
       const double bx = fx[i] + f * 0.025, by = 0.9 - lift[i];
       if (Ellipse(u, v, bx, by, 0.075, 0.042) < 0) return lit(Hex(0x5A3418) * (v < by ? 1.2 : 0.85));
       if (Segment(u, v, 0.5 + (i ? 0.06 : -0.06), 0.74 + b, fx[i], by - 0.03, 0.05) < 0) {

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/tests/temp_dir.h"
+
 namespace gravlin {
 namespace {
 
@@ -81,8 +83,8 @@ TEST(ProfileFileTest, SetReplacesInPlaceAddsMissingKeysAndSections) {
 
 TEST(ProfileFileTest, LoadAndSaveGoThroughFiles) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("gravlin-profile-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  const test::TempDir temp;
+  const fs::path& dir = temp.path();
   const std::string path = (dir / "Gravlin.ini").string();
   EXPECT_FALSE(ProfileFile::Load(path).Find("Config", "Open"));  // missing file: defaults
   ProfileFile p;
@@ -90,15 +92,14 @@ TEST(ProfileFileTest, LoadAndSaveGoThroughFiles) {
   ASSERT_TRUE(p.Save(path));
   EXPECT_EQ(ProfileFile::Load(path).GetString("Config", "Open", ""), "/x/y.gvc");
   EXPECT_FALSE(p.Save((dir / "missing" / "Gravlin.ini").string()));
-  fs::remove_all(dir);
 }
 
 // Files are read in pieces up to a limit of 16 MB: a key past the first
 // piece is found, one past the limit is not.
 TEST(ProfileFileTest, LongFilesAreReadWholeUpToTheLimit) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("gravlin-profile-long-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  const test::TempDir temp;
+  const fs::path& dir = temp.path();
   const std::string path = (dir / "long.ini").string();
   const size_t limit = 16u << 20;
   struct Case {
@@ -113,7 +114,6 @@ TEST(ProfileFileTest, LongFilesAreReadWholeUpToTheLimit) {
     }
     EXPECT_EQ(ProfileFile::Load(path).GetString("Config", "Open", "") == "a.gvc", c.found);
   }
-  fs::remove_all(dir);
 }
 
 }  // namespace

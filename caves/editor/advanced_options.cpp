@@ -44,23 +44,23 @@ AdvancedOptions LoadAdvancedOptions(const CaveSet& set, int cave, int level) {
   AdvancedOptions o;
   for (size_t i = 0; i < o.values.size(); ++i)
     o.values[i] = Param(set, cave, level, AdvancedValues[i].column, AdvancedValues[i].row);
-  for (size_t i = 0; i < o.checks.size(); ++i) o.checks[i] = Param(set, cave, level, AdvancedChecks[i].column, 23);
-  for (size_t i = 0; i < o.lists.size(); ++i) o.lists[i] = Param(set, cave, level, AdvancedLists[i].column, 23);
+  for (size_t i = 0; i < o.checks.size(); ++i) o.checks[i] = Param(set, cave, level, AdvancedChecks[i].column);
+  for (size_t i = 0; i < o.lists.size(); ++i) o.lists[i] = Param(set, cave, level, AdvancedLists[i].column);
   return o;
 }
 
 void StoreAdvancedOptions(CaveSet& set, int cave, int level, const AdvancedOptions& o) {
   for (size_t i = 0; i < o.values.size(); ++i)
     Param(set, cave, level, AdvancedValues[i].column, AdvancedValues[i].row) = o.values[i];
-  for (size_t i = 0; i < o.checks.size(); ++i) Param(set, cave, level, AdvancedChecks[i].column, 23) = o.checks[i];
-  for (size_t i = 0; i < o.lists.size(); ++i) Param(set, cave, level, AdvancedLists[i].column, 23) = o.lists[i];
+  for (size_t i = 0; i < o.checks.size(); ++i) Param(set, cave, level, AdvancedChecks[i].column) = o.checks[i];
+  for (size_t i = 0; i < o.lists.size(); ++i) Param(set, cave, level, AdvancedLists[i].column) = o.lists[i];
 }
 
 AdvancedOptions AdvancedOptionsDefaults() {
   AdvancedOptions o;
   for (size_t i = 0; i < o.values.size(); ++i) o.values[i] = DefaultParam(AdvancedValues[i].column, AdvancedValues[i].row);
-  for (size_t i = 0; i < o.checks.size(); ++i) o.checks[i] = DefaultParam(AdvancedChecks[i].column, 23);
-  for (size_t i = 0; i < o.lists.size(); ++i) o.lists[i] = DefaultParam(AdvancedLists[i].column, 23);
+  for (size_t i = 0; i < o.checks.size(); ++i) o.checks[i] = DefaultParam(AdvancedChecks[i].column);
+  for (size_t i = 0; i < o.lists.size(); ++i) o.lists[i] = DefaultParam(AdvancedLists[i].column);
   return o;
 }
 

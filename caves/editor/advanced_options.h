@@ -26,14 +26,14 @@ struct AdvancedValue {
 struct AdvancedCheck {
   std::string_view control;
   std::string_view key;
-  int column;  // row 23
+  Row23 column;
 };
 
 // A drop-down list stored as its index.
 struct AdvancedList {
   std::string_view control;
   std::string_view key;
-  int column;  // row 23
+  Row23 column;
   int firstItem;  // first entry's place in section Items
   int count;
 };

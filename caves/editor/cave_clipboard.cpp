@@ -71,10 +71,10 @@ bool ClearCave(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorPort& 
     doc.MarkModified();
     doc.Change([&](CaveSet& set) {
       const int c = at.cave, l = at.level;
-      for (int x = 0; x < PGeneratorSeed + 10; ++x) Param(set, c, l, x, 22) = DefaultParam(x, 22);
+      for (int x = 0; x < PGeneratorSeed + 10; ++x) Param(set, c, l, Row22Column(x)) = DefaultParam(Row22Column(x));
       for (int k = 0; k < GraphicsSetCount; ++k)
-        if (k != DirtSet) Param(set, c, l, PGraphicsSet + k, 22) = k == BoulderSet ? 4 : 0;
-      for (int x = PAcidSpeed; x <= PSlimePenetrated; ++x) Param(set, c, l, x, 23) = DefaultParam(x, 23);
+        if (k != DirtSet) Param(set, c, l, GraphicsColumn(k)) = k == BoulderSet ? 4 : 0;
+      for (int x = PAcidSpeed; x <= PSlimePenetrated; ++x) Param(set, c, l, Row23Column(x)) = DefaultParam(Row23Column(x));
       const int w = CaveWidth(c), h = CaveHeight(c);
       for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)

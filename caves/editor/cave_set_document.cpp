@@ -144,6 +144,10 @@ void CaveSetDocument::MarkSaved() {
   marked_ = false;
 }
 
+std::string OpenFailureText(const std::string& path, OpenOutcome why) {
+  return LoadFailureText(path, why == OpenOutcome::ReadFailed ? LoadResult::ReadError : LoadResult::Rejected);
+}
+
 OpenOutcome OpenCaveSet(CaveSetDocument& doc, const std::string& path) {
   namespace fs = std::filesystem;
   std::error_code ec;

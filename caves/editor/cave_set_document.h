@@ -14,19 +14,13 @@
 #include <span>
 #include <string>
 
+#include "caves/editor/shown_slot.h"
 #include "caves/editor/undo_history.h"
 #include "engine/cave_set.h"
 #include "engine/cave_set_store.h"
 #include "engine/high_scores.h"
 
 namespace gravlin {
-
-// The cave and level the editor shows and works on. They are the game's
-// CurrentCave and CurrentLevel: the caller binds them for each command.
-struct ShownSlot {
-  int& cave;
-  int& level;
-};
 
 // One cell of the shown cave and level to be given a code.
 struct CellWrite {
@@ -166,5 +160,7 @@ enum class OpenOutcome {
 // table loaded, the file name and title taken, the set present, saved and
 // without history. Anything but Opened leaves the document as it was.
 OpenOutcome OpenCaveSet(CaveSetDocument& doc, const std::string& path);
+// What a command line tool says when path did not open, and why.
+std::string OpenFailureText(const std::string& path, OpenOutcome why);
 
 }  // namespace gravlin

@@ -89,7 +89,7 @@ void StepGraphicsSet(EditorState& ed, CaveSetDocument& doc, ShownSlot at, Editor
   value = value >= GraphicsChoiceMax[static_cast<size_t>(choice)] ? 0 : static_cast<uint8_t>(value + 1);
   doc.MarkModified();
   // Written at once, so that the change is one step of history of its own.
-  doc.Change([&](CaveSet& set) { Param(set, at.cave, at.level, PGraphicsSet + choice, 22) = value; });
+  doc.Change([&](CaveSet& set) { Param(set, at.cave, at.level, GraphicsColumn(choice)) = value; });
 }
 
 bool UndoEdit(EditorState& ed, CaveSetDocument& doc, ShownSlot at) {

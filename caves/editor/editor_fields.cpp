@@ -17,7 +17,7 @@ constexpr std::array<EditorFieldInfo, EditorFieldCount> kFields = {{
     {PAmoebaTime, 1, 255, "AmoebaTime", 3},
 }};
 
-uint8_t SlotByte(const CaveSetDocument& doc, ShownSlot at, int column) { return Param(doc.Set(), at.cave, at.level, column, 22); }
+uint8_t SlotByte(const CaveSetDocument& doc, ShownSlot at, Row22 column) { return Param(doc.Set(), at.cave, at.level, column); }
 
 }  // namespace
 
@@ -61,8 +61,8 @@ void StoreEditorFields(EditorState& ed, CaveSetDocument& doc, ShownSlot at) {
   for (int f = 0; f < EditorFieldCount; ++f)
     if (!ParseWholeNumber(ed.fields[static_cast<size_t>(f)])) ClampEditorField(ed, static_cast<EditorField>(f));
   doc.Change([&](CaveSet& set) {
-    auto byte = [&](int column) -> uint8_t& { return Param(set, at.cave, at.level, column, 22); };
-    for (int i = 0; i < GraphicsSetCount; ++i) byte(PGraphicsSet + i) = ed.graphics[static_cast<size_t>(i)];
+    auto byte = [&](Row22 column) -> uint8_t& { return Param(set, at.cave, at.level, column); };
+    for (int i = 0; i < GraphicsSetCount; ++i) byte(GraphicsColumn(i)) = ed.graphics[static_cast<size_t>(i)];
     for (int f = 0; f < EditorFieldCount; ++f)
       byte(kFields[static_cast<size_t>(f)].column) =
           static_cast<uint8_t>(*ParseWholeNumber(ed.fields[static_cast<size_t>(f)]) & 0xFF);
@@ -71,10 +71,10 @@ void StoreEditorFields(EditorState& ed, CaveSetDocument& doc, ShownSlot at) {
 
 void ShowEditorFields(EditorState& ed, const CaveSetDocument& doc, ShownSlot at) {
   for (int i = 0; i < GraphicsSetCount; ++i)
-    ed.graphics[static_cast<size_t>(i)] = Param(doc.Set(), at.cave, at.level, PGraphicsSet + i, 22);
+    ed.graphics[static_cast<size_t>(i)] = Param(doc.Set(), at.cave, at.level, GraphicsColumn(i));
   for (int f = 0; f < EditorFieldCount; ++f)
     ed.fields[static_cast<size_t>(f)] =
-        std::to_string(Param(doc.Set(), at.cave, at.level, kFields[static_cast<size_t>(f)].column, 22));
+        std::to_string(Param(doc.Set(), at.cave, at.level, kFields[static_cast<size_t>(f)].column));
 }
 
 bool SetFieldText(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorField field, const std::string& text) {

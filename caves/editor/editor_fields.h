@@ -13,7 +13,7 @@
 namespace gravlin {
 
 struct EditorFieldInfo {
-  int column;           // the slot byte of row 22
+  Row22 column;         // the slot byte
   int low, high;        // the up-down range
   std::string_view key;  // language key in section Editor, also the control's name part
   int length;           // the field's maximum text length

@@ -12,17 +12,15 @@ namespace gravlin {
 
 namespace {
 
-constexpr int CaveBottom = 440;  // pixel rows above this show cells
-
 using Cell = CellPos;
 
 // The cell under a pixel, kept inside the 40 x 22 grid (a drag may leave the surface).
 Cell CellAt(int x, int y) {
   const auto floorDiv = [](int v) { return v >= 0 ? v / EditorCell : -((-v + EditorCell - 1) / EditorCell); };
-  return {std::clamp(floorDiv(x), 0, 39), std::clamp(floorDiv(y), 0, 21)};
+  return {std::clamp(floorDiv(x), 0, FullCaveWidth - 1), std::clamp(floorDiv(y), 0, FullCaveHeight - 1)};
 }
 
-bool OnCave(int x, int y) { return x >= 0 && x < 40 * EditorCell && y >= 0 && y < CaveBottom; }
+bool OnCave(int x, int y) { return x >= 0 && x < EditorCaveWidth && y >= 0 && y < EditorCaveHeight; }
 
 uint8_t CellByte(const CaveSetDocument& doc, ShownSlot at, Cell c) { return doc.Set()[CellIndex(c.x, at.cave, at.level, c.y)]; }
 
@@ -101,7 +99,8 @@ void MouseMove(EditorState& ed, CaveSetDocument& doc, ShownSlot at, int x, int y
     ed.cornerX = c.x;
     ed.cornerY = c.y;
   }
-  if (y > 438) ed.cornerX = ed.cornerY = 0;
+  // The cave's last pixel row already counts as below it here.
+  if (y >= EditorCaveHeight - 1) ed.cornerX = ed.cornerY = 0;
 }
 
 void MouseUp(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorButton button, int x, int y) {
@@ -111,7 +110,7 @@ void MouseUp(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorButton b
     EndStroke(ed, doc);
   }
   const auto brush = BrushCode(ed);
-  if (button != EditorButton::Right || y > 439 || !brush) return;
+  if (button != EditorButton::Right || y >= EditorCaveHeight || !brush) return;
   const Cell end = CellAt(x, y);
   ed.cornerX = ed.cornerY = 0;
   if (ed.startX >= end.x || ed.startY >= end.y) return;

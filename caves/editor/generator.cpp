@@ -7,10 +7,10 @@ namespace gravlin {
 
 namespace {
 
-constexpr int SeedColumn = PGeneratorSeed;         // 12
-constexpr int ProbabilityColumn = SeedColumn + 1;  // 13..16
-constexpr int InitialItemColumn = SeedColumn + 5;  // 17
-constexpr int ItemColumn = SeedColumn + 6;         // 18..21
+constexpr Row22 SeedColumn = GeneratorColumn(0);                             // 12
+constexpr Row22 ProbabilityColumn(int k) { return GeneratorColumn(1 + k); }  // 13..16
+constexpr Row22 InitialItemColumn = GeneratorColumn(5);                      // 17
+constexpr Row22 ItemColumn(int k) { return GeneratorColumn(6 + k); }         // 18..21
 
 }  // namespace
 
@@ -55,21 +55,21 @@ uint8_t TwoByteGenerator::Step() {
 
 GeneratorSettings LoadGeneratorSettings(const CaveSet& set, int cave, int level) {
   GeneratorSettings g;
-  g.seed = Param(set, cave, level, SeedColumn, 22);
-  g.initialItem = Param(set, cave, level, InitialItemColumn, 22);
+  g.seed = Param(set, cave, level, SeedColumn);
+  g.initialItem = Param(set, cave, level, InitialItemColumn);
   for (int k = 0; k < 4; ++k) {
-    g.probability[static_cast<size_t>(k)] = Param(set, cave, level, ProbabilityColumn + k, 22);
-    g.item[static_cast<size_t>(k)] = Param(set, cave, level, ItemColumn + k, 22);
+    g.probability[static_cast<size_t>(k)] = Param(set, cave, level, ProbabilityColumn(k));
+    g.item[static_cast<size_t>(k)] = Param(set, cave, level, ItemColumn(k));
   }
   return g;
 }
 
 void StoreGeneratorSettings(CaveSet& set, int cave, int level, const GeneratorSettings& g) {
-  Param(set, cave, level, SeedColumn, 22) = g.seed;
-  Param(set, cave, level, InitialItemColumn, 22) = g.initialItem;
+  Param(set, cave, level, SeedColumn) = g.seed;
+  Param(set, cave, level, InitialItemColumn) = g.initialItem;
   for (int k = 0; k < 4; ++k) {
-    Param(set, cave, level, ProbabilityColumn + k, 22) = g.probability[static_cast<size_t>(k)];
-    Param(set, cave, level, ItemColumn + k, 22) = g.item[static_cast<size_t>(k)];
+    Param(set, cave, level, ProbabilityColumn(k)) = g.probability[static_cast<size_t>(k)];
+    Param(set, cave, level, ItemColumn(k)) = g.item[static_cast<size_t>(k)];
   }
 }
 

@@ -12,6 +12,9 @@ namespace gravlin {
 
 inline constexpr int PaletteSlots = 24;
 inline constexpr int EditorCell = 20;  // pixels per cell in the editor's view
+// The editor's view of the whole 40 x 22 grid, from the surface's top left.
+inline constexpr int EditorCaveWidth = FullCaveWidth * EditorCell;
+inline constexpr int EditorCaveHeight = FullCaveHeight * EditorCell;
 
 // How a slot is pictured, from the look of a cell of its element.
 enum class SlotLook : uint8_t {

@@ -48,9 +48,9 @@ void CompileStructured(const SetSource& src, CaveSet& set) {
       for (int x = 0; x < 40; ++x)
         for (int y = 0; y < 22; ++y) set[CellIndex(x, c, l, y)] = SteelWall;
   for (int c = 0; c < CaveCount; ++c) {
-    const CaveSource& cave = src.caves[c];
+    const CaveSource& cave = src.caves[static_cast<size_t>(c)];
     for (int l = 0; l < LevelCount; ++l) {
-      const LevelSource& level = cave.levels[l];
+      const LevelSource& level = cave.levels[static_cast<size_t>(l)];
       WriteMap(set, c, l, level.map ? *level.map : cave.map);
       for (const ParamInfo* p = ParamsBegin(); p != ParamsEnd(); ++p) {
         const auto& row = p->row == 22 ? level.params.row22 : level.params.row23;
@@ -78,7 +78,7 @@ void CompileStructured(const SetSource& src, CaveSet& set) {
   }
 
   for (int c = 0; c < CaveCount; ++c) {
-    const DemoSource& demo = src.caves[c].demo;
+    const DemoSource& demo = src.caves[static_cast<size_t>(c)].demo;
     if (!demo.present) continue;
     DemoSlot slot{&set, c};
     slot.Flag() = 255;
@@ -126,15 +126,15 @@ SetSource DecompileCaveSet(const CaveSet& set) {
   }
 
   for (int c = 0; c < CaveCount; ++c) {
-    CaveSource& cave = src.caves[c];
+    CaveSource& cave = src.caves[static_cast<size_t>(c)];
     cave.map = ReadMap(set, c, 0);
     for (int l = 0; l < LevelCount; ++l) {
-      LevelSource& level = cave.levels[l];
+      LevelSource& level = cave.levels[static_cast<size_t>(l)];
       std::vector<uint8_t> map = ReadMap(set, c, l);
       if (map != cave.map) level.map = std::move(map);
       for (int x = 0; x < 40; ++x) {
-        level.params.row22[static_cast<size_t>(x)] = Param(set, c, l, x, 22);
-        level.params.row23[static_cast<size_t>(x)] = Param(set, c, l, x, 23);
+        level.params.row22[static_cast<size_t>(x)] = Param(set, c, l, Row22Column(x));
+        level.params.row23[static_cast<size_t>(x)] = Param(set, c, l, Row23Column(x));
       }
     }
 

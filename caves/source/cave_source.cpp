@@ -13,11 +13,11 @@ LevelParams DefaultParams(int cave) {
   }();
   LevelParams p;
   for (int x = 0; x < 40; ++x) {
-    p.row22[x] = Param(fresh, cave, 0, x, 22);
-    p.row23[x] = Param(fresh, cave, 0, x, 23);
+    p.row22[static_cast<size_t>(x)] = Param(fresh, cave, 0, Row22Column(x));
+    p.row23[static_cast<size_t>(x)] = Param(fresh, cave, 0, Row23Column(x));
   }
   // Slot 0's row 23 starts with the set record, not cave settings.
-  for (int x = 0; x < 10; ++x) p.row23[x] = 0;
+  for (size_t x = 0; x < 10; ++x) p.row23[x] = 0;
   return p;
 }
 
@@ -33,7 +33,7 @@ CaveSource FreshCave(int cave) {
 
 SetSource FreshSetSource() {
   SetSource s;
-  for (int c = 0; c < CaveCount; ++c) s.caves[c] = FreshCave(c);
+  for (int c = 0; c < CaveCount; ++c) s.caves[static_cast<size_t>(c)] = FreshCave(c);
   return s;
 }
 

@@ -1,12 +1,17 @@
 // gravcave: compiles a folder of cave sources into a cave set, decompiles a
 // set back into sources, and plays or searches a cave headless to write its
 // demo's move script.
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
+#include "base/file_failure.h"
 #include "caves/cave_set_file.h"
 #include "base/program_options.h"
 #include "caves/source/cave_compiler.h"
@@ -53,20 +58,37 @@ std::vector<uint8_t> WithClosingRuns(std::vector<uint8_t> moves) {
   return moves;
 }
 
+// Why dir holds no cave sources to compile (it would give a set of blank
+// caves); empty when it has set.txt or one of A.cave .. T.cave.
+std::string SourceFolderProblem(const std::string& dir) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::directory_iterator it(dir, ec);
+  if (ec) return FileFailure(FileAction::kOpen, dir, ec.value());
+  for (; it != fs::directory_iterator(); it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (name == "set.txt" || (name.size() == 6 && name.substr(1) == ".cave" && name[0] >= 'a' && name[0] < 'a' + CaveCount))
+      return {};
+  }
+  return FileFailure(FileAction::kRead, dir, "no cave sources in it (set.txt, A.cave .. T.cave)");
+}
+
 int Compile(const std::string& dir, const std::string& out) {
+  if (const std::string problem = SourceFolderProblem(dir); !problem.empty())
+    return ReportFailure(std::cerr, kProgram, problem);
   SetSource src;
   if (!ReadFolder(dir, src)) return 1;
   auto set = std::make_unique<CaveSet>();
   CompileCaveSet(src, *set);
   std::string why;
-  if (!WriteCaveSetFile(out, *set, &why)) return ReportFailure(std::cerr, kProgram, "cannot write " + out, why);
+  if (!WriteCaveSetFile(out, *set, &why)) return ReportFailure(std::cerr, kProgram, why);
   return 0;
 }
 
 int Decompile(const std::string& path, const std::string& dir) {
   auto set = std::make_unique<CaveSet>();
-  if (!ReadCaveSetImage(path, *set))
-    return ReportFailure(std::cerr, kProgram, "cannot read " + path, "not a cave set (96000 to 96127 bytes)");
+  if (!ReadCaveSetImage(path, *set)) return ReportFailure(std::cerr, kProgram, LoadFailureText(path, LoadResult::ReadError));
   std::string error;
   if (!WriteSourceFolder(dir, DecompileCaveSet(*set), error))
     return ReportFailure(std::cerr, kProgram, "cannot decompile " + path, error);
@@ -83,11 +105,22 @@ struct PlayOptions {
   std::string problem;  // why the options were refused
 };
 
+// What each option of play and solve takes; nullptr for a word that is none.
+const char* ValueOf(const std::string& option) {
+  static const std::pair<const char*, const char*> kValues[] = {
+      {"--level", "a level 1..5"}, {"--every", "a number of scans"}, {"--seeds", "a number of seeds"},
+      {"--scans", "a number of scans"}, {"--moves", "a move script"}};
+  for (const auto& [name, value] : kValues)
+    if (option == name) return value;
+  return nullptr;
+}
+
 bool ParseOptions(const std::vector<std::string>& args, size_t from, PlayOptions& o) {
   for (size_t i = from; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (i + 1 >= args.size()) {
-      o.problem = "missing value after " + a;
+    const char* wants = ValueOf(a);
+    if (!wants || i + 1 >= args.size()) {
+      o.problem = wants ? a + " needs " + wants : "unexpected argument " + a;
       return false;
     }
     const std::string& v = args[++i];
@@ -130,7 +163,7 @@ int Play(const std::string& dir, int cave, const PlayOptions& o) {
   if (!ReadFolder(dir, src)) return 1;
   auto set = std::make_unique<CaveSet>();
   CompileCaveSet(src, *set);
-  const DemoSource& demo = src.caves[cave].demo;
+  const DemoSource& demo = src.caves[static_cast<size_t>(cave)].demo;
   const int level = o.level >= 0 ? o.level : (demo.present ? demo.level : 0);
   const std::vector<uint8_t> moves = o.hasMoves ? o.moves : demo.moves;
   HeadlessPlay play(*set, cave, level);
@@ -174,7 +207,7 @@ int Solve(const std::string& dir, int cave, const PlayOptions& o) {
       std::cerr << "seed " << seed << ": the way needs more than 600 demo bytes\n";
       continue;
     }
-    src.caves[cave].demo = demo;
+    src.caves[static_cast<size_t>(cave)].demo = demo;
     CompileCaveSet(src, *set);
     const ReplayResult check = ReplayDemo(*set, cave);
     std::cerr << "seed " << seed << ": exit after " << r.scans << " scans; replay ends with "
@@ -208,7 +241,12 @@ int main(int argc, char** argv) {
     if (!ParseOptions(args, 3, o)) return ReportBadCommandLine(std::cerr, kProgram, o.problem);
     return command == "play" ? Play(args[1], cave, o) : Solve(args[1], cave, o);
   }
-  if (command == "compile" || command == "decompile" || command == "play" || command == "solve")
-    return ReportBadCommandLine(std::cerr, kProgram, "wrong number of arguments for " + command);
+  if (command == "compile" || command == "decompile") {
+    if (args.size() > 3) return ReportBadCommandLine(std::cerr, kProgram, "unexpected argument " + args[3]);
+    return ReportBadCommandLine(std::cerr, kProgram, "wrong number of arguments for " + command + ": it takes " +
+                                                         (command == "compile" ? "DIR OUT.gvc" : "SET.gvc DIR"));
+  }
+  if (command == "play" || command == "solve")
+    return ReportBadCommandLine(std::cerr, kProgram, "wrong number of arguments for " + command + ": it takes DIR CAVE");
   return ReportBadCommandLine(std::cerr, kProgram, "unknown command " + command);
 }

@@ -42,7 +42,7 @@ HeadlessPlay::HeadlessPlay(const CaveSet& set, int cave, int level)
   Game& g = *game_;
   g.store = set_.get();
   g.lives = 3;
-  g.nextBonusLife = 500;
+  g.nextBonusLife = BonusLifeStep;
   g.currentCave = cave;
   g.currentLevel = level;
   StartDemoRecording(g, *host_);

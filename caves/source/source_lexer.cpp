@@ -39,7 +39,7 @@ bool Tokenize(const std::string& line, std::vector<std::string>& words, std::str
       break;
     } else if (ch == '"') {
       size_t j = i + 1;
-      while (j < line.size() && line[j] != '"') j += line[j] == '\\' ? 2 : 1;
+      while (j < line.size() && line[j] != '"') j += line[j] == '\\' ? 2u : 1u;
       if (j >= line.size()) {
         error = "unterminated quoted text";
         return false;

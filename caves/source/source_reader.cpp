@@ -45,7 +45,7 @@ bool ReadSourceFolder(const std::string& dir, SetSource& out, std::vector<Source
   for (int c = 0; c < CaveCount; ++c) {
     auto p = find(CaveFileName(c));
     if (!p) continue;
-    if (!slurp(*p, text) || !ParseCaveSource(text, p->string(), c, out.caves[c], errors)) ok = false;
+    if (!slurp(*p, text) || !ParseCaveSource(text, p->string(), c, out.caves[static_cast<size_t>(c)], errors)) ok = false;
   }
   return ok;
 }

@@ -62,7 +62,7 @@ std::string FormatCaveSource(int cave, const CaveSource& src) {
 
   LevelParams before = DefaultParams(cave);
   for (int l = 0; l < LevelCount; ++l) {
-    const LevelSource& level = src.levels[l];
+    const LevelSource& level = src.levels[static_cast<size_t>(l)];
     out << "\nlevel " << l + 1 << "\n";
     int group = -1;
     std::string line;
@@ -88,7 +88,7 @@ std::string FormatCaveSource(int cave, const CaveSource& src) {
 
   const DemoSource& d = src.demo;
   if (d.present) {
-    out << "\ndemo\nlevel " << static_cast<int>(d.level) + 1 << "\n";
+    out << "\ndemo\nlevel " << (d.level < LevelCount ? std::to_string(d.level + 1) : "{" + Hex2(d.level) + "}") << "\n";
     if (d.amoebaSwitch != 65535) out << "amoeba-switch " << d.amoebaSwitch << "\n";
     if (d.magicExpiry != 65535) out << "magic-expiry " << d.magicExpiry << "\n";
     if (d.length) out << "length " << *d.length << "\n";
@@ -153,7 +153,7 @@ bool WriteSourceFolder(const std::string& dir, const SetSource& src, std::string
   };
   if (!put(SetFileName, FormatSetSource(src))) return false;
   for (int c = 0; c < CaveCount; ++c)
-    if (!put(CaveFileName(c), FormatCaveSource(c, src.caves[c]))) return false;
+    if (!put(CaveFileName(c), FormatCaveSource(c, src.caves[static_cast<size_t>(c)]))) return false;
   return true;
 }
 

@@ -82,7 +82,7 @@ TEST_F(CaveSetFileTest, UpgradeFillsDefaultsAndKeepsGridsParametersDemosAndConti
   EXPECT_EQ(Param(set, 13, 0, GraphicsColumn(ExitSet)), 13 % 4);
   // The high-score table is emptied: scores and name lengths.
   for (int entry = 1; entry <= 10; ++entry)
-    for (int x = 20; x <= 23; ++x) EXPECT_EQ(set[static_cast<size_t>(x) * 2400 + (80 + entry) * 24 + 11], 0);
+    for (int x = 20; x <= 23; ++x) EXPECT_EQ(set[static_cast<size_t>(x * 2400 + (80 + entry) * 24 + 11)], 0);
 
   // A marked set is left alone.
   CaveSet again = set;

@@ -28,7 +28,7 @@ std::vector<uint8_t> FirstGameImage() {
     m[d + 2] = 10;
     m[d + 3] = 15;
     for (size_t l = 0; l < 5; ++l) {
-      m[d + 4 + l] = static_cast<uint8_t>(cave * 5 + l);
+      m[d + 4 + l] = static_cast<uint8_t>(static_cast<size_t>(cave) * 5 + l);
       m[d + 9 + l] = static_cast<uint8_t>(10 + l);
       m[d + 14 + l] = static_cast<uint8_t>(150 - 10 * l);
     }

@@ -140,11 +140,12 @@ TEST_F(BatchTest, BadArgumentsAndUnreadableFiles) {
     EXPECT_EQ(err.str().rfind("gravconv: bad command line: ", 0), 0u) << err.str();
   }
   EXPECT_EQ(Run({"--import", dir.File("missing.prg"), "-o", output}), 1);
-  EXPECT_EQ(ErrLines().back(), "gravconv: cannot import " + dir.File("missing.prg") + ": the file cannot be read");
+  EXPECT_EQ(ErrLines(), std::vector<std::string>{"gravconv: cannot open " + dir.File("missing.prg") +
+                                                 ": No such file or directory"});
   const std::string shortSet = dir.Write("short.gvc", {1, 2, 3});
   EXPECT_EQ(Run({"--import", input, "--into", shortSet, "-o", output}), 1);
-  EXPECT_EQ(ErrLines(), std::vector<std::string>{"gravconv: cannot read " + shortSet + ": not a cave set (" +
-                                                 LoadGvcErrorMessage + ")"});
+  EXPECT_EQ(ErrLines(), std::vector<std::string>{"gravconv: cannot read " + shortSet +
+                                                 ": not a cave set: 3 bytes, a cave set has 96000 to 96127"});
   EXPECT_EQ(Run({"--export-gvl", dir.File("missing.gvc"), "-o", dir.File("x.gvl")}), 1);
   EXPECT_FALSE(Exists(output));
   EXPECT_EQ(Run({"--help"}), 0);

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "converter/tests/import_fixture.h"
+#include "engine/cave_set.h"
 #include "engine/elements.h"
 
 namespace gravlin::test {
 namespace {
 
 TEST_F(ImportTest, ShortFilesStopWithTheReadError) {
-  for (size_t size : {0, 1, 3, 4, 300, 35287}) {
+  for (size_t size : {0u, 1u, 3u, 4u, 300u, 35287u}) {
     SCOPED_TRACE(size);
     log.lines.clear();
     std::vector<uint8_t> bytes(size, 0x20);
@@ -71,14 +72,23 @@ TEST_F(ImportTest, SecondGameIsOnlyLookedForAtBaseZero) {
   EXPECT_EQ(Caves(), *before);
 }
 
+// A file that cannot be read, or a set of ours, is refused with one line
+// for the caller to show, and nothing is said through the sink.
 TEST_F(ImportTest, FileThatCannotBeOpened) {
-  for (const std::string& path : {dir.File("missing.prg"), dir.Path().string()}) {
+  std::vector<uint8_t> set(CaveSetSize, 0);
+  const std::string ours = dir.Write("ours.gvc", set);
+  const std::pair<std::string, std::string> cases[] = {
+      {dir.File("missing.prg"), "cannot open " + dir.File("missing.prg") + ": No such file or directory"},
+      {dir.Path().string(), "cannot open " + dir.Path().string() + ": Is a directory"},
+      {ours, "cannot import " + ours + ": it is a Gravlin cave set, not C64 data (open it as a cave set)"},
+  };
+  for (const auto& [path, failure] : cases) {
     log.lines.clear();
     const ImportResult r = ImportC64File(path, *conv, log.Sink());
     EXPECT_FALSE(r.opened) << path;
     EXPECT_FALSE(r.recognised);
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_TRUE(IsStopMessage(log.lines[0]));
+    EXPECT_EQ(r.failure, failure);
+    EXPECT_TRUE(log.lines.empty()) << path;
   }
 }
 

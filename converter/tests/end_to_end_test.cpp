@@ -51,7 +51,7 @@ TEST(EndToEndTest, ConvertedFirstGameCavePlaysInTheEngine) {
   EXPECT_EQ(g.delvinY, 3);
   bool born = false;
   for (int frame = 0; frame < 600; ++frame) {
-    GameFrame(g, host, keys);
+    WholeGameFrame(g, host, keys);
     born = born || g.grid[3 * 40 + 5] == Delvin;
   }
   EXPECT_TRUE(born);

@@ -132,7 +132,7 @@ TEST_F(PrimitivesTest, RasterExamples) {
 
 TEST_F(PrimitivesTest, PointOutsideTheGridKeepsTheParameters) {
   set.fill(Space);
-  for (uint8_t y : {22, 23}) EXPECT_FALSE(DrawPoint(t, Wall, 3, y));
+  for (uint8_t y : {uint8_t{22}, uint8_t{23}}) EXPECT_FALSE(DrawPoint(t, Wall, 3, y));
   EXPECT_FALSE(DrawPoint(t, Wall, 40, 0));
   EXPECT_TRUE(Drawn().empty());
   EXPECT_EQ(log.lines.size(), 3u);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "caves/cave_set_file.h"
 #include "converter/batch.h"
 #include "converter/c64_import.h"
 #include "converter/cave_shift.h"
@@ -229,16 +230,37 @@ void GFConvForm::IntRightClick() { MoveCaveRight(conv_.caves, conv_.currentCave,
 
 void GFConvForm::OpenC64Click() {
   const QString path = dialogs_->OpenFile(this, QCoreApplication::applicationDirPath(), kC64Filter, QString());
-  if (path.isEmpty()) return;
+  if (!path.isEmpty()) ReadC64(path);
+}
+
+void GFConvForm::ReadC64(const QString& path) {
   setName_ = QString::fromStdString(SetNameFromPath(path.toStdString()));
-  ImportC64File(path.toStdString(), conv_, [this](const std::string& text) { Say(text); });
+  // One box for the whole import, listing its messages, not one per message.
+  std::string messages;
+  const ImportResult r = ImportC64File(path.toStdString(), conv_, [&messages](const std::string& text) {
+    if (!messages.empty()) messages += '\n';
+    messages += text;
+  });
+  if (!r.opened) messages = r.failure;
+  if (!messages.empty()) Say(messages);
+}
+
+void GFConvForm::OpenFile(const QString& path) {
+  if (path.endsWith(".gvc", Qt::CaseInsensitive)) ReadSet(path);
+  else if (path.endsWith(".gvl", Qt::CaseInsensitive)) ReadSingleCave(path);
+  else ReadC64(path);
 }
 
 void GFConvForm::OpenGVCClick() {
   const QString path = dialogs_->OpenFile(this, QString(), kGvcFilter, QStringLiteral("gvc"));
-  if (path.isEmpty()) return;
+  if (!path.isEmpty()) ReadSet(path);
+}
+
+void GFConvForm::ReadSet(const QString& path) {
   if (!ReadConverterSetFile(path.toStdString(), conv_.caves)) {
-    Say(LoadGvcErrorMessage);
+    // The converter's own words, then why.
+    const std::string why = CaveSetFileProblem(path.toStdString());
+    Say(std::string(LoadGvcErrorMessage) + (why.empty() ? "" : "\n" + why));
     return;
   }
   setName_ = QString::fromStdString(SetNameFromPath(path.toStdString()));
@@ -264,7 +286,10 @@ void GFConvForm::ExportOneLevelClick() {
 
 void GFConvForm::ImportOneLevelClick() {
   const QString path = dialogs_->OpenFile(this, QString(), kGvlFilter, QStringLiteral("gvl"));
-  if (path.isEmpty()) return;
+  if (!path.isEmpty()) ReadSingleCave(path);
+}
+
+void GFConvForm::ReadSingleCave(const QString& path) {
   if (const auto record = ReadCaveRecordFile(path.toStdString()))
     ApplyCaveRecord(conv_.caves, conv_.currentCave, conv_.currentLevel, *record);
 }

@@ -34,6 +34,9 @@ class GFConvForm : public QWidget {
   const QString& SetName() const { return setName_; }
   const TilePictures& Tiles() const { return tiles_; }
   Info& InfoDialog() { return *info_; }
+  // Opens a file named on the command line by its kind: a cave set (.gvc),
+  // a single cave (.gvl, into the current cave and level) or C64 data.
+  void OpenFile(const QString& path);
 
   // The preview's top-left corner and cell size in window coordinates.
   static constexpr int PreviewLeft = 4, PreviewTop = 40, CellSize = 16;
@@ -71,6 +74,9 @@ class GFConvForm : public QWidget {
   void momove(int x, int y);
   void MoDown(bool ctrlHeld);
   void Say(const std::string& text);
+  void ReadC64(const QString& path);
+  void ReadSet(const QString& path);
+  void ReadSingleCave(const QString& path);
   uint8_t Parameter(int column) const;
 
   std::unique_ptr<ConverterDialogs> dialogs_;

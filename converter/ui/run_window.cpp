@@ -8,7 +8,7 @@
 
 namespace gravlin {
 
-int RunConverterWindow(int argc, char** argv) {
+int RunConverterWindow(int argc, char** argv, const std::string& file) {
   WatchDisplayStart("gravconv");
   QApplication app(argc, argv);
   EndDisplayWatch();
@@ -18,6 +18,7 @@ int RunConverterWindow(int argc, char** argv) {
   // The tile pictures are shipped with the data, beside or under the program.
   GFConvForm form(QString::fromStdString(folders.data));
   form.show();
+  if (!file.empty()) form.OpenFile(QString::fromStdString(file));
   return app.exec();
 }
 

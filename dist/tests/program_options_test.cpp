@@ -1,8 +1,9 @@
 // Every program answers --help and --version and refuses an unknown option
 // without a display: the game must not reach its window toolkit for these.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "dist/tests/run_program.h"
@@ -72,10 +73,10 @@ TEST(ProgramOptionsTest, FailuresFollowOneConvention) {
     std::string lastLine;  // how the last line of standard error starts
   } cases[] = {
       {GRAVLIN_BIN, "a.gvc b.gvc", 2, "gravlin: bad command line: "},
-      {GRAVLIN_BIN, "--replay " + missing + ".gvc", 1, "gravlin: cannot replay " + missing + ".gvc: "},
+      {GRAVLIN_BIN, "--replay " + missing + ".gvc", 1, "gravlin: cannot open " + missing + ".gvc: "},
       {GRAVLIN_BIN, "--replay " + set + " --cave=Z", 2, "gravlin: bad command line: --cave takes a letter"},
       {GRAVLIN_BIN, "", 1, "gravlin: cannot open the window: "},
-      {GRAVCONV_BIN, "--import=" + missing + ".prg -o x.gvc", 1, "gravconv: cannot import " + missing + ".prg: "},
+      {GRAVCONV_BIN, "--import=" + missing + ".prg -o x.gvc", 1, "gravconv: cannot open " + missing + ".prg: "},
       {GRAVCONV_BIN, "--import x.prg", 2, "gravconv: bad command line: missing -o OUTPUT"},
       {GRAVCONV_BIN, "", 1, "gravconv: cannot open the window: "},
       {GRAVPACK_BIN, "", 2, "gravpack: bad command line: no command given"},
@@ -84,7 +85,7 @@ TEST(ProgramOptionsTest, FailuresFollowOneConvention) {
       {GRAVPACK_BIN, "list -- -named-like-an-option.gvg", 1, "gravpack: list failed: "},
       {GRAVCAVE_BIN, "frobnicate", 2, "gravcave: bad command line: unknown command frobnicate"},
       {GRAVCAVE_BIN, "play dir Z", 2, "gravcave: bad command line: CAVE is a letter"},
-      {GRAVCAVE_BIN, "decompile " + missing + ".gvc out", 1, "gravcave: cannot read " + missing + ".gvc: "},
+      {GRAVCAVE_BIN, "decompile " + missing + ".gvc out", 1, "gravcave: cannot open " + missing + ".gvc: "},
   };
   for (const Case& c : cases) {
     const std::string what = std::string(c.program) + " " + c.args;
@@ -107,19 +108,111 @@ TEST(ProgramOptionsTest, FailuresFollowOneConvention) {
   EXPECT_NE(joined.out.find("\"cave\": \"A\""), std::string::npos) << joined.out;
 }
 
+// A failure names the file and says why: the system's reason or the
+// format's, once, in the program's one line.
+TEST(ProgramOptionsTest, FileFailuresSayWhy) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("gravlin-failures-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "folder.gvc");
+  fs::create_directories(dir / "empty");
+  std::ofstream(dir / "short.gvc", std::ios::binary) << "GRAVLN";
+  fs::copy_file(GRAVLIN_SHIPPED_SET, dir / "ours.prg");
+  const std::string set = GRAVLIN_SHIPPED_SET, at = dir.string() + "/";
+  const std::string missing = at + "missing.gvc", folder = at + "folder.gvc", shortSet = at + "short.gvc";
+  const std::string tooShort = "not a cave set: 6 bytes, a cave set has 96000 to 96127";
+  struct Case {
+    const char* program;
+    std::string args;
+    int status;
+    std::string err;  // the whole of standard error
+  } const cases[] = {
+      {GRAVLIN_BIN, "--replay " + missing, 1, "gravlin: cannot open " + missing + ": No such file or directory\n"},
+      {GRAVLIN_BIN, "--replay " + folder, 1, "gravlin: cannot open " + folder + ": Is a directory\n"},
+      {GRAVLIN_BIN, "--replay " + shortSet, 1, "gravlin: cannot read " + shortSet + ": " + tooShort + "\n"},
+      {GRAVLIN_BIN, "--render " + shortSet + " --cave A --level 1 -o " + at + "x.png", 1,
+       "gravlin: cannot read " + shortSet + ": " + tooShort + "\n"},
+      {GRAVLIN_BIN, "--render " + set + " --cave A --level 1 -o " + folder, 1,
+       "gravlin: cannot write " + folder + ": Is a directory\n"},
+      {GRAVCAVE_BIN, "decompile " + shortSet + " " + at + "out", 1,
+       "gravcave: cannot read " + shortSet + ": " + tooShort + "\n"},
+      {GRAVCAVE_BIN, "compile " + at + "empty " + at + "blank.gvc", 1,
+       "gravcave: cannot read " + at + "empty: no cave sources in it (set.txt, A.cave .. T.cave)\n"},
+      {GRAVCAVE_BIN, "compile " + at + "nothing " + at + "blank.gvc", 1,
+       "gravcave: cannot open " + at + "nothing: No such file or directory\n"},
+      {GRAVCONV_BIN, "--export-gvl " + folder + " --cave A --level 1 -o " + at + "x.gvl", 1,
+       "gravconv: cannot open " + folder + ": Is a directory\n"},
+      {GRAVCONV_BIN, "--import " + missing + " -o " + at + "x.gvc", 1,
+       "gravconv: cannot open " + missing + ": No such file or directory\n"},
+      {GRAVCONV_BIN, "--import " + at + "ours.prg -o " + at + "x.gvc", 1,
+       "gravconv: cannot import " + at + "ours.prg: it is a Gravlin cave set, not C64 data (open it as a cave set)\n"},
+      // A read past the end of a short file names where the file really ends.
+      {GRAVCONV_BIN, "--import " + shortSet + " -o " + at + "x.gvc", 1,
+       "ERROR: Unexpected end of file at position 6, import stopped!\ngravconv: import of " + shortSet +
+           " stopped: an error in the cave data; " + at + "x.gvc holds what was decoded\n"},
+      {GRAVCONV_BIN, "--export-gvl " + set + " --cave A --level 1 -o " + folder, 1,
+       "gravconv: cannot write " + folder + ": Is a directory\n"},
+      // Option errors name the option and what it wants.
+      {GRAVLIN_BIN, "--replay", 2, "gravlin: bad command line: --replay needs a cave-set file (see gravlin --help)\n"},
+      {GRAVLIN_BIN, "--replay " + set + " stray", 2,
+       "gravlin: bad command line: unexpected argument stray (see gravlin --help)\n"},
+      {GRAVLIN_BIN, "--render " + set + " --cave", 2,
+       "gravlin: bad command line: --cave needs a letter A..T (see gravlin --help)\n"},
+      {GRAVLIN_BIN, "--version extra", 2, "gravlin: bad command line: unexpected argument extra (see gravlin --help)\n"},
+      {GRAVCAVE_BIN, "--help extra", 2, "gravcave: bad command line: unexpected argument extra (see gravcave --help)\n"},
+      {GRAVCONV_BIN, "--import " + missing + " -o x.gvc stray", 2,
+       "gravconv: bad command line: unexpected argument stray (see gravconv --help)\n"},
+      {GRAVCONV_BIN, "--import " + missing + " -o", 2,
+       "gravconv: bad command line: -o needs a file to write (see gravconv --help)\n"},
+      {GRAVCAVE_BIN, "decompile " + set + " " + at + "out extra", 2,
+       "gravcave: bad command line: unexpected argument extra (see gravcave --help)\n"},
+      {GRAVCAVE_BIN, "play " + at + " A --level", 2,
+       "gravcave: bad command line: --level needs a level 1..5 (see gravcave --help)\n"},
+      {GRAVCAVE_BIN, "play " + at + " A stray", 2,
+       "gravcave: bad command line: unexpected argument stray (see gravcave --help)\n"},
+      {GRAVPACK_BIN, "list x.gvg extra", 2, "gravpack: bad command line: unexpected argument extra (see gravpack --help)\n"},
+      {GRAVPACK_BIN, "list " + missing, 1, "gravpack: list failed: cannot open " + missing + ": No such file or directory\n"},
+  };
+  for (const Case& c : cases) {
+    const test::Run r = test::RunCommand(kNoDisplay + c.program + " " + c.args);
+    EXPECT_EQ(r.status, c.status) << c.program << " " << c.args;
+    EXPECT_EQ(r.err, c.err) << c.program << " " << c.args;
+  }
+  EXPECT_FALSE(fs::exists(at + "blank.gvc"));
+
+  // A file the user may not read; root reads anything, so it runs as nobody.
+  const std::string locked = at + "locked.gvc";
+  fs::copy_file(GRAVLIN_SHIPPED_SET, locked);
+  fs::permissions(locked, fs::perms::none);
+  fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec);
+  const std::string asUser = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  const std::pair<const char*, std::string> unreadable[] = {
+      {GRAVLIN_BIN, "--replay " + locked},
+      {GRAVCAVE_BIN, "decompile " + locked + " " + at + "out"},
+      {GRAVCONV_BIN, "--import " + locked + " -o " + at + "x.gvc"},
+  };
+  for (const auto& [program, args] : unreadable) {
+    const test::Run r = test::RunCommand(asUser + kNoDisplay + program + " " + args);
+    const std::string name = fs::path(program).filename().string();
+    EXPECT_EQ(r.status, 1) << program << " " << args;
+    EXPECT_EQ(r.err, name + ": cannot open " + locked + ": Permission denied\n") << program << " " << args;
+  }
+  fs::remove_all(dir);
+}
+
 TEST(ProgramOptionsTest, TheHeadlessModesOfTheGameNeedNoDisplay) {
   const std::string set = std::string(GRAVLIN_SHIPPED_SET);
   const test::Run replay = test::RunCommand(kNoDisplay + GRAVLIN_BIN + " --replay " + set + " --cave A");
   EXPECT_EQ(replay.status, 0) << replay.err;
   EXPECT_NE(replay.out.find("\"cave\": \"A\""), std::string::npos) << replay.out;
 
-  const std::string png = (std::filesystem::temp_directory_path() / "gravlin-options-").string() +
-                          std::to_string(getpid()) + ".png";
+  const test::TempDir temp;
+  const std::string png = temp / "frame.png";
   const test::Run render = test::RunCommand(kNoDisplay + GRAVLIN_BIN + " --render " + set +
                                             " --cave A --level 1 --frames 2 -o " + png);
   EXPECT_EQ(render.status, 0) << render.err;
   EXPECT_GT(std::filesystem::file_size(png), 0u);
-  std::filesystem::remove(png);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <iterator>
 #include <string>
 
+#include "base/tests/temp_dir.h"
+
 namespace gravlin::test {
 
 struct Run {
@@ -24,14 +26,13 @@ inline std::string Slurp(const std::string& path) {
 
 // command is a shell command line; its standard output and error are caught.
 inline Run RunCommand(const std::string& command) {
-  const std::string base = (std::filesystem::temp_directory_path() / "gravlin-run-").string() + std::to_string(getpid());
+  const TempDir temp;
+  const std::string base = temp / "run";
   const int raw = std::system((command + " >" + base + ".out 2>" + base + ".err </dev/null").c_str());
   Run r;
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   r.out = Slurp(base + ".out");
   r.err = Slurp(base + ".err");
-  std::filesystem::remove(base + ".out");
-  std::filesystem::remove(base + ".err");
   return r;
 }
 

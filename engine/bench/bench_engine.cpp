@@ -39,9 +39,9 @@ struct BusyCave {
     FillBusyCave(set.bytes);
     g.store = &set;
     SetUpCave(g, host);
-    for (int i = 0; i < 160; ++i) GameFrame(g, host, keys);  // through the curtains
+    for (int i = 0; i < 160; ++i) WholeGameFrame(g, host, keys);  // through the curtains
     // A few scans so that falls, growth and explosions are under way.
-    for (int i = 0; i < 8 * 6; ++i) GameFrame(g, host, keys);
+    for (int i = 0; i < 8 * 6; ++i) WholeGameFrame(g, host, keys);
     start = g.grid;
   }
 };

@@ -118,7 +118,7 @@ TEST_F(AmoebaTest, EnclosedAfterGrowingTurnsIntoDiamonds) {
 }
 
 TEST_F(AmoebaTest, ActivatedMagicWallStopsASlowAmoeba) {
-  for (uint8_t magicStops : {0, 255}) {
+  for (uint8_t magicStops : {uint8_t{0}, uint8_t{255}}) {
     SCOPED_TRACE(int(magicStops));
     Arena();
     for (int x = 1; x < 39; ++x) At(x, 15) = Dirt;

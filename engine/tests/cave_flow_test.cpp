@@ -105,7 +105,7 @@ TEST_F(CaveFlowTest, CaveTimeBoundaries) {
 TEST_F(CaveFlowTest, SetUpResetsTheCaveState) {
   g.delvinBorn = g.pushFallFlag = g.dummyHit = true;
   g.faceRight = g.blinkFlag = g.tapFlag = true;
-  g.delvinAnim = 25;
+  g.delvinPose = DelvinPose::TappingAndBlinking;
   g.magicState = 2;
   g.diamondsCollected = 9;
   g.amoebaActive = g.amoebaEnclosed = g.amoebaFastDone = true;
@@ -115,7 +115,7 @@ TEST_F(CaveFlowTest, SetUpResetsTheCaveState) {
   SetUpCave(g, host);
   EXPECT_FALSE(g.delvinBorn || g.pushFallFlag || g.dummyHit);
   EXPECT_FALSE(g.faceRight || g.blinkFlag || g.tapFlag);
-  EXPECT_EQ(g.delvinAnim, 0);
+  EXPECT_EQ(g.delvinPose, DelvinPose::Standing);
   EXPECT_EQ(g.magicState, 0);
   EXPECT_EQ(g.diamondsCollected, 0);
   EXPECT_FALSE(g.amoebaActive || g.amoebaEnclosed || g.amoebaFastDone);
@@ -125,7 +125,63 @@ TEST_F(CaveFlowTest, SetUpResetsTheCaveState) {
   EXPECT_TRUE(g.gameRunning);
   EXPECT_EQ(g.moveHint[0], 0);
   EXPECT_EQ(g.moveHint[879], 0);
-  EXPECT_EQ(host.viewResets, 1) << "the scroll stops and the flash ends";
+  EXPECT_TRUE(Events().caveSetUp) << "the scroll stops and the flash ends";
+}
+
+// A frame reports what the rules did since the frame before, each once: a
+// set-up by a command between frames comes with the next frame, a diamond
+// taken with the frame after it.
+TEST_F(CaveFlowTest, FramesReportTheScreenEventsOnce) {
+  StartGame(g, host);
+  FrameReport r = Frame();
+  EXPECT_TRUE(r.ran);
+  EXPECT_TRUE(r.events.caveSetUp);
+  EXPECT_FALSE(r.events.flashStarted || r.events.bannerStarted);
+  r = Frame();
+  EXPECT_TRUE(r.ran);
+  EXPECT_FALSE(r.events.caveSetUp);
+  ASSERT_TRUE(FramesUntilState(StatePlay));
+
+  g.cave.diamondsNeeded = 1;
+  g.score = 499;
+  g.lives = 3;
+  g.nextBonusLife = 500;
+  TakeDiamond(g, host);
+  r = Frame();
+  EXPECT_TRUE(r.events.flashStarted);
+  EXPECT_TRUE(r.events.bannerStarted);
+  EXPECT_FALSE(r.events.caveSetUp);
+  r = Frame();
+  EXPECT_FALSE(r.events.flashStarted || r.events.bannerStarted || r.events.caveSetUp);
+
+  // A flash raised before a set-up ends with it.
+  g.diamondsCollected = 0;
+  TakeDiamond(g, host);
+  SetUpCave(g, host);
+  r = Frame();
+  EXPECT_TRUE(r.events.caveSetUp);
+  EXPECT_FALSE(r.events.flashStarted);
+}
+
+// The frame is drawn between GameFrame and EndGameFrame: it shows the
+// SubFrame and the state of the frame's rules; the time-out and the next
+// SubFrame come after it.
+TEST_F(CaveFlowTest, TheFrameIsShownBeforeItsTimeOutAndNextSubFrame) {
+  StartAt(0, 0);
+  g.subFrame = 3;
+  g.timeLeft = 0;
+  GameFrame(g, host, keys);
+  EXPECT_EQ(g.subFrame, 3);
+  EXPECT_EQ(g.caveState, StatePlay);
+  EndGameFrame(g, host, keys);
+  EXPECT_EQ(g.subFrame, 4);
+  EXPECT_EQ(g.caveState, StateOutOfTime);
+  EXPECT_EQ(g.savedSubFrame, 3);
+  EXPECT_TRUE(GameTimerTick(g, host, keys).ran) << "in playing mode a tick runs a frame";
+  host.mode = ShellMode::Title;
+  const uint8_t sub = g.subFrame;
+  EXPECT_FALSE(GameTimerTick(g, host, keys).ran);
+  EXPECT_EQ(g.subFrame, sub);
 }
 
 TEST_F(CaveFlowTest, ContinuePointIsWrittenAndSaved) {
@@ -171,16 +227,34 @@ TEST_F(CaveFlowTest, TestPlaySetUp) {
   g.lives = 5;
   g.nextBonusLife = 1000;
   SetUpCave(g, host);
-  EXPECT_EQ(host.testPrepared, 1);
   EXPECT_EQ(g.score, 0);
   EXPECT_EQ(g.lives, 1);
   EXPECT_EQ(g.nextBonusLife, 500);
 }
 
+// Every write the game makes on its own fails here: each is still tried
+// with the set as it should be saved, the set in memory keeps it for the
+// next write, and the game goes on as after a write that worked.
 TEST_F(CaveFlowTest, WriteFailureIsIgnored) {
   host.writeSucceeds = false;
-  StartAt(0, 0);
+  StartAt(2, 1);
+  ASSERT_EQ(host.writtenImages.size(), 1u);  // the continue point at the cave start
+  EXPECT_EQ(host.writtenImages[0][CellIndex(RContinueCave, 0, 0, 23)], 2);
+  EXPECT_EQ(Record(RContinueCave), 2);
+  EXPECT_EQ(Record(RContinueLevel), 1);
   EXPECT_EQ(g.caveState, StatePlay);
+  FramesUntilBorn();
+
+  g.lives = 1;
+  g.score = 1234;
+  store.scores[9].score = 100;
+  host.writtenImages.clear();
+  RestartRequest(g, host);
+  ASSERT_EQ(host.writtenImages.size(), 1u);  // the game over
+  EXPECT_EQ(host.writtenImages[0][CellIndex(RContinueLives, 0, 0, 23)], 0);
+  EXPECT_EQ(Record(RContinueLives), 0);
+  EXPECT_EQ(g.caveState, StateGameOverCurtain);
+  EXPECT_EQ(host.nameAsked, 1);
 }
 
 TEST_F(CaveFlowTest, ClosingCurtain) {
@@ -400,7 +474,7 @@ TEST_F(CaveFlowTest, BonusCountGivesLivesWithoutBanner) {
   Frames(1);
   EXPECT_EQ(g.lives, 3);
   EXPECT_EQ(g.nextBonusLife, 1000);
-  EXPECT_EQ(host.lifeBanners, 0);
+  EXPECT_FALSE(Events().bannerStarted);
   EXPECT_EQ(FakeHost::Count(host.played, SoundBonusLife), 1);
 }
 
@@ -747,7 +821,7 @@ TEST_F(CaveFlowTest, BonusLivesFromDiamonds) {
   EXPECT_EQ(g.score, 600);
   EXPECT_EQ(g.lives, 9);
   EXPECT_EQ(g.nextBonusLife, 1000);
-  EXPECT_EQ(host.lifeBanners, 1);
+  EXPECT_TRUE(Events().bannerStarted);
   for (int i = 0; i < 3; ++i) TakeDiamond(g, host);
   EXPECT_EQ(g.lives, 9);  // no more than nine, the threshold moves all the same
   EXPECT_EQ(g.nextBonusLife, 1500);
@@ -828,19 +902,14 @@ TEST_F(CaveFlowTest, FrameSoundsAndTheirDraws) {
     g.savedSubFrame = 0;
     g.timeLeft = 50;
     host.ClearLog();
-    // Raise the flag as a rule of this frame would: through a host hook.
-    class Raise : public FakeHost {
-     public:
-      Game* target = nullptr;
-      void (*raise)(FrameSounds&) = nullptr;
-      void DrawPlayFrame() override { raise(target->sounds); }
-    } h;
-    h.target = &g;
-    h.raise = c.raise;
     const uint32_t before = g.rng.state;
-    GameFrame(g, h, keys);
-    ASSERT_EQ(h.played.size(), 1u);
-    EXPECT_NE(std::find(c.effects.begin(), c.effects.end(), h.played[0]), c.effects.end()) << h.played[0];
+    // Raise the flag as a rule of this frame would: after the frame's rules,
+    // before the frame ends.
+    GameFrame(g, host, keys);
+    c.raise(g.sounds);
+    EndGameFrame(g, host, keys);
+    ASSERT_EQ(host.played.size(), 1u);
+    EXPECT_NE(std::find(c.effects.begin(), c.effects.end(), host.played[0]), c.effects.end()) << host.played[0];
     EXPECT_EQ(DrawsBetween(before, g.rng.state), c.draws);
   }
 }
@@ -848,18 +917,14 @@ TEST_F(CaveFlowTest, FrameSoundsAndTheirDraws) {
 TEST_F(CaveFlowTest, SoundsArePlayedOnlyOnTheFrameWhereSubFrameBecomesOne) {
   StartAt(0, 0);
   g.caveState = StatePaused;
-  class Raise : public FakeHost {
-   public:
-    Game* target = nullptr;
-    void DrawPlayFrame() override { target->sounds.explosion = 1; }
-  } h;
-  h.target = &g;
   for (int sub = 0; sub < 8; ++sub) {
     g.savedSubFrame = static_cast<uint8_t>(sub);
-    h.played.clear();
+    host.played.clear();
     const uint32_t before = g.rng.state;
-    GameFrame(g, h, keys);
-    EXPECT_EQ(h.played.size(), sub == 0 ? 1u : 0u) << sub;
+    GameFrame(g, host, keys);
+    g.sounds.explosion = 1;
+    EndGameFrame(g, host, keys);
+    EXPECT_EQ(host.played.size(), sub == 0 ? 1u : 0u) << sub;
     EXPECT_EQ(DrawsBetween(before, g.rng.state), sub == 0 ? 1 : 0);
   }
 }

@@ -131,7 +131,7 @@ TEST(Playability, NeedsInBoxAndAnExitOrAnExitTransform) {
   EXPECT_FALSE(CaveIsPlayable(set, 3, 1));
   // An exit transform in any of the nine columns 14..22 will do.
   for (int col = 14; col <= 22; ++col)
-    for (uint8_t index : {13, 14}) {
+    for (uint8_t index : {uint8_t{13}, uint8_t{14}}) {
       CaveSet s = set;
       s[CellIndex(col, 3, 1, 23)] = index;
       EXPECT_TRUE(CaveIsPlayable(s, 3, 1)) << col << " " << int(index);

@@ -151,7 +151,7 @@ TEST_F(ExplosionTest, ThreeByThreeShapesAndTheirStages) {
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.trigger));
     Arena();
-    g.cave.transform[c.result] = 1;  // dirt
+    g.cave.transform[static_cast<size_t>(c.result)] = 1;  // dirt
     At(X, Y) = c.trigger;
     At(X + 1, Y - 1) = SteelWall;
     for (size_t n = 0; n < c.stages.size(); ++n) {

@@ -25,17 +25,20 @@ class DamagedImageTest : public EngineTest {
     ASSERT_TRUE(g.gridWidth == 40 || g.gridWidth == 20);
   }
   // Plays whatever the shell would: frames with random keys and the clock.
+  // Counts the frames in which a demo was playing.
   void PlayAround(std::mt19937& rnd, int frames) {
     for (int f = 0; f < frames; ++f) {
-      const unsigned k = rnd();
+      const auto k = static_cast<unsigned>(rnd());
       keys.keys = Keys(k & 1, k & 2, k & 4, k & 8, k & 16);
       if (f % 89 == 0) ClockTick(g, host);
       if (k % 997 == 0) RestartRequest(g, host);
-      if (host.mode == ShellMode::Playing) GameFrame(g, host, keys);
+      if (host.mode == ShellMode::Playing) WholeGameFrame(g, host, keys);
+      if (g.demo.playing) ++demoFrames;
       CheckInvariants();
       if (HasFatalFailure()) return;
     }
   }
+  int demoFrames = 0;
 };
 
 TEST_F(DamagedImageTest, RandomImagesPlayWithoutFailing) {
@@ -43,23 +46,34 @@ TEST_F(DamagedImageTest, RandomImagesPlayWithoutFailing) {
     SCOPED_TRACE(seed);
     std::mt19937 rnd(seed);
     for (auto& b : store.bytes) b = static_cast<uint8_t>(rnd());
-    // Give several caves demos, with any header bytes.
-    for (int c = 0; c < CaveCount; c += 3) store.bytes[DemoInputOffset(c, 0) - 0] |= 0;
-    for (int c = 0; c < CaveCount; c += 3) DemoSlot{&store.bytes, c}.Flag() = 255;
+    // Several caves get demos; their level, lengths and event scans are
+    // the random header bytes. An InBox on every level of those caves
+    // and an exit keep them playable, whatever else the image holds.
+    for (int c = 0; c < CaveCount; c += 3) {
+      DemoSlot{&store.bytes, c}.Flag() = 255;
+      for (int l = 0; l < LevelCount; ++l) {
+        SetCell(c, l, 2, 2, InBox);
+        SetCell(c, l, 9, 9, ExitClosed);
+      }
+    }
     host.hasFile = true;
     PrepareNewGame(g);
     CheckInvariants();
     for (int round = 0; round < 3; ++round) {
-      g.currentCave = static_cast<int>(rnd() % CaveCount);
+      g.currentCave = 3 * static_cast<int>(rnd() % 7);
       g.currentLevel = static_cast<int>(rnd() % LevelCount);
+      const int scansBefore = host.scans;
       StartGame(g, host);
       PlayAround(rnd, 1500);
       if (HasFatalFailure()) return;
+      EXPECT_GT(host.scans, scansBefore) << "round " << round << " never played";
     }
     host.mode = ShellMode::Title;
+    demoFrames = 0;
     PlayDemoCommand(g, host);
     PlayAround(rnd, 4000);
     if (HasFatalFailure()) return;
+    EXPECT_GT(demoFrames, 0) << "no demo played";
   }
 }
 
@@ -75,7 +89,7 @@ TEST_F(DamagedImageTest, EveryCellRandomInAnArena) {
     // Beyond an intermission's 240 cells nothing may be written.
     for (size_t p = static_cast<size_t>(g.cellCount()); p < GridCells; ++p) g.grid[p] = 201;
     for (int s = 0; s < 60; ++s) {
-      const unsigned k = rnd();
+      const auto k = static_cast<unsigned>(rnd());
       keys.keys = Keys(k & 1, k & 2, k & 4, k & 8, k & 16);
       Step();
     }
@@ -116,7 +130,7 @@ TEST_F(DamagedImageTest, DemoLengthBeyondTheLastByte) {
   int frames = 0;
   for (; frames < 30000 && host.demoEnds.empty(); ++frames) {
     if (frames % 89 == 0) ClockTick(g, host);
-    GameFrame(g, host, keys);
+    WholeGameFrame(g, host, keys);
     ASSERT_LE(g.demo.pos, 599);
   }
   ASSERT_EQ(host.demoEnds.size(), 1u);

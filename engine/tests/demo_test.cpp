@@ -42,12 +42,12 @@ class DemoTest : public EngineTest {
     keys.keys = k;
     for (int i = 0; i < n; ++i) {
       const int before = FakeScans(h);
-      for (int f = 0; f < 64 && FakeScans(h) == before && g.caveState == StatePlay; ++f) GameFrame(g, h, keys);
+      for (int f = 0; f < 64 && FakeScans(h) == before && g.caveState == StatePlay; ++f) WholeGameFrame(g, h, keys);
     }
   }
   static int FakeScans(Host& h) { return static_cast<FakeHost&>(h).scans; }
   void FramesUntilPlay(Host& h) {
-    for (int i = 0; i < 400 && g.caveState != StatePlay; ++i) GameFrame(g, h, keys);
+    for (int i = 0; i < 400 && g.caveState != StatePlay; ++i) WholeGameFrame(g, h, keys);
     ASSERT_EQ(g.caveState, StatePlay);
   }
   void StoreDemo(int cave, int level, std::vector<uint8_t> bytes, uint16_t length) {
@@ -61,14 +61,76 @@ class DemoTest : public EngineTest {
   }
 };
 
+// The input states in order, each as the flags it sets on playback
+// (direction, and fire for states 5..8) and the bytes that stand for it:
+// the byte values run without a gap from 0 to 249, state after state.
+struct StateBytes {
+  int first, last;  // byte values
+  bool right, down, left, up, fire;
+};
+const StateBytes kStateBytes[9] = {
+    {0, 49, false, false, false, false, false},    {50, 79, true, false, false, false, false},
+    {80, 99, false, true, false, false, false},    {100, 129, false, false, true, false, false},
+    {130, 149, false, false, false, true, false},  {150, 189, true, false, false, false, true},
+    {190, 199, false, true, false, false, true},   {200, 239, false, false, true, false, true},
+    {240, 249, false, false, false, true, true},
+};
+
 TEST_F(DemoTest, ByteCodingTable) {
-  const int base[9] = {-1, 49, 79, 99, 129, 149, 189, 199, 239};
-  const int limit[9] = {50, 30, 20, 30, 20, 40, 10, 40, 10};
+  int next = 0;
   for (int s = 0; s < 9; ++s) {
-    EXPECT_EQ(DemoStateBase(s), base[s]);
-    EXPECT_EQ(DemoRunLimit(s), limit[s]);
+    SCOPED_TRACE(s);
+    const StateBytes& b = kStateBytes[s];
+    EXPECT_EQ(b.first, next);
+    next = b.last + 1;
+    EXPECT_EQ(DemoStateBase(s) + 1, b.first);  // run 1 is the first value
+    EXPECT_EQ(DemoStateBase(s) + DemoRunLimit(s), b.last);
   }
-  EXPECT_EQ(DemoStateBase(8) + DemoRunLimit(8), 249);
+  EXPECT_EQ(next, 250);
+}
+
+// Every byte value 0..249 played back: it holds its state's flags for as
+// many scans as its run. Each byte is followed by one scan of another state,
+// so that the runs stand apart.
+TEST_F(DemoTest, EveryInputByteReplaysItsStateForItsRun) {
+  // An exit walled in by steel, so that Delvin's walk cannot end the cave.
+  SetCell(0, 0, 2, 2, InBox);
+  for (int x = 29; x <= 31; ++x)
+    for (int y = 9; y <= 11; ++y) SetCell(0, 0, x, y, SteelWall);
+  SetCell(0, 0, 30, 10, ExitClosed);
+  std::vector<uint8_t> bytes;
+  std::vector<int> expected;  // the state of each scan
+  for (int s = 0; s < 9; ++s)
+    for (int v = kStateBytes[s].first; v <= kStateBytes[s].last; ++v) {
+      const int separator = s == 1 ? 2 : 1;
+      bytes.push_back(static_cast<uint8_t>(v));
+      bytes.push_back(static_cast<uint8_t>(kStateBytes[separator].first));
+      expected.insert(expected.end(), static_cast<size_t>(v - kStateBytes[s].first + 1), s);
+      expected.push_back(separator);
+    }
+  ASSERT_LE(bytes.size(), 600u);
+  StoreDemo(0, 0, bytes, static_cast<uint16_t>(bytes.size() - 1));
+  TraceHost play;
+  play.g = &g;
+  play.game = &g;
+  g.currentCave = 0;
+  StartDemoPlayback(g, play);
+  FramesUntilPlay(play);
+  for (size_t i = 0; i < expected.size() + 10 && g.caveState == StatePlay; ++i) RunScans(play, 1);
+  ASSERT_EQ(play.demoEnds.size(), 1u);
+  EXPECT_EQ(play.demoEnds[0], PlayEnd::Length);
+  // The last byte ends the playback in the scan that reads it.
+  ASSERT_EQ(play.inputs.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    const StateBytes& b = kStateBytes[expected[i]];
+    const InputFlags& in = play.inputs[i];
+    ASSERT_EQ(in.right == 1, b.right) << "scan " << i + 1;
+    ASSERT_EQ(in.down == 1, b.down) << "scan " << i + 1;
+    ASSERT_EQ(in.left == 1, b.left) << "scan " << i + 1;
+    ASSERT_EQ(in.up == 1, b.up) << "scan " << i + 1;
+    // State 0 leaves fire as it was, which here is the separator's (none).
+    ASSERT_EQ(in.fire == 1, b.fire) << "scan " << i + 1;
+  }
 }
 
 TEST_F(DemoTest, StartRecordingPreparesTheSlot) {
@@ -125,7 +187,7 @@ TEST_F(DemoTest, RecordingExampleAndItsPlayback) {
   ASSERT_EQ(play.scans, 44);
   ASSERT_EQ(play.demoEnds.size(), 1u);
   EXPECT_EQ(play.demoEnds[0], PlayEnd::Length);
-  for (int scan = 1; scan <= 44; ++scan) EXPECT_EQ(play.inputs[scan - 1].right, scan >= 14 ? 1 : 0) << scan;
+  for (int scan = 1; scan <= 44; ++scan) EXPECT_EQ(play.inputs[static_cast<size_t>(scan - 1)].right, scan >= 14 ? 1 : 0) << scan;
   EXPECT_EQ(g.caveState, StateDemoEndCurtain);
   EXPECT_FALSE(g.demo.playing);
 }
@@ -274,7 +336,7 @@ TEST_F(DemoTest, RecordedCourseReplaysScanByScan) {
         clockFrames = 0;
         ClockTick(g, trace);
       }
-      GameFrame(g, trace, keys);
+      WholeGameFrame(g, trace, keys);
       ++frame;
     }
   }
@@ -302,7 +364,7 @@ TEST_F(DemoTest, RecordedCourseReplaysScanByScan) {
       clockFrames = 0;
       ClockTick(g, play);
     }
-    GameFrame(g, play, keys);
+    WholeGameFrame(g, play, keys);
   }
   ASSERT_FALSE(play.demoEnds.empty());
   ASSERT_GE(recorded, play.grids.size());
@@ -487,7 +549,7 @@ std::vector<int> RunDemoCycle(EngineTest& t, Game& g, FakeHost& host, InputDevic
     caves.push_back(g.currentCave);
     EndDemoPlayback(g, host, PlayEnd::Length);
     for (int f = 0; f < 200 && g.caveState == StateDemoEndCurtain && host.mode == ShellMode::Playing; ++f)
-      GameFrame(g, host, in);
+      WholeGameFrame(g, host, in);
   }
   (void)t;
   return caves;

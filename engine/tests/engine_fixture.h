@@ -27,9 +27,8 @@ class FakeHost : public HeadlessHost {
   bool writeSucceeds = true;
   bool hasFile = false;      // the set has a file to be written
   int32_t askedScore = -1;  // the score of the last name entry
-  int titleMusic = 0, playingMode = 0, testPrepared = 0, editorReturns = 0, titleScreens = 0;
-  int nameAsked = 0, modifiedMarks = 0, scrolls = 0, frames = 0, scans = 0, musicStops = 0;
-  int viewResets = 0, whiteFlashes = 0, lifeBanners = 0;
+  int titleMusic = 0, playingMode = 0, editorReturns = 0, titleScreens = 0;
+  int nameAsked = 0, modifiedMarks = 0, scans = 0, musicStops = 0;
 
   void PlaySound(int index) override { played.push_back(index); }
   void PlayLoopingSound(int index) override { looped.push_back(index); }
@@ -40,7 +39,6 @@ class FakeHost : public HeadlessHost {
     ++playingMode;
     HeadlessHost::EnterPlayingMode();
   }
-  void PrepareTestPlay() override { ++testPrepared; }
   void ReturnToEditor() override {
     ++editorReturns;
     HeadlessHost::ReturnToEditor();
@@ -59,11 +57,6 @@ class FakeHost : public HeadlessHost {
     return writeSucceeds;
   }
   void MarkCavesModified() override { ++modifiedMarks; }
-  void ResetPlayView() override { ++viewResets; }
-  void StartWhiteFlash() override { ++whiteFlashes; }
-  void ShowLifeBanner() override { ++lifeBanners; }
-  void ScrollView() override { ++scrolls; }
-  void DrawPlayFrame() override { ++frames; }
   void ScanDone() override { ++scans; }
   void DemoPlaybackEnding(PlayEnd why) override { demoEnds.push_back(why); }
 
@@ -188,22 +181,40 @@ class EngineTest : public ::testing::Test {
     return DrawsBetween(before, g.rng.state);
   }
 
+  // One whole frame; what its report tells the screen is kept in `reported`.
+  FrameReport Frame() {
+    const FrameReport r = WholeGameFrame(g, host, keys);
+    reported.caveSetUp |= r.events.caveSetUp;
+    reported.flashStarted |= r.events.flashStarted;
+    reported.bannerStarted |= r.events.bannerStarted;
+    return r;
+  }
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) GameFrame(g, host, keys);
+    for (int i = 0; i < n; ++i) Frame();
   }
   // Frames until the state is reached (false when it is not within the limit).
   bool FramesUntilState(uint8_t state, int limit = 5000) {
     for (int i = 0; i < limit; ++i) {
       if (g.caveState == state) return true;
-      GameFrame(g, host, keys);
+      Frame();
     }
     return g.caveState == state;
   }
   // Frames until the next scan has run (the frame with SubFrame 0 in play).
   void FramesUntilScan() {
     const int before = host.scans;
-    for (int i = 0; i < 64 && host.scans == before; ++i) GameFrame(g, host, keys);
+    for (int i = 0; i < 64 && host.scans == before; ++i) Frame();
   }
+  // What the screen has been told so far: by the frames' reports and by
+  // what the rules raised since the last frame.
+  ScreenEvents Events() const {
+    ScreenEvents e = reported;
+    e.caveSetUp |= g.events.caveSetUp;
+    e.flashStarted |= g.events.flashStarted;
+    e.bannerStarted |= g.events.bannerStarted;
+    return e;
+  }
+  ScreenEvents reported;
 
   // Puts a cell into cave c level l of the set.
   void SetCell(int c, int l, int x, int y, uint8_t code) { store.bytes[CellIndex(x, c, l, y)] = code; }

@@ -257,7 +257,7 @@ TEST_F(FallingTest, FallingDiamondOntoDummyCountsForDelvin) {
   Step();
   EXPECT_EQ(g.diamondsCollected, 1);
   EXPECT_EQ(g.score, 7);
-  EXPECT_EQ(host.whiteFlashes, 1);
+  EXPECT_TRUE(Events().flashStarted);
   EXPECT_EQ(At(X, Y + 1), Dummy);
   EXPECT_FALSE(g.dummyHit);
 }

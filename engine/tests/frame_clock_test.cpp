@@ -45,10 +45,9 @@ TEST_F(EngineTest, PlayFrameRunsTheDueClockStepBeforeTheFrame) {
   const uint8_t start = g.timeLeft;
   for (int frame = 1; frame < 90; ++frame) PlayFrame(clock, g, host, keys);
   EXPECT_EQ(g.timeLeft, start);
-  const int drawn = host.frames;
-  PlayFrame(clock, g, host, keys);
+  const FrameReport frame = PlayFrame(clock, g, host, keys);
   EXPECT_EQ(g.timeLeft, start - 1);
-  EXPECT_EQ(host.frames, drawn + 1);
+  EXPECT_TRUE(frame.ran);
 }
 
 }  // namespace

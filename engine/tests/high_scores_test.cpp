@@ -160,7 +160,7 @@ TEST_F(HighScoreGameTest, GameOverHandsTheScoreOver) {
   h.game = &g;
   g.currentCave = 0;
   StartGame(g, h);
-  for (int i = 0; i < 200 && g.caveState != StatePlay; ++i) GameFrame(g, h, keys);
+  for (int i = 0; i < 200 && g.caveState != StatePlay; ++i) WholeGameFrame(g, h, keys);
   g.lives = 1;
   g.score = 650;
   RestartRequest(g, h);
@@ -180,7 +180,7 @@ TEST_F(HighScoreGameTest, ClosingTheDialogInsertsNothing) {
   store.scores = Table({900, 800, 700, 600, 500, 400, 300, 200, 100, 50});
   SetCell(0, 0, 2, 2, InBox);
   StartGame(g, host);
-  for (int i = 0; i < 200 && g.caveState != StatePlay; ++i) GameFrame(g, host, keys);
+  for (int i = 0; i < 200 && g.caveState != StatePlay; ++i) WholeGameFrame(g, host, keys);
   g.lives = 1;
   g.score = 650;
   RestartRequest(g, host);

@@ -73,17 +73,17 @@ TEST_F(PlayerTest, FacingAndWalkingAnimation) {
   keys.keys = Keys(true, false, false, false);
   Step();
   EXPECT_TRUE(g.faceRight);
-  EXPECT_EQ(g.delvinAnim, 41);
+  EXPECT_EQ(g.delvinPose, DelvinPose::WalkingRight);
   keys.keys = Keys(false, false, true, false);
   Step();
-  EXPECT_EQ(g.delvinAnim, 41);
+  EXPECT_EQ(g.delvinPose, DelvinPose::WalkingRight);
   keys.keys = Keys(false, true, false, false);
   Step();
   EXPECT_FALSE(g.faceRight);
-  EXPECT_EQ(g.delvinAnim, 33);
+  EXPECT_EQ(g.delvinPose, DelvinPose::WalkingLeft);
   keys.keys = Keys(false, false, false, true);
   Step();
-  EXPECT_EQ(g.delvinAnim, 33);
+  EXPECT_EQ(g.delvinPose, DelvinPose::WalkingLeft);
 }
 
 TEST_F(PlayerTest, PressingAgainstAWallIsNotIdle) {
@@ -93,7 +93,7 @@ TEST_F(PlayerTest, PressingAgainstAWallIsNotIdle) {
   keys.keys = Keys(true, false, false, false);
   EXPECT_EQ(StepCountingDraws(), 0);
   EXPECT_EQ(At(X, Y), Delvin);
-  EXPECT_EQ(g.delvinAnim, 41);
+  EXPECT_EQ(g.delvinPose, DelvinPose::WalkingRight);
   EXPECT_FALSE(g.blinkFlag);
   EXPECT_TRUE(g.moved);
 }
@@ -109,7 +109,8 @@ TEST_F(PlayerTest, IdleTapsAndBlinksWithTwoDrawsEachScan) {
     EXPECT_EQ(StepCountingDraws(), 2);
     EXPECT_EQ(g.tapFlag, tap);
     EXPECT_EQ(g.blinkFlag, blink);
-    EXPECT_EQ(g.delvinAnim, tap ? (blink ? 25 : 9) : (blink ? 17 : 0));
+    EXPECT_EQ(g.delvinPose, tap ? (blink ? DelvinPose::TappingAndBlinking : DelvinPose::Tapping)
+                                 : (blink ? DelvinPose::Blinking : DelvinPose::Standing));
     sawTap |= tap;
     sawBlink |= blink;
   }
@@ -374,7 +375,7 @@ TEST_F(PlayerTest, PushingProbability) {
     } else {
       EXPECT_EQ(At(X, Y), Delvin);
       EXPECT_TRUE(g.faceRight);
-      EXPECT_EQ(g.delvinAnim, 41);
+      EXPECT_EQ(g.delvinPose, DelvinPose::WalkingRight);
     }
   }
   EXPECT_GT(pushes, tries / 4 - 40);
@@ -489,10 +490,10 @@ TEST_F(PlayerTest, DiamondWorthValueThenBonus) {
   keys.keys = Keys(true, false, false, false);
   Step();
   EXPECT_EQ(g.score, 3);
-  EXPECT_EQ(host.whiteFlashes, 0);
+  EXPECT_FALSE(Events().flashStarted);
   Step();
   EXPECT_EQ(g.score, 6);
-  EXPECT_EQ(host.whiteFlashes, 1);
+  EXPECT_TRUE(Events().flashStarted);
   EXPECT_EQ(g.sounds.crack, 1);
   Step();
   EXPECT_EQ(g.score, 17);

@@ -86,7 +86,7 @@ TEST_F(ScanTest, ExplosionStagesRunToTheirResults) {
   };
   for (const Chain& ch : chains) {
     Arena();
-    g.cave.transform[ch.result] = 30;  // amoeba, to see which transform is used
+    g.cave.transform[static_cast<size_t>(ch.result)] = 30;  // amoeba, to see which transform is used
     At(10, 10) = ch.stages[0];
     for (size_t i = 1; i < ch.stages.size(); ++i) {
       Step();

@@ -52,7 +52,7 @@ Bytes StreamOf(const Bytes& file) {
   EXPECT_EQ(file[i + 1], 0x30);
   EXPECT_EQ(file[i + 2], 0x10);
   const size_t start = i + 7;
-  const uint32_t length = file[i + 3] | file[i + 4] << 8 | file[i + 5] << 16 | static_cast<uint32_t>(file[i + 6]) << 24;
+  const uint32_t length = file[i + 3] | uint32_t{file[i + 4]} << 8 | uint32_t{file[i + 5]} << 16 | uint32_t{file[i + 6]} << 24;
   EXPECT_EQ(length, file.size() - start);
   return Bytes(file.begin() + static_cast<long>(start), file.end());
 }
@@ -79,7 +79,7 @@ TEST(PackWriter, PictureItemsFollowPropertyOrderAndDefaults) {
   other.patternWidth = 200;
   other.skipHeight = -1;
   pack.items.push_back(other);
-  for (int i = 0; i < 1024; ++i) pack.colorTable[i] = static_cast<uint8_t>(i);
+  for (size_t i = 0; i < 1024; ++i) pack.colorTable[i] = static_cast<uint8_t>(i);
 
   Expect data;
   data.Short("TBitmap");
@@ -319,7 +319,7 @@ TEST(PackReader, ReportsEachFaultAndKeepsTheItemsBeforeIt) {
 
 TEST(PackReader, EveryTruncationFailsCleanlyWithAPrefixOfTheItems) {
   ImagePack images;
-  for (int i = 0; i < 3; ++i) images.items.push_back(PackerImageItem(EncodeBmp(test::Gradient(3, 3, i))));
+  for (uint32_t i = 0; i < 3; ++i) images.items.push_back(PackerImageItem(EncodeBmp(test::Gradient(3, 3, i))));
   const Bytes full = WriteImagePack(images);
   for (size_t n = 0; n + 2 < full.size(); ++n) {  // the last two zeros close the object only
     const Bytes cut(full.begin(), full.begin() + static_cast<long>(n));

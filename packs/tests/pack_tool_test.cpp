@@ -28,7 +28,7 @@ std::vector<uint8_t> Read(const std::string& path) {
 TEST(PackTool, PicturesCloseUpAroundMissingNumbers) {
   test::TempDir dir;
   fs::create_directory(dir / "in");
-  for (int n : {0, 1, 5}) Write(dir / ("in/" + NumberedName(n, ".bmp")), EncodeBmp(test::Gradient(4, 4, n)));
+  for (int n : {0, 1, 5}) Write(dir / ("in/" + NumberedName(n, ".bmp")), EncodeBmp(test::Gradient(4, 4, static_cast<uint32_t>(n))));
   Write(dir / "in/notes.txt", {'x'});
   std::ostringstream log;
   std::string error;
@@ -46,7 +46,7 @@ TEST(PackTool, UnpackThenPackGivesTheSameItemsEmptyOnesIncluded) {
   constexpr int kEmpty = 5;
   ImagePack images;
   for (int n = 0; n < 12; ++n)
-    images.items.push_back(PackerImageItem(n == kEmpty ? std::vector<uint8_t>{} : EncodeBmp(test::Gradient(3 + n, 2, n))));
+    images.items.push_back(PackerImageItem(n == kEmpty ? std::vector<uint8_t>{} : EncodeBmp(test::Gradient(3 + n, 2, static_cast<uint32_t>(n)))));
   images.colorTable = BuildColorTable(images.items);
   ASSERT_TRUE(SaveImagePack(dir / "Tiles.gvg", images));
   std::ostringstream log;

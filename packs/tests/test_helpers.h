@@ -19,7 +19,8 @@ inline Picture Gradient(int w, int h, uint32_t seed = 0) {
   p.height = h;
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      p.pixels.push_back(((x * 37 + seed) & 0xFF) << 16 | ((y * 91 + seed) & 0xFF) << 8 | ((x * y + seed) & 0xFF));
+      const auto ux = static_cast<uint32_t>(x), uy = static_cast<uint32_t>(y);
+      p.pixels.push_back(((ux * 37 + seed) & 0xFF) << 16 | ((uy * 91 + seed) & 0xFF) << 8 | ((ux * uy + seed) & 0xFF));
     }
   }
   return p;

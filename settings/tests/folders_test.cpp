@@ -12,6 +12,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The configured folders under the prefix (cmake/Layout.cmake), with a '/'.
+const std::string kGameDir = std::string(GRAVLIN_INSTALL_GAMEDIR) + "/";
+const std::string kDataDir = std::string(GRAVLIN_INSTALL_DATA) + "/";
+
 // A fresh folder standing for a prefix, a home or a program folder.
 class TempFolder {
  public:
@@ -55,14 +59,14 @@ TEST(FoldersTest, TheProgramFolderDecidesBetweenPortableAndInstalled) {
   };
   for (const Case& c : cases) {
     TempFolder prefix;
-    const std::string bin = prefix / "bin/";
+    const std::string bin = prefix / kGameDir;
     fs::create_directories(bin);
     if (c.file) Write(bin + c.file, "");
     const Folders f = ChooseFolders(bin, UserEnvironment{prefix / "home", "", ""});
     EXPECT_EQ(f.installed, c.installed) << c.name;
     EXPECT_EQ(f.program, bin) << c.name;
     if (c.installed) {
-      EXPECT_EQ(f.data, prefix / "share/gravlin/") << c.name;
+      EXPECT_EQ(f.data, prefix / kDataDir) << c.name;
       EXPECT_EQ(f.ConfigFile(), prefix / "home/.config/gravlin/Gravlin.ini") << c.name;
       EXPECT_EQ(f.Levels(), prefix / "home/.local/share/gravlin/Levels/") << c.name;
       EXPECT_EQ(f.Unpack(), prefix / "home/.local/share/gravlin/Unpack/") << c.name;
@@ -85,9 +89,9 @@ TEST(FoldersTest, XdgVariablesReplaceTheHomeFoldersOnlyWhenAbsolute) {
       {{"/h", "relative/cfg", "./dat"}, "/h/.config/gravlin/", "/h/.local/share/gravlin/"},
   };
   TempFolder prefix;
-  fs::create_directories(prefix / "bin");
+  fs::create_directories(prefix / kGameDir);
   for (const Case& c : cases) {
-    const Folders f = ChooseFolders(prefix / "bin", c.env);
+    const Folders f = ChooseFolders(prefix / kGameDir, c.env);
     EXPECT_EQ(f.config, c.config);
     EXPECT_EQ(f.user, c.user);
   }
@@ -109,12 +113,12 @@ TEST(FoldersTest, RelativeSettingsPathsPreferThePlayersCopy) {
 
 TEST(FoldersTest, FirstStartCopiesTheShippedSetsAndSettingsButNeverOverwrites) {
   TempFolder root;
-  Write(root / "share/gravlin/Levels/Gravlin.gvc", "shipped set");
-  Write(root / "share/gravlin/Levels/Extra.GVC", "extra set");
-  Write(root / "share/gravlin/Levels/notes.txt", "not a set");
-  Write(root / "share/gravlin/Gravlin.ini", "[Config]\nOpen=Levels/Gravlin.gvc\n");
-  fs::create_directories(root / "bin");
-  const Folders f = ChooseFolders(root / "bin", UserEnvironment{root / "home", "", ""});
+  Write(root / (kDataDir + "Levels/Gravlin.gvc"), "shipped set");
+  Write(root / (kDataDir + "Levels/Extra.GVC"), "extra set");
+  Write(root / (kDataDir + "Levels/notes.txt"), "not a set");
+  Write(root / (kDataDir + "Gravlin.ini"), "[Config]\nOpen=Levels/Gravlin.gvc\n");
+  fs::create_directories(root / kGameDir);
+  const Folders f = ChooseFolders(root / kGameDir, UserEnvironment{root / "home", "", ""});
   ASSERT_TRUE(f.installed);
 
   EXPECT_EQ(PrepareUserFolders(f), std::vector<std::string>{});
@@ -131,23 +135,23 @@ TEST(FoldersTest, FirstStartCopiesTheShippedSetsAndSettingsButNeverOverwrites) {
   EXPECT_EQ(Read(f.Levels() + "Gravlin.gvc"), "set with scores");
   EXPECT_EQ(Read(f.ConfigFile()), "[Config]\nSpeed=20\n");
 
-  EXPECT_TRUE(PrepareUserFolders(PortableFolders(root / "bin")).empty());
+  EXPECT_TRUE(PrepareUserFolders(PortableFolders(root / kGameDir)).empty());
 }
 
 TEST(FoldersTest, FoldersThatCannotBeMadeAreNamedWithTheReason) {
   TempFolder root;
-  Write(root / "share/gravlin/Levels/Gravlin.gvc", "shipped set");
-  Write(root / "share/gravlin/Gravlin.ini", "[Config]\n");
+  Write(root / (kDataDir + "Levels/Gravlin.gvc"), "shipped set");
+  Write(root / (kDataDir + "Gravlin.ini"), "[Config]\n");
   Write(root / "blocked", "a file where the folders should be");
-  fs::create_directories(root / "bin");
-  const Folders f = ChooseFolders(root / "bin", UserEnvironment{root / "home", root / "blocked/cfg", root / "blocked/dat"});
+  fs::create_directories(root / kGameDir);
+  const Folders f = ChooseFolders(root / kGameDir, UserEnvironment{root / "home", root / "blocked/cfg", root / "blocked/dat"});
   const std::vector<std::string> problems = PrepareUserFolders(f);
   ASSERT_EQ(problems.size(), 2u);
   EXPECT_NE(problems[0].find(root / "blocked/cfg/gravlin/"), std::string::npos) << problems[0];
   EXPECT_NE(problems[0].find("Not a directory"), std::string::npos) << problems[0];
   EXPECT_NE(problems[1].find(root / "blocked/dat/gravlin/Levels/"), std::string::npos) << problems[1];
   // The game still finds the shipped set to play.
-  EXPECT_EQ(f.Resolve("Levels/Gravlin.gvc"), root / "share/gravlin/Levels/Gravlin.gvc");
+  EXPECT_EQ(f.Resolve("Levels/Gravlin.gvc"), root / (kDataDir + "Levels/Gravlin.gvc"));
 }
 
 }  // namespace

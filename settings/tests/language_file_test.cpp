@@ -5,15 +5,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/tests/temp_dir.h"
+
 namespace gravlin {
 namespace {
 
-namespace fs = std::filesystem;
 
-std::string WriteTemp(const std::string& name, const std::string& text) {
-  const fs::path dir = fs::temp_directory_path() / ("gravlin-lang-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  const std::string path = (dir / name).string();
+// Writes a language file into the test's own folder.
+std::string WriteTemp(const test::TempDir& dir, const std::string& name, const std::string& text) {
+  const std::string path = dir / name;
   std::ofstream(path, std::ios::binary) << text;
   return path;
 }
@@ -27,8 +27,9 @@ TEST(LanguageFileTest, NoFileGivesEveryDefault) {
 }
 
 TEST(LanguageFileTest, AFileChangesOnlyWhatItDefines) {
+  const test::TempDir dir;
   Language lang;
-  lang.LoadLanguage(WriteTemp("one.ini", "[editor]\nrandom=Zufall\n"));
+  lang.LoadLanguage(WriteTemp(dir, "one.ini", "[editor]\nrandom=Zufall\n"));
   EXPECT_EQ(lang.Text("Editor", "Random"), "Zufall");
   for (const auto& t : LanguageTexts()) {
     if (t.section == "Editor" && t.key == "Random") continue;
@@ -46,11 +47,12 @@ TEST(LanguageFileTest, KeysAreLookedUpPerSection) {
 }
 
 TEST(LanguageFileTest, BinaryJunkAndHugeLinesGiveDefaults) {
+  const test::TempDir dir;
   std::string junk(100000, '\0');
   for (size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<char>((i * 7919) & 0xFF);
   junk += "\n[Menu]\nStart=" + std::string(10000, 'S') + "\n";
   Language lang;
-  lang.LoadLanguage(WriteTemp("junk.ini", junk));
+  lang.LoadLanguage(WriteTemp(dir, "junk.ini", junk));
   EXPECT_EQ(lang.Text("Menu", "Start").size(), 2047u);
   EXPECT_EQ(lang.Text("Menu", "Game"), "Game");
 }
@@ -58,6 +60,7 @@ TEST(LanguageFileTest, BinaryJunkAndHugeLinesGiveDefaults) {
 // The same German and French texts saved on Linux (UTF-8, with or without a
 // byte-order mark) and by a Windows installation (Windows-1252) read alike.
 TEST(LanguageFileTest, AccentedLettersFromUtf8AndWindowsFiles) {
+  const test::TempDir dir;
   struct Case {
     const char* name;
     std::string file;
@@ -69,7 +72,7 @@ TEST(LanguageFileTest, AccentedLettersFromUtf8AndWindowsFiles) {
   };
   for (const Case& c : cases) {
     Language lang;
-    lang.LoadLanguage(WriteTemp(c.name, c.file));
+    lang.LoadLanguage(WriteTemp(dir, c.name, c.file));
     EXPECT_EQ(lang.Text("Editor", "Random"), "Zuf\xC3\xA4llig \xE2\x80\x9E" "neu\xE2\x80\x9C") << c.name;
     EXPECT_EQ(lang.Text("Menu", "Stop"), "Arr\xC3\xAAt \xE2\x82\xAC") << c.name;
     EXPECT_EQ(lang.Text("Menu", "Game"), "Game") << c.name;
@@ -78,18 +81,20 @@ TEST(LanguageFileTest, AccentedLettersFromUtf8AndWindowsFiles) {
 
 // One byte that is not UTF-8 anywhere in the file makes all of it Windows-1252.
 TEST(LanguageFileTest, OneStrayByteMakesTheWholeFileWindows1252) {
+  const test::TempDir dir;
   Language lang;
-  lang.LoadLanguage(WriteTemp("mixed.ini", "[Editor]\nRandom=\xC3\xA4\n[Menu]\nStop=\xFC\n"));
+  lang.LoadLanguage(WriteTemp(dir, "mixed.ini", "[Editor]\nRandom=\xC3\xA4\n[Menu]\nStop=\xFC\n"));
   EXPECT_EQ(lang.Text("Editor", "Random"), "\xC3\x83\xC2\xA4");  // the two bytes as two letters
   EXPECT_EQ(lang.Text("Menu", "Stop"), "\xC3\xBC");
 }
 
 // The length limit of a text counts bytes; a letter cut in two by it goes.
 TEST(LanguageFileTest, LongUtf8TextIsNotCutInsideALetter) {
+  const test::TempDir dir;
   std::string text;
   while (text.size() < 3000) text += "\xC3\xA9";  // e acute, two bytes
   Language lang;
-  lang.LoadLanguage(WriteTemp("long.ini", "[Menu]\nStart=" + text + "\n"));
+  lang.LoadLanguage(WriteTemp(dir, "long.ini", "[Menu]\nStart=" + text + "\n"));
   const std::string& got = lang.Text("Menu", "Start");
   EXPECT_EQ(got.size(), 2046u);  // the 1023 whole letters of the first 2047 bytes
   EXPECT_EQ(got.substr(got.size() - 2), "\xC3\xA9");

@@ -17,8 +17,8 @@ TEST(LanguageTable, SectionsComeInReaderOrderWithTheirSizes) {
     ++runs.back().second;
   }
   const std::vector<std::pair<std::string, int>> expected = {
-      {"Menu", 24}, {"Editor", 51},   {"Speed", 3},     {"Settings", 10},
-      {"Items", 56}, {"Advanced", 24}, {"Generator", 11}};
+      {"Menu", 28}, {"Editor", 51},   {"Speed", 4},     {"Settings", 10},
+      {"Items", 56}, {"Advanced", 24}, {"Generator", 11}, {"Messages", 3}};
   EXPECT_EQ(runs, expected);
 }
 
@@ -46,17 +46,18 @@ TEST(LanguageTable, KeysAreLookedUpPerSectionIgnoringCase) {
   EXPECT_EQ(FindLanguageText("Speed", "Explosion"), nullptr);
   EXPECT_EQ(FindLanguageTextIndex("Nowhere", "Stop"), -1);
   EXPECT_EQ(FindLanguageTextIndex("Menu", "Game"), 0);
-  EXPECT_EQ(FindLanguageTextIndex("Generator", "InitialItem"), 178);
+  EXPECT_EQ(FindLanguageTextIndex("Generator", "InitialItem"), 183);
 }
 
 TEST(LanguageTable, ItemsFollowTheElementChoiceOrder) {
   const int first = FindLanguageTextIndex("Items", "SteelWall");
   ASSERT_GE(first, 0);
   const auto& t = LanguageTexts();
-  EXPECT_EQ(t[first + 10].key, "Delvin");
-  EXPECT_EQ(t[first + 36].key, "BombIgnited");
-  EXPECT_EQ(t[first + 50].key, "SolidBombExpl");
-  EXPECT_EQ(t[first + 54].defaultText, "Boulders & Bombs");
+  const auto at = [&](int k) -> const auto& { return t[static_cast<size_t>(first + k)]; };
+  EXPECT_EQ(at(10).key, "Delvin");
+  EXPECT_EQ(at(36).key, "BombIgnited");
+  EXPECT_EQ(at(50).key, "SolidBombExpl");
+  EXPECT_EQ(at(54).defaultText, "Boulders & Bombs");
 }
 
 }  // namespace

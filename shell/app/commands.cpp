@@ -7,7 +7,7 @@
 #include "caves/cave_set_file.h"
 #include "engine/engine.h"
 #include "shell/app/command_helpers.h"
-#include "shell/app/pack_error.h"
+#include "packs/pack_error.h"
 #include "shell/app/editor_glue.h"
 #include "base/ignore_case.h"
 #include "caves/cave_set_file.h"
@@ -20,6 +20,7 @@ void StartCommand(Session& s) {
     s.screen.introRunning = false;
     return;
   }
+  PrepareCaveSetUp(s);
   SessionHost host(s);
   StartGame(s.game, host);
 }
@@ -81,6 +82,13 @@ void AboutCommand(Session& s) { s.window->ShowAbout(); }
 
 void FullScreenCommand(Session& s) { s.window->ToggleFullScreen(); }
 
+void SetSmoothScaling(Session& s, bool smooth) {
+  s.config.window.smooth = smooth;
+  if (!s.window) return;
+  s.window->MenusChanged();
+  s.window->LayoutChanged();
+}
+
 void ExitCommand(Session& s) {
   // From the editor, test plays included, Exit leaves the editor.
   if (s.editor.testMode) {
@@ -92,6 +100,10 @@ void ExitCommand(Session& s) {
 
 // The custom game dialog supplies this body.
 void PlayDemoClick(Session& s) {
+  const Game& g = s.game;
+  // In the editor only the shown cave's own demo plays, and never over a
+  // recording: only then is a test play set up.
+  if (!g.demo.recording && DemoStored(g.Set(), g.currentCave)) PrepareCaveSetUp(s);
   SessionHost host(s);
   PlayDemoCommand(s.game, host);
 }
@@ -99,12 +111,14 @@ void PlayDemoClick(Session& s) {
 void PlayCaveDemo(Session& s) {
   Game& g = s.game;
   if (g.demo.recording || !DemoStored(g.Set(), g.currentCave)) return;
+  PrepareCaveSetUp(s);
   SessionHost host(s);
   g.demo.cycle = false;
   StartDemoPlayback(g, host);
 }
 
 void RecordDemoClick(Session& s) {
+  PrepareCaveSetUp(s);
   SessionHost host(s);
   StartDemoRecording(s.game, host);
 }

@@ -20,6 +20,8 @@ bool Creation(Session& s, const std::vector<std::string>& args);
 // Loads the tile pack for the current zoom (with the fixed fallback) and
 // sizes the screen by it. False when no pack could be loaded.
 bool LoadTileGraphics(Session& s);
+// Sizes the screen by the zoom and the shell mode, for the tile pack loaded.
+void ApplyTileLayout(Session& s);
 // The packs in use loaded from their configured paths, each falling back to
 // its fixed path under the data folder (which then becomes the configured
 // one). False when neither loads; the list in use is then left as it was
@@ -71,6 +73,9 @@ void SetGameSpeed(Session& s, int speed);
 void AboutCommand(Session& s);
 // Full screen and back (Alt+Enter, double click, menu).
 void FullScreenCommand(Session& s);
+// View > Sharp pixels (false) and View > Smooth (true): how the window
+// scales the frame; kept in the settings.
+void SetSmoothScaling(Session& s, bool smooth);
 // Exit: closes the program.
 void ExitCommand(Session& s);
 // Escape: ends the intro and gives up the try, the demo or the test play.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "packs/image_pack.h"
-#include "shell/app/pack_error.h"
+#include "packs/pack_error.h"
 #include "packs/pack_tool.h"
 #include "packs/sound_pack.h"
 #include "shell/app/command_helpers.h"
@@ -73,7 +73,9 @@ bool UseWithFallback(std::string& configured, const std::string& resolved, const
 // The one message for a chosen file that cannot be used: the file and the
 // reader's reason, under the dialog's caption. The fallback is in use by then.
 void SayRejected(Session& s, CustomGamePort& port, const std::string& path, const std::string& why) {
-  port.ShowError(s.language.Text("Menu", "Settings"), "Cannot use " + path + "\n\n" + why);
+  // A reason from the file layer names the file already.
+  const std::string named = why.find(path) == std::string::npos ? path + "\n\n" + why : why;
+  port.ShowError(s.language.Text("Menu", "Settings"), s.language.Text("Messages", "CannotUse") + "\n" + named);
 }
 
 }  // namespace

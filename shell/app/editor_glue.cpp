@@ -12,7 +12,7 @@
 #include "engine/engine.h"
 #include "shell/app/commands.h"
 #include "shell/app/editor_tools.h"
-#include "shell/app/pack_error.h"
+#include "packs/pack_error.h"
 #include "shell/app/recovery.h"
 #include "shell/app/session_host.h"
 
@@ -22,7 +22,6 @@ namespace {
 
 // The editor's controls and menus show the state anew.
 void Refresh(Session& s) {
-  if (!s.window) return;
   s.window->EditorChanged();
   s.window->MenusChanged();
 }
@@ -106,21 +105,26 @@ void ShowEditorScreen(Session& s) {
   EnterEditor(s.editor, s.document, ShownOf(s), EditorPortOf(s), g.rng, g.variant);
   g.demo.recording = g.demo.playing = false;
   s.mode = ShellMode::Editor;
-  if (s.window) s.window->LayoutChanged();
+  s.window->LayoutChanged();
   Refresh(s);
   if (!packLoaded) throw PackError(s.packFailure);
 }
 
 void PrepareEditorTestPlay(Session& s) {
+  // The pack of the zoom first: when it fails nothing has changed yet, and
+  // the editor stays with its own.
+  if (!LoadTilePack(s, s.screen.zoom)) throw PackError(s.packFailure);
   StoreEditorFields(s.editor, s.document, ShownOf(s));
   s.document.BeginStep();
   // The play layout goes with the pack of the zoom.
   s.mode = ShellMode::Playing;
-  if (s.window) {
-    s.window->ShowEditorHover("");
-    s.window->MenusChanged();
-  }
-  if (!LoadTileGraphics(s)) throw PackError(s.packFailure);
+  s.window->ShowEditorHover("");
+  s.window->MenusChanged();
+  ApplyTileLayout(s);
+}
+
+void PrepareCaveSetUp(Session& s) {
+  if (s.editor.testMode) PrepareEditorTestPlay(s);
 }
 
 void LeaveEditor(Session& s) {
@@ -134,11 +138,11 @@ void LeaveEditor(Session& s) {
     return;
   }
   DropRecovery(s);
-  if (s.window) s.window->ShowEditorHover("");
+  s.window->ShowEditorHover("");
   PrepareNewGame(g);
   s.mode = ShellMode::Title;
   if (!LoadTileGraphics(s)) throw PackError(s.packFailure);
-  if (s.window) s.window->MenusChanged();
+  s.window->MenusChanged();
   SessionHost(s).StartTitleMusic();
 }
 

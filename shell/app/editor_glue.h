@@ -31,10 +31,14 @@ void OpenEditor(Session& s);
 // PackError when neither the configured 40 x 40 pack nor its fixed fallback
 // loads (from the title screen before anything changes).
 void ShowEditorScreen(Session& s);
-// A test play (or a demo) from the editor is set up: the fields are stored,
-// a step opens for what the play writes, and the pack of the zoom replaces
-// the editor's.
+// A test play (or a demo) from the editor is about to be set up: the pack of
+// the zoom replaces the editor's, the fields are stored and a step opens for
+// what the play writes. The shell calls it before it asks the engine for the
+// set-up. Throws PackError, with nothing changed, when the pack fails.
 void PrepareEditorTestPlay(Session& s);
+// Before an engine command that sets a cave up: during TestMode the test
+// play is prepared first.
+void PrepareCaveSetUp(Session& s);
 // Exit Editor, also during a test play (which ends first): leave the editor
 // for the title screen after the question about unsaved changes; Cancel
 // stays in the editor.

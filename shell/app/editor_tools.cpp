@@ -9,7 +9,7 @@ namespace gravlin {
 void ChooseEditorTool(Session& s, DrawTool tool) {
   if (!InEditor(s)) return;
   ChooseTool(s.editor, tool);
-  if (s.window) s.window->MenusChanged();
+  s.window->MenusChanged();
 }
 
 bool EditorToolIs(const Session& s, DrawTool tool) { return s.editor.tools.tool == tool; }
@@ -68,7 +68,7 @@ bool TestPlayNeedsNote(const Session& s) { return TestPlayNoteKey(s) != nullptr;
 
 bool ConfirmTestPlay(Session& s) {
   const char* note = TestPlayNoteKey(s);
-  return !note || !s.window || s.window->AskTestAnyway(note);
+  return !note || s.window->AskTestAnyway(note);
 }
 
 }  // namespace gravlin

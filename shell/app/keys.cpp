@@ -39,7 +39,9 @@ void TitleMove(Session& s, int dCave, int dLevel) {
   s.titleDemoDelay = TitleDemoDelaySteps;
 }
 
+// Only where RetestAllowed holds, so the test play is set up again.
 void Retest(Session& s, const KeyPress&) {
+  PrepareCaveSetUp(s);
   SessionHost host(s);
   RetestCave(s.game, host);
 }

@@ -78,6 +78,13 @@ constexpr MenuRow Rows[] = {
     {I::AllLevels, K::Item, "Tools_AllLevels", "Editor", "AllLevels", nullptr, AllLevelsClick, EditorOpen, InEditor,
      [](const Session& s) { return s.editor.allLevels; }},
 
+    {I::ViewMenu, K::Menu, "ViewMenu", "Menu", "View", nullptr, GamePauseWhenMenu, Always, Always, nullptr},
+    {I::SharpPixels, K::Radio, "View_SharpPixels", "Menu", "SharpPixels", nullptr,
+     [](Session& s) { SetSmoothScaling(s, false); }, Always, Always,
+     [](const Session& s) { return !s.config.window.smooth; }},
+    {I::SmoothScaling, K::Radio, "View_Smooth", "Menu", "Smooth", nullptr, [](Session& s) { SetSmoothScaling(s, true); },
+     Always, Always, [](const Session& s) { return s.config.window.smooth; }},
+
     {I::OptionsMenu, K::Menu, "OptionsMenu", "Menu", "Options", nullptr, GamePauseWhenMenu, Always, Always, nullptr},
     {I::Zoom, K::Item, "Menu_Zoom", "Menu", "Zoom", nullptr, ZoomCommand, OffEditorScreen, Always,
      [](const Session& s) { return s.screen.zoom == Zoom::Large; }},

@@ -25,15 +25,15 @@ void MouseDown(Session& s, MouseButton button, int x, int y) {
   const DrawTool tool = s.editor.tools.tool;
   const PopupRequest popup = MouseDown(s.editor, doc, ShownOf(s), EditorButtonOf(button), x, y);
   // Pick hands the left button back to the tool before it.
-  if (s.editor.tools.tool != tool && s.window) s.window->MenusChanged();
-  if (popup.kind != PopupKind::None && s.window) s.window->ShowEditorPopup(popup);
+  if (s.editor.tools.tool != tool) s.window->MenusChanged();
+  if (popup.kind != PopupKind::None) s.window->ShowEditorPopup(popup);
 }
 
 void MouseMove(Session& s, unsigned held, int x, int y) {
   if (s.mode != ShellMode::Editor) return;
   CaveSetDocument& doc = EditorDocument(s);
   MouseMove(s.editor, doc, ShownOf(s), x, y, (held & LeftButton) != 0, (held & RightButton) != 0);
-  if (s.window) s.window->ShowEditorHover(HoverText(doc, ShownOf(s), s.language, x, y));
+  s.window->ShowEditorHover(HoverText(doc, ShownOf(s), s.language, x, y));
 }
 
 void MouseUp(Session& s, MouseButton button, int x, int y) {
@@ -41,7 +41,7 @@ void MouseUp(Session& s, MouseButton button, int x, int y) {
   CaveSetDocument& doc = EditorDocument(s);
   MouseUp(s.editor, doc, ShownOf(s), EditorButtonOf(button), x, y);
   // Undo and Redo follow the step the stroke or rectangle made.
-  if (s.window) s.window->MenusChanged();
+  s.window->MenusChanged();
 }
 
 }  // namespace gravlin

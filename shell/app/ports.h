@@ -81,6 +81,14 @@ class WindowPort {
   virtual bool AskTestAnyway(std::string_view /*noteKey*/) { return true; }
 };
 
+// The window of a session that has none (tests, tools, the time after the
+// window closed): it shows nothing and asks nothing, so no caller needs to
+// know whether a window is there.
+inline WindowPort& NoWindow() {
+  static WindowPort none;
+  return none;
+}
+
 // A silent sound device, used when no audio output can be opened.
 class SilentAudio final : public AudioPort {
  public:

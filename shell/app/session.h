@@ -60,7 +60,7 @@ struct Session {
   std::optional<int64_t> recoveryTriedAt;
 
   AudioPort* audio = nullptr;
-  WindowPort* window = nullptr;
+  WindowPort* window = &NoWindow();  // never null: NoWindow() while there is no window
   EditorPort* editorPort = nullptr;  // the editor's questions and dialogs; null: none asked
 };
 

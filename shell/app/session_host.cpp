@@ -2,8 +2,6 @@
 
 #include "engine/engine.h"
 #include "shell/app/editor_glue.h"
-#include "shell/play_frame.h"
-#include "shell/scroll_view.h"
 
 namespace gravlin {
 
@@ -43,8 +41,6 @@ void SessionHost::EnterPlayingMode() {
   s_.window->MenusChanged();
 }
 
-void SessionHost::PrepareTestPlay() { PrepareEditorTestPlay(s_); }
-
 void SessionHost::ReturnToEditor() {
   s_.mode = ShellMode::Editor;
   ShowEditorScreen(s_);
@@ -62,15 +58,5 @@ void SessionHost::AskHighScoreName(int32_t score) {
 bool SessionHost::CaveSetHasFile() { return s_.document.HasFile(); }
 
 bool SessionHost::WriteCaveSetFile() { return s_.document.WriteFile(); }
-
-void SessionHost::ResetPlayView() { gravlin::ResetPlayView(s_.screen); }
-
-void SessionHost::StartWhiteFlash() { s_.screen.whiteFlash = true; }
-
-void SessionHost::ShowLifeBanner() { s_.screen.lifeBanner = LifeBannerFrames; }
-
-void SessionHost::ScrollView() { FollowDelvin(s_.screen.view, s_.screen.zoom, s_.game); }
-
-void SessionHost::DrawPlayFrame() { ShowPlayFrame(s_.surface, s_.game, s_.screen, s_.graphics); }
 
 }  // namespace gravlin

@@ -1,7 +1,6 @@
 // The engine's Host for the running game: sounds through the sound device
 // (silenced by Mute), the title music and countdown, the shell's mode and
-// the editor's TestMode, the name entry, the cave-set file, the play
-// screen's view, flash and banner and the composed play frame.
+// the editor's TestMode, the name entry and the cave-set file.
 #pragma once
 
 #include "engine/host.h"
@@ -21,18 +20,12 @@ class SessionHost final : public Host {
   bool InPlayingMode() override;
   bool InTestMode() override;
   void EnterPlayingMode() override;
-  void PrepareTestPlay() override;
   void ReturnToEditor() override;
   void EnterTitleScreen() override;
   void MarkCavesModified() override;
   void AskHighScoreName(int32_t score) override;
   bool CaveSetHasFile() override;
   bool WriteCaveSetFile() override;
-  void ResetPlayView() override;
-  void StartWhiteFlash() override;
-  void ShowLifeBanner() override;
-  void ScrollView() override;
-  void DrawPlayFrame() override;
 
  private:
   Session& s_;

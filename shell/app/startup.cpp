@@ -110,14 +110,16 @@ bool LoadSoundEffectPack(Session& s) {
 
 bool LoadTileGraphics(Session& s) {
   if (!LoadTilePack(s, s.screen.zoom)) return false;
+  ApplyTileLayout(s);
+  return true;
+}
+
+void ApplyTileLayout(Session& s) {
   SetZoom(s.screen, s.screen.zoom);
   const WindowLayout layout = CurrentLayout(s);
   EnsureSize(s.surface, layout.surfaceWidth, layout.surfaceHeight);
-  if (s.window) {
-    s.window->LayoutChanged();
-    s.window->MenusChanged();
-  }
-  return true;
+  s.window->LayoutChanged();
+  s.window->MenusChanged();
 }
 
 bool Creation(Session& s, const std::vector<std::string>& args) {

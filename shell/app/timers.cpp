@@ -5,8 +5,8 @@
 #include "shell/app/commands.h"
 #include "shell/app/recovery.h"
 #include "shell/app/session_host.h"
+#include "shell/cave_screen.h"
 #include "shell/editor_frame.h"
-#include "shell/play_frame.h"
 #include "shell/title_frame.h"
 
 namespace gravlin {
@@ -15,19 +15,16 @@ void GameTimer(Session& s) {
   Game& g = s.game;
   SessionHost host(s);
   CountDownLifeBanner(s.screen);
+  // Each screen's frame sizes and clears the surface itself, once.
   switch (s.mode) {
     case ShellMode::Playing:
-      GameTimerTick(g, host, s.keys);
+      PlayTick(g, host, s.keys, s.screen, s.surface, s.graphics);
       break;
     case ShellMode::Title:
-      EnsureSize(s.surface, PlayWidth(s.screen.zoom), PlayHeight(s.screen.zoom));
-      s.surface.Fill(Black);
-      DrawTitleFrame(s.surface, g, s.screen, s.graphics);
+      ShowTitleFrame(s.surface, g, s.screen, s.graphics);
       break;
     case ShellMode::Editor:
-      EnsureSize(s.surface, EditorWidth, EditorHeight);
-      s.surface.Fill(Black);
-      DrawEditorFrame(s.surface, g, s.editor, s.graphics);
+      ShowEditorFrame(s.surface, g, s.editor, s.graphics);
       break;
   }
 }

@@ -1,6 +1,6 @@
 #include "shell/app/window_layout.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "shell/screen_state.h"
 
@@ -20,31 +20,26 @@ WindowLayout CurrentLayout(const Session& s) {
   return l;
 }
 
-SurfaceMapping SurfaceMapping::Fit(int sw, int sh, int ww, int wh) {
-  SurfaceMapping m;
-  if (sw <= 0 || sh <= 0 || ww <= 0 || wh <= 0) return m;
-  // The larger of the two scales that still fits, as the painter scales.
-  if (static_cast<int64_t>(ww) * sh <= static_cast<int64_t>(wh) * sw) {
-    m.width = ww;
-    m.height = static_cast<int>(static_cast<int64_t>(sh) * ww / sw);
-  } else {
-    m.height = wh;
-    m.width = static_cast<int>(static_cast<int64_t>(sw) * wh / sh);
-  }
-  m.x = (ww - m.width) / 2;
-  m.y = (wh - m.height) / 2;
-  return m;
+ClientSize NaturalClient(const WindowLayout& l) { return {l.ClientWidth(), l.ClientHeight()}; }
+
+ClientSize MinimumClient(const WindowLayout& l) {
+  if (l.editorPanel) return NaturalClient(l);
+  return {l.surfaceWidth / 2, l.surfaceHeight / 2};
 }
 
-void SurfaceMapping::ToSurface(int sw, int sh, int wx, int wy, int& sx, int& sy) const {
-  if (width <= 0 || height <= 0) {
-    sx = sy = -1;
-    return;
-  }
-  // The pixel's centre, scaled and rounded down, so every surface pixel
-  // owns the widget pixels it is drawn on.
-  sx = static_cast<int>(std::floor((wx - x + 0.5) * sw / width));
-  sy = static_cast<int>(std::floor((wy - y + 0.5) * sh / height));
+ClientSize NextClient(const WindowLayout& before, const WindowLayout& after, ClientSize current) {
+  if (current == NaturalClient(before)) return NaturalClient(after);
+  const ClientSize least = MinimumClient(after);
+  return {std::max(current.width, least.width), std::max(current.height, least.height)};
+}
+
+ClientPlaces PlaceInClient(const WindowLayout& l, ClientSize client) {
+  ClientPlaces p;
+  p.surfaceWidth = std::max(0, client.width);
+  p.surfaceHeight = std::max(0, client.height - l.panelHeight);
+  p.panelX = std::max(0, (client.width - l.ClientWidth()) / 2);
+  p.panelY = p.surfaceHeight;
+  return p;
 }
 
 }  // namespace gravlin

@@ -22,17 +22,28 @@ struct WindowLayout {
 // layout: the 800 x 472 surface with the control panel below.
 WindowLayout CurrentLayout(const Session& s);
 
-// Where a surface is drawn in a widget of another size, and the way back:
-// scaled with its aspect kept and centred (only full screen makes the sizes
-// differ).
-struct SurfaceMapping {
-  int x = 0, y = 0, width = 0, height = 0;  // the target rectangle in the widget
-
-  // The rectangle for a surface of sw x sh in a widget of ww x wh.
-  static SurfaceMapping Fit(int sw, int sh, int ww, int wh);
-  // The surface pixel under widget pixel (wx, wy); outside the target the
-  // result lies outside the surface (negative or beyond its size).
-  void ToSurface(int sw, int sh, int wx, int wy, int& sx, int& sy) const;
+struct ClientSize {
+  int width = 0, height = 0;
+  friend bool operator==(const ClientSize&, const ClientSize&) = default;
 };
+
+// The client area the layout is made for: the surface at 1 x (and the panel).
+ClientSize NaturalClient(const WindowLayout& l);
+// The least client area of a layout: the editor needs its own, the play
+// screens still show their frame whole in half their size.
+ClientSize MinimumClient(const WindowLayout& l);
+// The client area once the layout changes from `before` to `after` in a
+// window whose client is `current`: a window at the natural size of the
+// layout before follows to the natural size of the new one; a window the
+// player sized keeps its size, grown to the new layout's least size.
+ClientSize NextClient(const WindowLayout& before, const WindowLayout& after, ClientSize current);
+
+// Where the surface goes in a client area of `client`: above the panel, if
+// any, which keeps its size and is centred along the bottom edge.
+struct ClientPlaces {
+  int surfaceWidth = 0, surfaceHeight = 0;  // at (0, 0)
+  int panelX = 0, panelY = 0;
+};
+ClientPlaces PlaceInClient(const WindowLayout& l, ClientSize client);
 
 }  // namespace gravlin

@@ -3,9 +3,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <utility>
@@ -59,12 +56,9 @@ void SdlAudio::OpenDevice(const std::string& soundFont) {
     }
   }
   sdl.unlock();
-  // Loading takes time (the sound font above all, whose synthesizer also
-  // starts helper threads) and must not take the processor from the
-  // window's first frames: from here on this thread, and the threads it
-  // starts, run at the lowest priority. The device's own mixing thread
-  // exists already and keeps its priority.
-  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+  // The thread keeps its normal priority: the devices module is loaded only
+  // after the window's first frame, and a thread at the lowest priority
+  // would leave the music unread for as long as the processor is busy.
   const std::lock_guard lock(mutex_);
   open_ = open;
   channels_ = channels;
@@ -115,10 +109,10 @@ void SdlAudio::Work(const std::string& soundFont) {
   }
 }
 
-bool SdlAudio::WaitUntilReady() {
+bool SdlAudio::WaitUntilSettled(std::chrono::milliseconds limit) {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] { return ready_ && !effectsWaiting_ && !(musicWaiting_ && playWanted_) && !busy_; });
-  return open_;
+  return changed_.wait_for(lock, limit,
+                           [&] { return ready_ && !effectsWaiting_ && !(musicWaiting_ && playWanted_) && !busy_; });
 }
 
 void SdlAudio::FreeEffects() {

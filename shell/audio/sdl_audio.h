@@ -11,6 +11,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -38,9 +39,10 @@ class SdlAudio final : public AudioPort {
 
   // True once the device is open.
   bool Ready() const { return ready_ && open_; }
-  // Waits until the device is open (or found missing) and all effects given
-  // and music asked to play so far are loaded; true when the device is open.
-  bool WaitUntilReady();
+  // Waits, at most limit long, until the device is open (or found missing)
+  // and all effects given and music asked to play so far are loaded; false
+  // when the limit ran out first. Ready() then tells whether it is open.
+  bool WaitUntilSettled(std::chrono::milliseconds limit);
 
   void SetEffects(std::vector<SoundEffect> effects) override;
   void Play(int index) override;

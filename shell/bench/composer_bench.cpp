@@ -1,13 +1,17 @@
 // One play frame of a busy cave at Zoom 2, against a plain copy of a buffer
-// of the same size: the frame should cost at most a few copies.
+// of the same size: the frame should cost at most a few copies. Beside it
+// the editor's frame of a tick and the one clearing of its surface that
+// each frame makes.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <vector>
 
 #include "engine/elements.h"
 #include "engine/game.h"
+#include "shell/editor_frame.h"
 #include "shell/play_frame.h"
 
 namespace gravlin {
@@ -38,12 +42,14 @@ ImageList SpritePack(int tile, int count, bool fonts) {
 
 std::unique_ptr<Game> BusyCave() {
   auto g = std::make_unique<Game>();
+  auto set = std::make_unique<PlainCaveSet>();
+  g->store = set.get();
   g->gridWidth = 40;
   g->gridHeight = 22;
   g->caveState = StatePlay;
   g->delvinBorn = true;
-  g->magicState = 1;
-  g->delvinAnim = 41;
+  g->magicState = MagicRunning;
+  g->delvinPose = DelvinPose::WalkingRight;
   g->cave.diamondsNeeded = 50;
   g->timeLeft = 100;
   g->score = 123456;
@@ -55,7 +61,7 @@ std::unique_ptr<Game> BusyCave() {
                      {DiamondFalling, 13}, {Explosion2, 0}, {Wall, 0}, {Space, 2}, {BoulderFalling, 9},
                      {Acid, 4}, {DiamondStationary, 0}, {BombFalling, 17}, {Slime, 0}, {Cover, 0}};
   for (int p = 0; p < GridCells; ++p) {
-    const Mix& m = mix[(p * 7 + p / 40) % (sizeof mix / sizeof mix[0])];
+    const Mix& m = mix[static_cast<size_t>(p * 7 + p / 40) % std::size(mix)];
     g->grid[static_cast<size_t>(p)] = m.code;
     g->moveHint[static_cast<size_t>(p)] = m.hint;
     g->variant[static_cast<size_t>(p)] = static_cast<uint8_t>(p & 3);
@@ -84,6 +90,36 @@ void BM_DrawPlayFrameBusyZoom2(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrawPlayFrameBusyZoom2);
+
+void BM_EditorFrameTick(benchmark::State& state) {
+  Graphics gr;
+  gr.images.Assign(SpritePack(40, 325, false));
+  gr.fonts.Assign(SpritePack(40, 116, true));
+  auto g = std::make_unique<Game>();
+  auto set = std::make_unique<PlainCaveSet>();
+  g->store = set.get();
+  for (int y = 0; y < FullCaveHeight; ++y)
+    for (int x = 0; x < FullCaveWidth; ++x) set->bytes[CellIndex(x, 0, 0, y)] = (x + y) % 3 == 0 ? Dirt : BoulderStationary;
+  EditorState ev;
+  Surface s;
+  for (auto _ : state) {
+    ShowEditorFrame(s, *g, ev, gr);
+    benchmark::DoNotOptimize(s.pixels.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_EditorFrameTick);
+
+void BM_ClearEditorSurface(benchmark::State& state) {
+  Surface s;
+  for (auto _ : state) {
+    EnsureSize(s, EditorWidth, EditorHeight);
+    s.Fill(Black);
+    benchmark::DoNotOptimize(s.pixels.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ClearEditorSurface);
 
 void BM_CopyFrameBufferZoom2(benchmark::State& state) {
   const size_t pixels = static_cast<size_t>(PlayWidth(Zoom::Large) * PlayHeight(Zoom::Large));

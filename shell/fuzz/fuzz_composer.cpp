@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   g.lives = in.Next();
   g.currentCave = in.Small(20);
   g.currentLevel = in.Small(5);
-  g.delvinAnim = in.Next();
+  g.delvinPose = static_cast<DelvinPose>(in.Next());  // also values outside the poses
   g.delvinBorn = in.Small(2);
   g.delvinHasBomb = in.Small(2);
   g.magicState = in.Next();

@@ -72,7 +72,7 @@ TEST_F(EditorFixture, CellsShowTheirPictureAndMarker) {
     Cell(3, 4) = c.code;
     g.subFrame = 4;
     g.halfToggle = 0;
-    DrawEditorFrame(s, g, ev, gr);
+    ShowEditorFrame(s, g, ev, gr);
     EXPECT_EQ(PictureAt(3, 4), c.picture) << "code " << int(c.code);
     EXPECT_EQ(MarkerAt(3, 4), c.marker) << "code " << int(c.code);
   }
@@ -84,7 +84,7 @@ TEST_F(EditorFixture, BoulderSetFourTakesEachCellsVariantAndDesignsAreStretched)
   ev.graphics[BoulderSet] = 4;
   Cell(39, 21) = BoulderStationary;
   g.variant[static_cast<size_t>(39 + 40 * 21)] = 1;
-  DrawEditorFrame(s, g, ev, gr);
+  ShowEditorFrame(s, g, ev, gr);
   const test::Box b = test::FindColor(s, test::ImageColor(img::Boulder + 4));
   EXPECT_EQ(b.left, 780);
   EXPECT_EQ(b.top, 420);
@@ -98,7 +98,7 @@ TEST_F(EditorFixture, IntermissionShowsSteelOutsideItsArea) {
   for (int y = 0; y < 22; ++y)
     for (int x = 0; x < 40; ++x) Cell(x, y) = FireflyLeft;  // demo and score bytes look like anything
   Cell(0, 0) = Dirt;
-  DrawEditorFrame(s, g, ev, gr);
+  ShowEditorFrame(s, g, ev, gr);
   for (int y = 0; y < 22; ++y)
     for (int x = 0; x < 40; ++x) {
       const bool inside = x < 20 && y < 12;
@@ -120,7 +120,7 @@ TEST_F(EditorFixture, PaletteAndSelectionFrame) {
   const std::optional<int> markers[] = {std::nullopt, fnt::MarkHoriz, fnt::MarkVert, fnt::MarkAll, fnt::ArrowDown};
   const PaletteLayout& p = ThePalette;
   ev.selection = 5;
-  DrawEditorFrame(s, g, ev, gr);
+  ShowEditorFrame(s, g, ev, gr);
   for (int i = 0; i < PaletteSlots; ++i) {
     EXPECT_EQ(ImageAt(s, p.PictureX(i) + 1, p.PictureY() + 10), pictures[i]) << "tool " << i;
     const std::optional<int> marker = i >= 11 && i <= 14 ? markers[i - 10] : std::nullopt;
@@ -135,10 +135,10 @@ TEST_F(EditorFixture, PaletteAndSelectionFrame) {
   EXPECT_FALSE(FontAt(s, 26 * 4 + 4, 442));
 
   ev.selection = -1;
-  DrawEditorFrame(s, g, ev, gr);
+  ShowEditorFrame(s, g, ev, gr);
   EXPECT_FALSE(FontAt(s, p.FrameX(5), p.top));
   ev.selection = 24;  // no such slot
-  DrawEditorFrame(s, g, ev, gr);
+  ShowEditorFrame(s, g, ev, gr);
   for (int x = 0; x < 800; ++x) ASSERT_FALSE(FontAt(s, x, p.top)) << x;
 }
 
@@ -148,7 +148,7 @@ TEST_F(EditorFixture, RectangleBeingDraggedShowsTheSelectedTool) {
   ev.startY = 3;
   ev.cornerX = 5;
   ev.cornerY = 6;
-  DrawEditorFrame(s, g, ev, gr);
+  ShowEditorFrame(s, g, ev, gr);
   for (int y = 1; y < 9; ++y)
     for (int x = 0; x < 8; ++x) {
       const bool in = x >= 2 && x <= 5 && y >= 3 && y <= 6;
@@ -156,7 +156,7 @@ TEST_F(EditorFixture, RectangleBeingDraggedShowsTheSelectedTool) {
     }
   // The empty-space tool marks each cell's corner with the fill marker.
   ev.selection = 2;
-  DrawEditorFrame(s, g, ev, gr);
+  ShowEditorFrame(s, g, ev, gr);
   EXPECT_EQ(FontAt(s, 40, 60), fnt::MarkEmptyFill);
   EXPECT_EQ(FontAt(s, 100, 120), fnt::MarkEmptyFill);
   EXPECT_FALSE(FontAt(s, 20, 60));
@@ -169,7 +169,7 @@ TEST_F(EditorFixture, RectangleBeingDraggedShowsTheSelectedTool) {
     ev.startY = c.sy;
     ev.cornerX = c.cx;
     ev.cornerY = c.cy;
-    DrawEditorFrame(s, g, ev, gr);
+    ShowEditorFrame(s, g, ev, gr);
     for (int y = 0; y < 22; ++y)
       for (int x = 0; x < 40; ++x) ASSERT_FALSE(PictureAt(x, y)) << x << "," << y;
   }
@@ -178,7 +178,7 @@ TEST_F(EditorFixture, RectangleBeingDraggedShowsTheSelectedTool) {
   ev.selection = 0;
   ev.cornerX = 500;
   ev.cornerY = 500;
-  DrawEditorFrame(s, g, ev, gr);
+  ShowEditorFrame(s, g, ev, gr);
   EXPECT_EQ(PictureAt(39, 21), img::Steel);
 }
 

@@ -219,7 +219,7 @@ TEST_F(PlayFrameFixture, DelvinStandsOnWhatHeIsTaking) {
   struct Case { uint8_t hint; int under; };
   for (const Case c : {Case{6, img::Dirt + 1}, Case{10, img::Diamond + 4 + 2}, Case{14, img::Exit + 2 + 4},
                        Case{18, img::Bomb}}) {
-    g.delvinAnim = 41;
+    g.delvinPose = DelvinPose::WalkingRight;
     Place(CX, CY, Delvin, c.hint, 1);
     Draw(Small, 4);
     // He slides in from the left: what he takes shows to his right.
@@ -227,16 +227,16 @@ TEST_F(PlayFrameFixture, DelvinStandsOnWhatHeIsTaking) {
     EXPECT_EQ(At(19, 16), 41 + 4 + 2) << int(c.hint);
     EXPECT_EQ(At(20, 16), c.under) << int(c.hint);
   }
-  g.delvinAnim = 0;
+  g.delvinPose = DelvinPose::Standing;
   Place(CX, CY, DelvinWithBomb, 0);
   Draw(Small, 4);
   EXPECT_EQ(At(0, 0), img::DelvinStill);
-  g.delvinAnim = 17;
+  g.delvinPose = DelvinPose::Blinking;
   Draw(Small, 4);
   EXPECT_EQ(At(0, 0), 17 + 6);
 
   // In the exit: the exit, then his walking row unless the curtain closes.
-  g.delvinAnim = 33;
+  g.delvinPose = DelvinPose::WalkingLeft;
   Place(CX, CY, DelvinInExit, 3);
   Draw(Small, 0);
   EXPECT_EQ(At(0, 16), img::Exit + 2 + 4);

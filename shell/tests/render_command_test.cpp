@@ -142,7 +142,7 @@ TEST_F(RenderFixture, TitleIntroAndEditorScreens) {
 }
 
 TEST_F(RenderFixture, BadArgumentsAndFiles) {
-  struct Case { std::vector<std::string> args; const char* says; };
+  struct Case { std::vector<std::string> args; std::string says; };
   const std::string nowhere = (dir / "missing.gvc").string();
   const std::string shortFile = (dir / "short.gvc").string();
   { std::ofstream(shortFile) << "not a cave set"; }
@@ -160,7 +160,7 @@ TEST_F(RenderFixture, BadArgumentsAndFiles) {
       {{"--render", set, "--cave", "A", "--level", "1", "--frames", "-4", "-o", png}, "--frames"},
       {{"--render", set, "--cave", "A", "--level", "1", "--screen", "menu", "-o", png}, "--screen"},
       {{"--render", set, "--cave", "A", "--level", "1", "--bogus", "1", "-o", png}, "--bogus"},
-      {{"--render", set, "--cave", "A", "--level", "1", "-o"}, "needs a value"},
+      {{"--render", set, "--cave", "A", "--level", "1", "-o"}, "-o needs a PNG file to write"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.args), 2) << c.says;
@@ -171,7 +171,7 @@ TEST_F(RenderFixture, BadArgumentsAndFiles) {
       {{"--render", nowhere, "--cave", "A", "--level", "1", "-o", png}, "missing.gvc"},
       {{"--render", shortFile, "--cave", "A", "--level", "1", "-o", png}, "not a cave set"},
       {{"--render", set, "--cave", "A", "--level", "1", "-o", (dir / "no" / "such" / "x.png").string()},
-       "could not be written"},
+       "x.png: cannot create a file in " + (dir / "no" / "such").string() + ": No such file or directory"},
   };
   for (const Case& c : failures) {
     EXPECT_EQ(Run(c.args), 1) << c.says;

@@ -117,7 +117,7 @@ TEST_F(ReplayCommandTest, ReplaysEveryStoredDemoInCaveOrderAndWritesNothing) {
   // The same demo for cave C, recorded on level 3.
   for (int x = 0; x < 40; ++x)
     for (int y = 0; y < 22; ++y) set[CellIndex(x, 2, 2, y)] = set[CellIndex(x, 0, 0, y)];
-  for (int x = 0; x < 12; ++x) Param(set, 2, 2, x, 22) = Param(set, 0, 0, x, 22);
+  for (int x = 0; x < 12; ++x) Param(set, 2, 2, Row22Column(x)) = Param(set, 0, 0, Row22Column(x));
   DemoSlot a{&set, 0}, c{&set, 2};
   for (int x = 22; x < 30; ++x) c.At(x, 22) = a.At(x, 22);
   for (int n = 0; n < 3; ++n) c.Input(n) = a.Input(n);
@@ -146,8 +146,8 @@ TEST_F(ReplayCommandTest, ErrorsGiveTheirStatusAndAClearMessage) {
     std::string message;
   } cases[] = {
       {{"--replay", good, "--cave", "B"}, 1, "cave B"},
-      {{"--replay", (dir_ / "short.gvc").string()}, 1, "not a cave set"},
-      {{"--replay", (dir_ / "none.gvc").string()}, 1, "not a cave set"},
+      {{"--replay", (dir_ / "short.gvc").string()}, 1, "not a cave set: 14 bytes"},
+      {{"--replay", (dir_ / "none.gvc").string()}, 1, "none.gvc: No such file or directory"},
       {{"--replay", good, "--cave", "U"}, 2, "A..T"},
       {{"--replay", good, "--bogus"}, 2, "--bogus"},
       {{"--replay"}, 2, "bad command line"},

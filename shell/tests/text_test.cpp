@@ -1,4 +1,5 @@
 #include "shell/text.h"
+#include "shell/name_entry_heading.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,25 @@ TEST(Text, ZeroPad) {
   EXPECT_EQ(ZeroPad(1234, 3), "1234") << "a longer number is not cut";
   EXPECT_EQ(ZeroPad(5, 1), "5");
   EXPECT_EQ(ZeroPad(5, 0), "5");
+}
+
+// The name entry's heading: the prompt over the score, each line centred.
+TEST(Text, NameEntryHeadingPutsThePromptOverTheScore) {
+  const PictureList fonts{FontPack()};
+  const Surface s = NameEntryHeading(fonts, "New high", 777);
+  // "New high": seven letters of 10 and a blank of 7; six digits of 13.
+  const int promptWidth = 77, scoreWidth = 78;
+  EXPECT_EQ(s.width, scoreWidth + 2 * HeadingMargin);
+  EXPECT_EQ(s.height, 20 + 20 + 3 * HeadingMargin);
+  const int top = HeadingMargin, bottom = 2 * HeadingMargin + 20;
+  const int promptLeft = (s.width - promptWidth) / 2;
+  EXPECT_EQ(FontAt(s, promptLeft, top), FontIndex('N', 0));
+  EXPECT_EQ(FontAt(s, promptLeft + promptWidth - 1, top), FontIndex('h', 0));
+  const int left = (s.width - scoreWidth) / 2;
+  EXPECT_EQ(FontAt(s, left, bottom), FontIndex('0', 1));
+  EXPECT_EQ(FontAt(s, left + scoreWidth - 1, bottom), FontIndex('7', 1));
+  EXPECT_EQ(s.At(left - 1, bottom), Black);
+  EXPECT_EQ(s.At(0, 0), Black);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST_F(TitleFixture, IntroSteelFieldCreepsUpOnePixelPerFrame) {
       const int scroll = st.titleScroll;
       seenMax = std::max(seenMax, scroll);
       ASSERT_EQ(scroll, frame % t) << "zoom " << ZoomNumber(zoom);
-      DrawTitleFrame(s, g, st, gr);
+      ShowTitleFrame(s, g, st, gr);
       // Marked rows at i x TileSize + 24 - scroll for i = -1..12, below the intro picture.
       std::vector<int> marks;
       for (int y = 0; y < s.height; ++y)
@@ -65,18 +65,18 @@ TEST_F(TitleFixture, IntroSteelFieldCreepsUpOnePixelPerFrame) {
   }
   // A value set beyond 50 starts again at once.
   st.titleScroll = 60;
-  DrawTitleFrame(s, g, st, gr);
+  ShowTitleFrame(s, g, st, gr);
   EXPECT_EQ(st.titleScroll, 0);
 }
 
 TEST_F(TitleFixture, IntroShowsWhenNoCaveSetIsPresent) {
   st.introRunning = false;
   set->present = false;
-  DrawTitleFrame(s, g, st, gr);
+  ShowTitleFrame(s, g, st, gr);
   EXPECT_EQ(ImageAt(s, 0, 0), img::Intro);
   EXPECT_EQ(st.titleScroll, 1);
   set->present = true;
-  DrawTitleFrame(s, g, st, gr);
+  ShowTitleFrame(s, g, st, gr);
   EXPECT_EQ(ImageAt(s, 0, 0), img::Title);
   EXPECT_EQ(st.titleScroll, 1) << "only the intro moves it";
 }
@@ -105,14 +105,14 @@ TEST_F(TitleFixture, PreviewShowsTheMiddleOfTheChosenCave) {
   for (const Case& c : cases) cell(10 + c.j, 5 + c.i) = c.code;
   cell(9, 6) = Wall;   // outside the shown block
   cell(30, 6) = Wall;
-  DrawTitleFrame(s, g, st, gr);
+  ShowTitleFrame(s, g, st, gr);
   EXPECT_EQ(g.subFrame, 7);
   for (const Case& c : cases) EXPECT_EQ(ImageAt(s, c.j * 32 + 16, c.i * 32 + 24 + 16), c.picture) << c.j << "," << c.i;
   EXPECT_FALSE(ImageAt(s, 16, 32 + 24 + 16));
   EXPECT_FALSE(ImageAt(s, 639, 32 + 24 + 16));
 
   // SubFrame wraps and HalfToggle flips: AnimStep 4 + 0.
-  DrawTitleFrame(s, g, st, gr);
+  ShowTitleFrame(s, g, st, gr);
   EXPECT_EQ(g.subFrame, 0);
   EXPECT_EQ(g.halfToggle, 1);
   EXPECT_EQ(ImageAt(s, 11 * 32 + 16, 32 + 24 + 16), img::Amoeba + 4);
@@ -127,7 +127,7 @@ TEST_F(TitleFixture, StatusBarTitlePictureAndHighScoreTable) {
   for (Zoom zoom : {Zoom::Small, Zoom::Large}) {
     UseZoom(zoom);
     st.titleToggle = 0;
-    DrawTitleFrame(s, g, st, gr);
+    ShowTitleFrame(s, g, st, gr);
     EXPECT_EQ(FontAt(s, st.statusX + 4, 10), 1);
     EXPECT_EQ(FontAt(s, st.statusX + 424, 10), 5) << "E";
     EXPECT_EQ(FontAt(s, st.statusX + 444, 10), 38) << "/";
@@ -136,7 +136,7 @@ TEST_F(TitleFixture, StatusBarTitlePictureAndHighScoreTable) {
     EXPECT_FALSE(FontAt(s, 200, 200));
 
     st.titleToggle = 1;
-    DrawTitleFrame(s, g, st, gr);
+    ShowTitleFrame(s, g, st, gr);
     EXPECT_EQ(ImageAt(s, 0, 0), img::HighScoreTable);
     const bool big = zoom == Zoom::Large;
     const int nameX = big ? 148 : 67, leaderEnd = big ? 518 : 436, scoreX = big ? 528 : 447, top = big ? 134 : 91;

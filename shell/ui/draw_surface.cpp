@@ -34,16 +34,25 @@ DrawSurface::DrawSurface(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);  // the editor also follows moves without a button
 }
 
-void DrawSurface::ShowFrame(const Surface& s) {
+void DrawSurface::ShowFrame(Surface& s) {
   if (s.width <= 0 || s.height <= 0) return;
-  frame_ = QImage(reinterpret_cast<const uchar*>(s.pixels.data()), s.width, s.height, s.width * 4, QImage::Format_RGB32);
+  // Given as writable, so that the image takes its ratio without a copy.
+  frame_ = QImage(reinterpret_cast<uchar*>(s.pixels.data()), s.width, s.height, s.width * 4, QImage::Format_RGB32);
+  frame_.setDevicePixelRatio(devicePixelRatioF());
   update();
 }
 
 void DrawSurface::FrameComposed() { composed_ = true; }
 
-SurfaceMapping DrawSurface::Mapping() const {
-  return SurfaceMapping::Fit(frame_.width(), frame_.height(), width(), height());
+void DrawSurface::SetScaling(FrameScaling scaling) {
+  if (scaling == scaling_) return;
+  scaling_ = scaling;
+  update();
+}
+
+FramePlacement DrawSurface::Placement() const {
+  const double dpr = devicePixelRatioF();
+  return PlaceFrame(frame_.width(), frame_.height(), DevicePixels(width(), dpr), DevicePixels(height(), dpr), scaling_);
 }
 
 void DrawSurface::paintEvent(QPaintEvent*) {
@@ -52,20 +61,16 @@ void DrawSurface::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), Qt::black);
     return;
   }
-  if (frame_.size() == size()) {
-    p.drawImage(0, 0, frame_);
-  } else {
-    const SurfaceMapping m = Mapping();
-    p.fillRect(rect(), Qt::black);
-    p.drawImage(QRect(m.x, m.y, m.width, m.height), frame_);
-  }
+  painter_.Paint(p, frame_, width(), height(), devicePixelRatioF(), scaling_);
   if (composed_) firstFrame_.Mark();
 }
 
 bool DrawSurface::SurfacePoint(const QMouseEvent* e, int& x, int& y) const {
   if (frame_.isNull()) return false;
-  const QPoint at = e->position().toPoint();
-  Mapping().ToSurface(frame_.width(), frame_.height(), at.x(), at.y(), x, y);
+  const QPointF at = e->position();
+  const FramePixel px = FramePixelAt(Placement(), frame_.width(), frame_.height(), at.x(), at.y(), devicePixelRatioF());
+  x = px.x;
+  y = px.y;
   return true;
 }
 

@@ -1,14 +1,15 @@
-// DXDraw: the drawing surface. Shows the composed frame, scaled to the
-// widget with its aspect kept (only full screen makes them differ), and
-// hands mouse events on in surface pixels through the same scaling.
+// DXDraw: the drawing surface. Shows the composed frame scaled to the widget
+// as the scaling core places it, in device pixels, and hands mouse events
+// on in frame pixels through the same placement.
 #pragma once
 
 #include <QImage>
 #include <QWidget>
 #include <functional>
 
+#include "shell/app/frame_scaling.h"
 #include "shell/app/mouse.h"
-#include "shell/app/window_layout.h"
+#include "shell/ui/frame_painter.h"
 #include "shell/surface.h"
 #include "base/startup_stamp.h"
 
@@ -20,13 +21,15 @@ class DrawSurface final : public QWidget {
   explicit DrawSurface(QWidget* parent);
 
   // Shows a copy-free view of the buffer; the buffer must outlive the next paint.
-  void ShowFrame(const Surface& surface);
+  void ShowFrame(Surface& surface);
   // The frame shown is one the game timer composed; the first paint of such
   // a frame is the mark of the start-up measurement.
   void FrameComposed();
   const QImage& Frame() const { return frame_; }
-  // Where the frame is drawn in the widget.
-  SurfaceMapping Mapping() const;
+  // Sharp whole factors or smooth fitting; repaints when it changes.
+  void SetScaling(FrameScaling scaling);
+  // Where the frame is drawn in the widget, in device pixels.
+  FramePlacement Placement() const;
 
   std::function<void()> onDoubleClick;
   std::function<void(QKeyEvent*)> onKeyPress, onKeyRelease;
@@ -51,6 +54,8 @@ class DrawSurface final : public QWidget {
   // The event's point in surface pixels; false without a frame.
   bool SurfacePoint(const QMouseEvent* e, int& x, int& y) const;
   QImage frame_;
+  FrameScaling scaling_ = FrameScaling::Sharp;
+  FramePainter painter_;
   bool composed_ = false;
   StartupStamp firstFrame_{"frame"};
 };

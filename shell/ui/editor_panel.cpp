@@ -206,6 +206,10 @@ TEditorPanel::TEditorPanel(Session& s, QWidget* surfaceParent, QWidget* parent) 
   connect(PopupMenu_UseAsBrush, &QAction::triggered, this, [this] { Guarded([&] { UseAsBrushClick(s_); }); });
 }
 
+void TEditorPanel::PlaceOnSurface(const std::function<QRect(const QRect&)>& toWidget) {
+  Editor_Button_GrpSet->setGeometry(toWidget(QRect(634, ThePalette.PictureY(), 161, EditorCell)));
+}
+
 QPushButton* TEditorPanel::Button(const char* name, int x, int y, int w, int h, QWidget* parent) {
   auto* b = new QPushButton(parent);
   b->setObjectName(name);

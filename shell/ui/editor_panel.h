@@ -30,6 +30,9 @@ class TEditorPanel final : public QWidget {
   // surfaceParent: the widget the surface lies in, which takes the Graphics
   // set button at its place over the surface.
   TEditorPanel(Session& s, QWidget* surfaceParent, QWidget* parent);
+  // The buttons over the surface follow the frame where the window shows
+  // it: `toWidget` maps a rectangle of frame pixels to the surface's parent.
+  void PlaceOnSurface(const std::function<QRect(const QRect&)>& toWidget);
 
   // The captions of the language in use.
   void ApplyLanguage();

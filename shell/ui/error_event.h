@@ -8,7 +8,7 @@
 #include <exception>
 #include <functional>
 
-#include "shell/app/pack_error.h"
+#include "packs/pack_error.h"
 
 namespace gravlin {
 

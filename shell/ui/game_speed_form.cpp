@@ -38,12 +38,21 @@ TGameSpeedForm::TGameSpeedForm(Session& s, QWidget* mainWindow) : QDialog(mainWi
   row->addWidget(LabelFast);
   row->addWidget(TrackBar_Speed, 1);
   row->addWidget(LabelSlow);
+  LabelValue = new QLabel(this);
+  LabelValue->setObjectName("LabelValue");
+  LabelValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  LabelValue->setMinimumWidth(LabelValue->fontMetrics().horizontalAdvance("00 mms"));
+  row->addSpacing(8);
+  row->addWidget(LabelValue);
   auto* column = new QVBoxLayout(this);
   column->addLayout(row);
   column->addWidget(BGameSpeedClose, 0, Qt::AlignHCenter);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(TrackBar_Speed, &QSlider::valueChanged, this, [this](int v) { SetGameSpeed(s_, v); });
+  connect(TrackBar_Speed, &QSlider::valueChanged, this, [this](int v) {
+    SetGameSpeed(s_, v);
+    ShowValue(v);
+  });
   connect(BGameSpeedClose, &QPushButton::clicked, this, &QDialog::accept);
   TrackBar_Speed->installEventFilter(this);
   BGameSpeedClose->installEventFilter(this);
@@ -55,9 +64,15 @@ void TGameSpeedForm::ShowSpeedDialog() {
   LabelFast->setText(Qs(s_.language.Text("Speed", "Fast")));
   LabelSlow->setText(Qs(s_.language.Text("Speed", "Slow")));
   BGameSpeedClose->setText(Qs(s_.language.Text("Menu", "Close")));
+  ShowValue(TrackBar_Speed->value());
   CentreOn(this, main_);
   TrackBar_Speed->setFocus();
   exec();
+}
+
+void TGameSpeedForm::ShowValue(int ms) {
+  LabelValue->setText(QString::number(ms) + " " + Qs(s_.language.Text("Speed", "Milliseconds")));
+  LabelValue->setAccessibleName(LabelValue->text());
 }
 
 bool TGameSpeedForm::HandleKey(QKeyEvent* e) {

@@ -25,6 +25,7 @@ class TGameSpeedForm final : public QDialog {
   QPushButton* BGameSpeedClose = nullptr;
   QLabel* LabelFast = nullptr;
   QLabel* LabelSlow = nullptr;
+  QLabel* LabelValue = nullptr;  // the speed in milliseconds per frame
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -33,6 +34,8 @@ class TGameSpeedForm final : public QDialog {
  private:
   // The S key closes the dialog with a click.
   bool HandleKey(QKeyEvent* e);
+  // The track bar's value in milliseconds, in the language's unit.
+  void ShowValue(int ms);
   Session& s_;
   QWidget* main_;
 };

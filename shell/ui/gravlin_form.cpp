@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
@@ -36,7 +37,7 @@ TGravlinForm::TGravlinForm(const Folders& folders, const std::vector<std::string
   setObjectName("GravlinForm");
   setWindowTitle("Gravlin");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   s_.folders = folders;
   s_.window = this;
   // The sound player and the game pads come with the devices, loaded on a
@@ -99,7 +100,7 @@ TGravlinForm::TGravlinForm(const Folders& folders, const std::vector<std::string
 TGravlinForm::~TGravlinForm() {
   Timer_GameSpeed.stop();
   Timer_GameClock.stop();
-  s_.window = nullptr;
+  s_.window = &NoWindow();
   s_.editorPort = nullptr;
   s_.keys.SetPads(nullptr);
 }
@@ -174,7 +175,9 @@ TEditorPanel& TGravlinForm::Panel() {
 }
 
 void TGravlinForm::PlacePanel(const WindowLayout& l) {
-  if (editorPanel_) editorPanel_->setGeometry(0, l.surfaceHeight, l.ClientWidth(), l.panelHeight);
+  if (!editorPanel_) return;
+  const ClientPlaces p = PlaceInClient(l, {client_->width(), client_->height()});
+  editorPanel_->setGeometry(p.panelX, p.panelY, l.ClientWidth(), l.panelHeight);
 }
 
 void TGravlinForm::ApplyLanguage() {
@@ -200,7 +203,10 @@ void TGravlinForm::MenusChanged() {
 
 void TGravlinForm::ApplyLayout() {
   const WindowLayout l = CurrentLayout(s_);
+  const WindowLayout before = applied_;
+  const bool first = !layoutApplied_;
   applied_ = l;
+  layoutApplied_ = true;
   const bool panel = l.editorPanel && !s_.fullScreen;
   const bool panelChanged = panel != (editorPanel_ && editorPanel_->isVisibleTo(client_));
   if (panel || editorPanel_) Panel().setVisible(panel);
@@ -209,23 +215,89 @@ void TGravlinForm::ApplyLayout() {
     if (panel) Panel().FocusTestCave();
     else DXDraw->setFocus();
   }
-  if (s_.fullScreen) {
-    client_->setMinimumSize(0, 0);
-    client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    DXDraw->setGeometry(client_->rect());
+  DXDraw->SetScaling(s_.config.window.smooth ? FrameScaling::Smooth : FrameScaling::Sharp);
+  // The size before the new least size can push it.
+  const ClientSize now{client_->width(), client_->height()};
+  const ClientSize least = s_.fullScreen ? ClientSize{0, 0} : MinimumClient(l);
+  client_->setMinimumSize(least.width, least.height);
+  if (!s_.fullScreen && !isMaximized() && !isFullScreen()) {
+    ClientSize next = NextClient(before, l, now);
+    if (first) {
+      // The size the player left the window at, or the layout's own.
+      const WindowSettings& ws = s_.config.window;
+      next = ws.width > 0 && !l.editorPanel ? ClientSize{std::max(ws.width, least.width), std::max(ws.height, least.height)}
+                                            : NaturalClient(l);
+    }
+    if (first || !(next == now)) SizeClient(next);
+  }
+  PlaceClient();
+}
+
+void TGravlinForm::SizeClient(ClientSize size) {
+  // A hidden menu bar cannot measure itself: the first show sizes the window.
+  if (!isVisible()) {
+    pendingClient_ = size;
     return;
   }
-  DXDraw->setGeometry(0, 0, l.surfaceWidth, l.surfaceHeight);
-  PlacePanel(l);
-  client_->setFixedSize(l.ClientWidth(), l.ClientHeight());
-  const int menuHeight = menuBar()->isVisible() || !isVisible() ? menuBar()->sizeHint().height() : 0;
-  setFixedSize(l.ClientWidth(), l.ClientHeight() + menuHeight);
+  pendingClient_.reset();
+  const int menuHeight = menuBar()->isVisible() ? menuBar()->sizeHint().height() : 0;
+  // The window's least size follows the client's only once its layout has run.
+  if (layout()) layout()->activate();
+  resize(size.width, size.height + menuHeight);
+}
+
+void TGravlinForm::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  if (pendingClient_ && !isMaximized() && !isFullScreen()) SizeClient(*pendingClient_);
+  pendingClient_.reset();
+}
+
+void TGravlinForm::PlaceClient() {
+  const ClientPlaces p = PlaceInClient(applied_, {client_->width(), client_->height()});
+  const bool panel = applied_.editorPanel && !s_.fullScreen;
+  if (panel) {
+    DXDraw->setGeometry(0, 0, p.surfaceWidth, p.surfaceHeight);
+    PlacePanel(applied_);
+    // The surface lies at the client's corner: its pixels are the client's.
+    const double dpr = DXDraw->devicePixelRatioF();
+    const FramePlacement at =
+        PlaceFrame(applied_.surfaceWidth, applied_.surfaceHeight, DevicePixels(p.surfaceWidth, dpr),
+                   DevicePixels(p.surfaceHeight, dpr), s_.config.window.smooth ? FrameScaling::Smooth : FrameScaling::Sharp);
+    Panel().PlaceOnSurface([&](const QRect& r) {
+      const TargetRect t =
+          FrameRectInTarget(at, applied_.surfaceWidth, applied_.surfaceHeight, r.x(), r.y(), r.width(), r.height());
+      return QRect(static_cast<int>(std::lround(t.x / dpr)), static_cast<int>(std::lround(t.y / dpr)),
+                   static_cast<int>(std::lround(t.width / dpr)), static_cast<int>(std::lround(t.height / dpr)));
+    });
+  } else {
+    DXDraw->setGeometry(client_->rect());
+  }
+  // The size to come back to: the play screens' size outside maximised and
+  // full screen.
+  if (!applied_.editorPanel && !s_.fullScreen && !isMaximized() && !isFullScreen() && isVisible()) {
+    s_.config.window.width = client_->width();
+    s_.config.window.height = client_->height();
+  }
 }
 
 bool TGravlinForm::eventFilter(QObject* watched, QEvent* e) {
-  // In full screen the surface follows the client area wherever it goes.
-  if (watched == client_ && e->type() == QEvent::Resize && s_.fullScreen) DXDraw->setGeometry(client_->rect());
+  // The surface and the panel follow the client area at every size.
+  if (watched == client_ && e->type() == QEvent::Resize && layoutApplied_) PlaceClient();
   return QMainWindow::eventFilter(watched, e);
+}
+
+void TGravlinForm::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::WindowStateChange && !s_.fullScreen && !isFullScreen())
+    s_.config.window.maximised = isMaximized();
+  QMainWindow::changeEvent(e);
+}
+
+void TGravlinForm::ShowAsLeft() {
+  // Shown at its own size first, which stays its size to come back to
+  // (and its size where nothing maximises windows).
+  const bool maximised = s_.config.window.maximised;
+  show();
+  if (maximised) showMaximized();
 }
 
 void TGravlinForm::LayoutChanged() {
@@ -389,18 +461,22 @@ void TGravlinForm::ToggleFullScreen() {
   if (s_.fullScreen) {
     s_.fullScreen = false;
     DXDraw->unsetCursor();
-    showNormal();
     MenusChanged();
+    if (s_.config.window.maximised) {
+      showMaximized();
+    } else {
+      showNormal();
+      // Back to the size and place it had, even where the system forgets them.
+      if (savedGeometry_.isValid()) setGeometry(savedGeometry_);
+    }
     ApplyLayout();
-    if (savedGeometry_.isValid()) move(savedGeometry_.topLeft());
   } else {
-    savedGeometry_ = frameGeometry();
+    savedGeometry_ = s_.config.window.maximised ? QRect() : geometry();
     s_.fullScreen = true;
     DXDraw->setCursor(Qt::BlankCursor);
     MenusChanged();
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     ApplyLayout();
+    // The desktop's own resolution: the frame is scaled, the display mode stays.
     // Without a window manager nothing but this makes the window cover the screen.
     if (const QScreen* sc = screen()) setGeometry(sc->geometry());
     showFullScreen();

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,9 @@ class TGravlinForm final : public QMainWindow, public WindowPort, public EditorP
   // The menu of a Menu row; null for items.
   QMenu* Menu(MenuId id) const;
 
+  // Shows the window maximised or at its size, as the player left it.
+  void ShowAsLeft();
+
   // Frame observer for measurements: called after every game-timer tick.
   std::function<void()> onFrame;
 
@@ -121,6 +125,8 @@ class TGravlinForm final : public QMainWindow, public WindowPort, public EditorP
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   void BuildMenus();
@@ -133,8 +139,12 @@ class TGravlinForm final : public QMainWindow, public WindowPort, public EditorP
   void FormKeyDown(QKeyEvent* e);
   void FormKeyUp(QKeyEvent* e);
   // Places the surface and the panel as CurrentLayout says and sizes the
-  // window to them (in full screen the surface fills the screen).
+  // window by NextClient (maximised and in full screen it keeps its size).
   void ApplyLayout();
+  // The surface (and the panel) placed in the client area as it is now.
+  void PlaceClient();
+  // Sizes the window so that its client area is `size`.
+  void SizeClient(ClientSize size);
   void PlacePanel(const WindowLayout& l);
   // The pads' presses since the last tick, as key-downs to the key table.
   void PadPresses();
@@ -159,6 +169,8 @@ class TGravlinForm final : public QMainWindow, public WindowPort, public EditorP
   int systemDialogs_ = 0;
   QRect savedGeometry_;
   WindowLayout applied_;
+  bool layoutApplied_ = false;
+  std::optional<ClientSize> pendingClient_;  // the size for the first show
   QWidget* client_ = nullptr;
   std::vector<QAction*> actions_;  // by MenuId
   std::vector<QMenu*> menus_;      // by MenuId, null for items

@@ -13,14 +13,11 @@
 
 namespace gravlin {
 
-QString ReadmeLink(const std::string& programFolder) {
-  const QString folder = Qs(programFolder);
-  // A distribution keeps it with the package's documentation.
-  for (const char* up : {"", "../", "../../", "../../doc/gravlin/"}) {
-    const QFileInfo f(folder + up + "README.md");
-    if (f.exists()) return QUrl::fromLocalFile(f.canonicalFilePath()).toString();
-  }
-  return QUrl::fromLocalFile(folder + "README.md").toString();
+QString GuideLink(const std::string& dataFolder, const std::string& languageFile) {
+  const QString guides = Qs(dataFolder) + "guide/";
+  const QFileInfo own(guides + QFileInfo(Qs(languageFile)).completeBaseName() + ".html");
+  const QFileInfo file = !languageFile.empty() && own.isFile() ? own : QFileInfo(guides + "English.html");
+  return QUrl::fromLocalFile(file.absoluteFilePath()).toString();
 }
 
 QString SoundFontLine(const std::string& soundFont) {
@@ -49,8 +46,6 @@ THelpForm::THelpForm(Session& s, QWidget* mainWindow) : QDialog(mainWindow), s_(
   credits->setAlignment(Qt::AlignCenter);
   ASLink1 = new QLabel(this);
   ASLink1->setObjectName("ASLink1");
-  const QString link = ReadmeLink(s_.folders.data);
-  ASLink1->setText("<a href=\"" + link + "\">README: how to play</a>");
   ASLink1->setCursor(Qt::PointingHandCursor);
   ASLink1->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   connect(ASLink1, &QLabel::linkActivated, this, [this](const QString& url) {
@@ -61,6 +56,9 @@ THelpForm::THelpForm(Session& s, QWidget* mainWindow) : QDialog(mainWindow), s_(
   BAboutClose->setObjectName("BAboutClose");
   connect(BAboutClose, &QPushButton::clicked, this, &QDialog::accept);
   auto* column = new QVBoxLayout(this);
+  // Room between the texts and the frame, and between the blocks.
+  column->setContentsMargins(28, 24, 28, 20);
+  column->setSpacing(12);
   column->addWidget(name, 0, Qt::AlignHCenter);
   column->addWidget(credits);
   column->addWidget(ASLink1, 0, Qt::AlignHCenter);
@@ -71,6 +69,11 @@ THelpForm::THelpForm(Session& s, QWidget* mainWindow) : QDialog(mainWindow), s_(
 void THelpForm::ShowAbout() {
   setWindowTitle(Qs(s_.language.Text("Menu", "Info")));
   BAboutClose->setText(Qs(s_.language.Text("Menu", "Close")));
+  // The language may have changed since the last time.
+  const QString guide = Qs(s_.language.Text("Messages", "Guide"));
+  ASLink1->setText("<a href=\"" + GuideLink(s_.folders.data, s_.language.Source()) + "\">" + guide.toHtmlEscaped() +
+                   "</a>");
+  ASLink1->setAccessibleName(guide);
   CentreOn(this, main_);
   exec();
 }

@@ -1,5 +1,5 @@
 // THelpForm: the About box with the version, credits and a link to the
-// game's README.
+// player's guide.
 #pragma once
 
 #include <QDialog>
@@ -28,8 +28,9 @@ class THelpForm final : public QDialog {
 // The About box's line that names the MIDI sound font in use.
 QString SoundFontLine(const std::string& soundFont);
 
-// The README beside or above the program's folder, as a file URL; the
-// project's page name when none is found.
-QString ReadmeLink(const std::string& programFolder);
+// The player's guide shipped in the data folder, in the language of the
+// language file in use (".../German.ini" gives guide/German.html), else the
+// English one, as a file URL.
+QString GuideLink(const std::string& dataFolder, const std::string& languageFile);
 
 }  // namespace gravlin

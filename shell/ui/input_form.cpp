@@ -1,11 +1,14 @@
 #include "shell/ui/input_form.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QVBoxLayout>
 
 #include "engine/high_scores.h"
 #include "shell/app/commands.h"
+#include "shell/name_entry_heading.h"
 #include "shell/ui/qt_helpers.h"
 
 namespace gravlin {
@@ -22,7 +25,18 @@ TInputForm::TInputForm(Session& s, QWidget* mainWindow) : QDialog(mainWindow), s
   f.setPixelSize(16);
   Edit1->setFont(f);
   Edit1->setMinimumWidth(260);
+  Edit1->setAlignment(Qt::AlignCenter);
+  Heading = new QLabel(this);
+  Heading->setObjectName("Heading");
+  Heading->setAlignment(Qt::AlignCenter);
+  // Black as the game's screen, the field in the colours of its texts.
+  setStyleSheet(
+      "QDialog#InputForm { background: black; }"
+      "QLineEdit#Edit1 { background: #101010; color: #f0d040; border: 2px solid #a07820; border-radius: 3px;"
+      " padding: 3px 8px; selection-background-color: #a07820; selection-color: black; }");
   auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(16, 8, 16, 16);
+  column->addWidget(Heading, 0, Qt::AlignHCenter);
   column->addWidget(Edit1);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   connect(Edit1, &QLineEdit::returnPressed, this, [this] { PressingEnter(); });
@@ -31,6 +45,12 @@ TInputForm::TInputForm(Session& s, QWidget* mainWindow) : QDialog(mainWindow), s
 
 void TInputForm::AskHighScoreName() {
   setWindowTitle(Qs(s_.language.Text("Menu", "HighScore")));
+  const std::string prompt = s_.language.Text("Menu", "NewHighScore");
+  const Surface heading = NameEntryHeading(s_.graphics.fonts, prompt, s_.lastScore);
+  const QImage image(reinterpret_cast<const uchar*>(heading.pixels.data()), heading.width, heading.height,
+                     heading.width * 4, QImage::Format_RGB32);
+  Heading->setPixmap(QPixmap::fromImage(image));  // a copy: the surface goes now
+  Heading->setAccessibleName(Qs(prompt));
   Edit1->clear();
   CentreOn(this, main_);
   Edit1->setFocus();

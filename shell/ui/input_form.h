@@ -1,11 +1,13 @@
-// TInputForm: the high-score name entry (at most 20 characters). Enter
-// enters the name; its close button closes it without entering anything.
+// TInputForm: the high-score name entry (at most 20 characters), dressed as
+// the game's screen: the prompt and the score in the game's font above the
+// field. Enter enters the name; its close button closes it without entering anything.
 // Escape does not close it: Escape is the key that ends the game and opens
 // it, and a held Escape would otherwise throw the name away unasked.
 #pragma once
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 
 namespace gravlin {
@@ -20,6 +22,7 @@ class TInputForm final : public QDialog {
   void AskHighScoreName();
 
   QLineEdit* Edit1 = nullptr;
+  QLabel* Heading = nullptr;  // the prompt and the score, drawn in the game's font
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;

@@ -7,7 +7,7 @@
 
 #include "base/program_options.h"
 #include "settings/folders.h"
-#include "shell/app/startup_argument.h"
+#include "caves/cave_set_file.h"
 #include "shell/ui/advanced_options_form.h"
 #include "shell/app/commands.h"
 #include "shell/app/editor_glue.h"
@@ -36,8 +36,8 @@ int RunWindow(int argc, char** argv, std::vector<std::string> args) {
   // A file that cannot be opened is named, and the title screen comes as usual.
   if (args.size() == 1) {
     if (const std::string why = CaveSetFileProblem(args[0]); !why.empty()) {
-      ReportFailure(std::cerr, "gravlin", "cannot open " + args[0], why);
-      problems.push_back("Cannot open " + args[0] + ": " + why + ".");
+      ReportFailure(std::cerr, "gravlin", why);
+      problems.push_back(why);
       args.clear();
     }
   }
@@ -62,12 +62,12 @@ int RunWindow(int argc, char** argv, std::vector<std::string> args) {
   form->Later([form, &s, &d] { d.generator = new TGeneratorForm(s.language, form); });
   form->Later([form, &s, &d] { d.input = new TInputForm(s, form); });
   form->setAttribute(Qt::WA_DeleteOnClose);
-  form->show();
+  form->ShowAsLeft();
   form->activateWindow();
   // The game runs on with what it could read; the player learns which
   // folder failed and why.
   if (!problems.empty()) {
-    QString text;
+    QString text = Qs(form->session().language.Text("Messages", "StartProblems")) + "\n";
     for (const std::string& p : problems) text += Qs(p) + "\n";
     QMessageBox::warning(form, "Gravlin", text.trimmed());
   }

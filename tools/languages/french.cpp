@@ -30,6 +30,10 @@ constexpr Translation kFrench[] = {
     {"Menu", "Close", "Fermer"},
     {"Menu", "HighScore", "Meilleurs scores"},
     {"Menu", "Tools", "Outils"},
+    {"Menu", "View", "Affichage"},
+    {"Menu", "SharpPixels", "Pixels nets"},
+    {"Menu", "Smooth", "Lissé"},
+    {"Menu", "NewHighScore", "Nouveau record"},
 
     {"Editor", "CaveTime", "Temps"},
     {"Editor", "MagicTime", "T. magique"},
@@ -86,6 +90,7 @@ constexpr Translation kFrench[] = {
     {"Speed", "GameSpeed", "Vitesse du jeu"},
     {"Speed", "Fast", "Rapide"},
     {"Speed", "Slow", "Lent"},
+    {"Speed", "Milliseconds", "ms"},
 
     {"Settings", "Graphics", "Graphismes"},
     {"Settings", "Fonts", "Police"},
@@ -191,6 +196,9 @@ constexpr Translation kFrench[] = {
     {"Generator", "Item4", "Élément 4"},
     {"Generator", "Generate", "Générer"},
     {"Generator", "InitialItem", "Élément de base"},
+    {"Messages", "Guide", "Guide du joueur"},
+    {"Messages", "StartProblems", "Gravlin continue sans ceci :"},
+    {"Messages", "CannotUse", "Ce fichier est inutilisable :"},
 };
 
 }  // namespace

@@ -30,6 +30,10 @@ constexpr Translation kGerman[] = {
     {"Menu", "Close", "Schließen"},
     {"Menu", "HighScore", "Bestenliste"},
     {"Menu", "Tools", "Werkzeuge"},
+    {"Menu", "View", "Ansicht"},
+    {"Menu", "SharpPixels", "Scharfe Pixel"},
+    {"Menu", "Smooth", "Glatt"},
+    {"Menu", "NewHighScore", "Neuer Rekord"},
 
     {"Editor", "CaveTime", "Höhlenzeit"},
     {"Editor", "MagicTime", "Magiezeit"},
@@ -86,6 +90,7 @@ constexpr Translation kGerman[] = {
     {"Speed", "GameSpeed", "Spieltempo"},
     {"Speed", "Fast", "Schnell"},
     {"Speed", "Slow", "Langsam"},
+    {"Speed", "Milliseconds", "ms"},
 
     {"Settings", "Graphics", "Grafik"},
     {"Settings", "Fonts", "Schrift"},
@@ -191,6 +196,9 @@ constexpr Translation kGerman[] = {
     {"Generator", "Item4", "Element 4"},
     {"Generator", "Generate", "Erzeugen"},
     {"Generator", "InitialItem", "Grundelement"},
+    {"Messages", "Guide", "Anleitung für Spieler"},
+    {"Messages", "StartProblems", "Gravlin macht ohne diese weiter:"},
+    {"Messages", "CannotUse", "Diese Datei ist nicht nutzbar:"},
 };
 
 }  // namespace

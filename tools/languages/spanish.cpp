@@ -30,6 +30,10 @@ constexpr Translation kSpanish[] = {
     {"Menu", "Close", "Cerrar"},
     {"Menu", "HighScore", "Mejores puntuaciones"},
     {"Menu", "Tools", "Herramientas"},
+    {"Menu", "View", "Ver"},
+    {"Menu", "SharpPixels", "Píxeles nítidos"},
+    {"Menu", "Smooth", "Suavizado"},
+    {"Menu", "NewHighScore", "Nueva marca"},
 
     {"Editor", "CaveTime", "Tiempo"},
     {"Editor", "MagicTime", "T. mágico"},
@@ -86,6 +90,7 @@ constexpr Translation kSpanish[] = {
     {"Speed", "GameSpeed", "Velocidad del juego"},
     {"Speed", "Fast", "Rápido"},
     {"Speed", "Slow", "Lento"},
+    {"Speed", "Milliseconds", "ms"},
 
     {"Settings", "Graphics", "Gráficos"},
     {"Settings", "Fonts", "Letras"},
@@ -191,6 +196,9 @@ constexpr Translation kSpanish[] = {
     {"Generator", "Item4", "Elemento 4"},
     {"Generator", "Generate", "Generar"},
     {"Generator", "InitialItem", "Elemento inicial"},
+    {"Messages", "Guide", "Guía del jugador"},
+    {"Messages", "StartProblems", "Gravlin sigue sin esto:"},
+    {"Messages", "CannotUse", "Este archivo no se puede usar:"},
 };
 
 }  // namespace

@@ -2,7 +2,9 @@
 // bytes on every run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -16,6 +18,7 @@
 #include "packs/midi_length.h"
 #include "packs/sound_pack.h"
 #include "packs/wave.h"
+#include "base/tests/temp_dir.h"
 #include "tools/generate.h"
 #include "tools/language_ini.h"
 #include "tools/sound_effects.h"
@@ -25,24 +28,35 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The data is generated once per test run, before the first of these tests
+// (CTest's generated_data_setup); run by hand without it, the program makes
+// its own copy first.
 class GeneratedData : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    std::string tmpl = (fs::temp_directory_path() / "gravlin-gen-XXXXXX").string();
-    root_ = new fs::path(mkdtemp(tmpl.data()));
+    temp_ = new test::TempDir;
+    const fs::path shared(GRAVLIN_TEST_DATA_DIR);
+    std::error_code ec;
+    if (std::all_of(std::begin(kGeneratedFiles), std::end(kGeneratedFiles),
+                    [&](const char* f) { return fs::exists(shared / f, ec); })) {
+      data_ = new fs::path(shared);
+      return;
+    }
+    data_ = new fs::path(temp_->path() / "a");
     std::string error;
-    ASSERT_TRUE(GenerateGameData((*root_ / "a").string(), "", &error)) << error;
+    ASSERT_TRUE(GenerateGameData(data_->string(), "", &error)) << error;
   }
   static void TearDownTestSuite() {
-    std::error_code ec;
-    fs::remove_all(*root_, ec);
-    delete root_;
+    delete data_;
+    delete temp_;
   }
-  static std::string Path(const std::string& relative) { return (*root_ / "a" / relative).string(); }
-  static fs::path* root_;
+  static std::string Path(const std::string& relative) { return (*data_ / relative).string(); }
+  static test::TempDir* temp_;  // for a copy of its own
+  static fs::path* data_;
 };
 
-fs::path* GeneratedData::root_ = nullptr;
+test::TempDir* GeneratedData::temp_ = nullptr;
+fs::path* GeneratedData::data_ = nullptr;
 
 std::map<std::string, std::vector<uint8_t>> AllFiles(const fs::path& dir) {
   std::map<std::string, std::vector<uint8_t>> files;
@@ -55,15 +69,15 @@ std::map<std::string, std::vector<uint8_t>> AllFiles(const fs::path& dir) {
   return files;
 }
 
+// The other run is the build's own, which made the program folder.
 TEST_F(GeneratedData, IsByteIdenticalOnEveryRun) {
-  std::string error;
-  ASSERT_TRUE(GenerateGameData((*root_ / "b").string(), "", &error)) << error;
-  const auto a = AllFiles(*root_ / "a"), b = AllFiles(*root_ / "b");
+  const auto a = AllFiles(*data_);
   EXPECT_EQ(a.size(), 6u + Translations().size() + 24u);
   for (const char* f : kGeneratedFiles) EXPECT_TRUE(a.count(f)) << f;
   for (const auto& [name, bytes] : a) {
-    ASSERT_TRUE(b.count(name)) << name;
-    EXPECT_TRUE(bytes == b.at(name)) << name << " differs between runs";
+    std::vector<uint8_t> b;
+    ASSERT_TRUE(ReadFileBytes((fs::path(GRAVLIN_PROGRAM_DIR) / name).string(), b, nullptr)) << name;
+    EXPECT_TRUE(bytes == b) << name << " differs between runs";
   }
 }
 
@@ -88,14 +102,14 @@ TEST_F(GeneratedData, TilePacksHoldEveryPictureAtItsSize) {
     }
     // Ground tiles fill their cell; sprites let the cell beneath show.
     auto keyed = [](const Picture& p) { return std::count(p.pixels.begin(), p.pixels.end(), 0xFF00FFu); };
-    for (int i : {97, 132, 133, 136, 153, 184}) EXPECT_EQ(keyed(list[i]), 0) << i;
-    for (int i : {0, 8, 81, 185, 217, 281, 321}) EXPECT_GT(keyed(list[i]), 0) << i;
+    for (size_t i : {97u, 132u, 133u, 136u, 153u, 184u}) EXPECT_EQ(keyed(list[i]), 0) << i;
+    for (size_t i : {0u, 8u, 81u, 185u, 217u, 281u, 321u}) EXPECT_GT(keyed(list[i]), 0) << i;
     // The title and high-score pictures leave the cave preview visible.
     EXPECT_GT(keyed(list[323]), static_cast<long>(w * h / 2));
     EXPECT_GT(keyed(list[324]), 0);
     // Animations move: the eight steps of an animated row all differ.
-    for (int base : {49, 57, 65, 137, 185, 217, 281}) {
-      for (int f = 1; f < 8; ++f) EXPECT_NE(list[base + f].pixels, list[base + f - 1].pixels) << base + f;
+    for (size_t base : {49u, 57u, 65u, 137u, 185u, 217u, 281u}) {
+      for (size_t f = 1; f < 8; ++f) EXPECT_NE(list[base + f].pixels, list[base + f - 1].pixels) << base + f;
     }
   }
 }
@@ -104,7 +118,7 @@ TEST_F(GeneratedData, FontPackFollowsTheGlyphLayout) {
   ImageList list;
   ASSERT_TRUE(LoadImageList(Path("data/Gravlin/Fonts.gvg"), list));
   ASSERT_EQ(list.size(), 116u);
-  for (int i = 0; i < 70; ++i) {
+  for (size_t i = 0; i < 70; ++i) {
     EXPECT_EQ(list[i].width, 16) << i;  // the width DrawText advances by
     EXPECT_EQ(list[i].height, 24) << i;
   }
@@ -114,7 +128,7 @@ TEST_F(GeneratedData, FontPackFollowsTheGlyphLayout) {
   EXPECT_EQ(list[71].width, 640);
   EXPECT_EQ(list[72].width, 800);
   EXPECT_EQ(list[71].height, 24);
-  for (int i = 83; i <= 115; ++i) EXPECT_LE(list[i].height, 22) << i;
+  for (size_t i = 83; i <= 115; ++i) EXPECT_LE(list[i].height, 22) << i;
 }
 
 TEST_F(GeneratedData, SoundsArePcmAndTheLoopsJoinSmoothly) {

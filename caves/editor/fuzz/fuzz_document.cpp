@@ -55,9 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace gravlin;
   Bytes in{data, size};
   auto set = std::make_unique<CaveSet>();
-  bool present = true;
-  std::string title;
-  CaveSetDocument doc{present, title};
+  CaveSetDocument doc;
+  doc.SetPresent(true);
   Reference ref;
   ref.states.push_back(std::make_unique<CaveSet>(*set));
   auto file = std::make_unique<CaveSet>(*set);

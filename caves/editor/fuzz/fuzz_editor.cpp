@@ -46,10 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t at = (static_cast<size_t>(in.Next()) << 9 | static_cast<size_t>(in.Next()) << 1) % CaveSetSize;
     (*set)[at] = in.Next();
   }
-  std::string title;
-  bool present = true;
   int cave = in.Small(CaveCount), level = in.Small(LevelCount);
-  CaveSetDocument doc{present, title};
+  CaveSetDocument doc;
+  doc.SetPresent(true);
   const ShownSlot shown{cave, level};
   doc.Replace([&](CaveSet& bytes) { bytes = *set; });
   EditorState ed;

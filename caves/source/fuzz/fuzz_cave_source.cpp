@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
   auto src = std::make_unique<SetSource>(FreshSetSource());
   std::vector<SourceError> errors;
-  const bool caveOk = ParseCaveSource(text, "fuzz.cave", cave, src->caves[cave], errors);
+  const bool caveOk = ParseCaveSource(text, "fuzz.cave", cave, src->caves[static_cast<size_t>(cave)], errors);
   const bool setOk = ParseSetSource(text, "set.txt", *src, errors);
   if (caveOk || setOk) {
     auto set = std::make_unique<CaveSet>();

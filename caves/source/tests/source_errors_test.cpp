@@ -48,6 +48,8 @@ TEST(SourceErrors, NameTheFileTheLineAndTheFault) {
       {"demo too long", "cave Q\ndemo\nmoves " + Repeat(301, "R L ") + "\n", 0,
        "the demo needs 603 input bytes, at most 600 fit"},
       {"both moves and bytes", "cave Q\ndemo\nmoves R\nbytes 00\n", 0, "gives both moves and bytes"},
+      {"demo level above 5", "cave Q\ndemo\nlevel 6\n", 3, "demo level takes a number 1..5"},
+      {"demo level 0", "cave Q\ndemo\nlevel 0\n", 3, "demo level takes a number 1..5"},
       {"stray line", "cave Q\ntime 40\n", 2, "\"time\" outside a level or demo"},
       {"second map", "cave Q\n" + kIntermissionMap + kIntermissionMap, 15, "the cave has a second map"},
   };

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <random>
 
+#include "base/tests/temp_dir.h"
 #include "caves/cave_set_file.h"
 #include "caves/source/cave_compiler.h"
 #include "caves/source/source_reader.h"
@@ -22,7 +23,7 @@ std::unique_ptr<CaveSet> ThroughText(const CaveSet& set) {
   std::vector<SourceError> errors;
   EXPECT_TRUE(ParseSetSource(FormatSetSource(src), "set.txt", back, errors));
   for (int c = 0; c < CaveCount; ++c)
-    EXPECT_TRUE(ParseCaveSource(FormatCaveSource(c, src.caves[c]), CaveFileName(c), c, back.caves[c], errors));
+    EXPECT_TRUE(ParseCaveSource(FormatCaveSource(c, src.caves[static_cast<size_t>(c)]), CaveFileName(c), c, back.caves[static_cast<size_t>(c)], errors));
   for (const auto& e : errors) ADD_FAILURE() << e.Text();
   auto out = std::make_unique<CaveSet>();
   CompileCaveSet(back, *out);
@@ -99,8 +100,8 @@ TEST(SourceRoundTrip, EditedSetKeepsItsFieldsAsNamedSettings) {
 }
 
 TEST(SourceRoundTrip, FolderWriteAndReadKeepEveryByte) {
-  const fs::path dir = fs::temp_directory_path() / ("gravcave-roundtrip-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
+  const test::TempDir temp;
+  const fs::path dir = temp.path() / "set";
   auto set = std::make_unique<CaveSet>();
   std::mt19937 rng(99);
   for (auto& b : *set) b = static_cast<uint8_t>(rng() % 8 == 0 ? rng() : 0);
@@ -112,7 +113,6 @@ TEST(SourceRoundTrip, FolderWriteAndReadKeepEveryByte) {
   auto back = std::make_unique<CaveSet>();
   CompileCaveSet(src, *back);
   EXPECT_EQ(FirstDifference(*set, *back), CaveSetSize);
-  fs::remove_all(dir);
 }
 
 }  // namespace

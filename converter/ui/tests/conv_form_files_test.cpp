@@ -15,7 +15,7 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-TEST_F(FormTest, ImportC64FileDecodesAndShowsEachMessage) {
+TEST_F(FormTest, ImportC64FileDecodesAndListsItsMessagesInOneBox) {
   C64Image image = FirstGameImage();
   FirstGameCave a;
   a.commands = {0x02, 45, 4, 0x02, 3, 3, 0xFF};  // one SET message per level
@@ -30,9 +30,12 @@ TEST_F(FormTest, ImportC64FileDecodesAndShowsEachMessage) {
   EXPECT_EQ(script.calls[0].filter, "C64 files (memory dumps) (*)");
   EXPECT_EQ(form->SetName(), "Game");
   EXPECT_EQ(form->Set().currentCave, 0);
-  ASSERT_EQ(script.messages.size(), 5u);
-  EXPECT_EQ(script.messages[0], "Cave A/1 ERROR: Value out of range! (SET)");
-  EXPECT_EQ(script.messages[4], "Cave A/5 ERROR: Value out of range! (SET)");
+  // One box lists the import's messages, one a line.
+  ASSERT_EQ(script.messages.size(), 1u);
+  const QStringList lines = script.messages[0].split('\n');
+  ASSERT_EQ(lines.size(), 5);
+  EXPECT_EQ(lines[0], "Cave A/1 ERROR: Value out of range! (SET)");
+  EXPECT_EQ(lines[4], "Cave A/5 ERROR: Value out of range! (SET)");
   EXPECT_EQ(Caves()[CellIndex(3, 0, 0, 1)], Wall);
   EXPECT_EQ(PreviewColour(3, 1), TileColour(6));
 
@@ -70,9 +73,11 @@ TEST_F(FormTest, SaveAndOpenGvc) {
   EXPECT_TRUE(script.messages.empty());
 
   // A short file: the message, and nothing changes.
-  script.answers = {Q(dir.Write("short.gvc", std::vector<uint8_t>(95999, 0)))};
+  const QString shortSet = Q(dir.Write("short.gvc", std::vector<uint8_t>(95999, 0)));
+  script.answers = {shortSet};
   form->OpenGVC->click();
-  EXPECT_EQ(script.messages, std::vector<QString>{LoadGvcErrorMessage});
+  EXPECT_EQ(script.messages, std::vector<QString>{QString(LoadGvcErrorMessage) + "\ncannot read " + shortSet +
+                                                  ": not a cave set: 95999 bytes, a cave set has 96000 to 96127"});
   EXPECT_EQ(Caves()[CellIndex(7, 3, 2, 7)], Amoeba);
   EXPECT_EQ(form->SetName(), "Mine");
 
@@ -81,8 +86,32 @@ TEST_F(FormTest, SaveAndOpenGvc) {
   script.answers = {Q(dir.File("no/such/folder/x.gvc"))};
   form->SaveGVC->click();
   ASSERT_EQ(script.messages.size(), 1u);
-  EXPECT_TRUE(script.messages[0].startsWith("Saving GVC... ERROR:Cannot write ")) << script.messages[0].toStdString();
+  EXPECT_TRUE(script.messages[0].startsWith("Saving GVC... ERROR:cannot write ")) << script.messages[0].toStdString();
   EXPECT_TRUE(script.messages[0].endsWith(": No such file or directory!")) << script.messages[0].toStdString();
+}
+
+// A file named on the command line opens by its kind.
+TEST_F(FormTest, AFileNamedOnTheCommandLineOpensByItsKind) {
+  CaveSet set{};
+  set[CellIndex(5, 2, 1, 5)] = Amoeba;
+  const QString gvc = Q(dir.Write("Named.GVC", std::vector<uint8_t>(set.begin(), set.end())));
+  form->OpenFile(gvc);
+  EXPECT_EQ(form->SetName(), "Named");
+  EXPECT_EQ(Caves()[CellIndex(5, 2, 1, 5)], Amoeba);
+
+  form->Set().caves[CellIndex(6, 0, 0, 6)] = FireflyLeft;
+  const QString gvl = Q(dir.File("one.gvl"));
+  ASSERT_TRUE(WriteCaveRecordFile(gvl.toStdString(), BuildCaveRecord(form->Set().caves, 0, 0)));
+  form->CaveInc->click();
+  form->OpenFile(gvl);
+  EXPECT_EQ(Caves()[CellIndex(6, 1, 0, 6)], FireflyLeft);
+  EXPECT_EQ(form->SetName(), "Named");
+
+  // Anything else is C64 data; one that cannot be opened says why, once.
+  script.messages.clear();
+  form->OpenFile(Q(dir.File("gone.prg")));
+  EXPECT_EQ(script.messages,
+            std::vector<QString>{"cannot open " + Q(dir.File("gone.prg")) + ": No such file or directory"});
 }
 
 TEST_F(FormTest, ExportThenImportSingleCave) {

@@ -41,7 +41,7 @@ inline std::vector<uint8_t> ImagePackBytes(int count, int size) {
   for (int i = 0; i < count; ++i) {
     Picture p;
     p.width = p.height = size;
-    p.pixels.assign(static_cast<size_t>(size) * size, 0x102030u + static_cast<uint32_t>(i) * 0x010101u);
+    p.pixels.assign(static_cast<size_t>(size) * static_cast<size_t>(size), 0x102030u + static_cast<uint32_t>(i) * 0x010101u);
     pack.items.push_back(PackerImageItem(EncodeBmp(p)));
   }
   return WriteImagePack(pack);
@@ -93,8 +93,8 @@ inline CaveSet PlayableSet() {
       set[CellIndex(3, cave, level, 2)] = DiamondStationary;
       set[CellIndex(4, cave, level, 2)] = DiamondStationary;
       set[CellIndex(6, cave, level, 2)] = ExitClosed;
-      Param(set, cave, level, 1, 22) = 1;   // diamonds needed
-      Param(set, cave, level, 10, 22) = 2;  // InBox delay
+      Param(set, cave, level, PDiamonds) = 1;  // diamonds needed
+      Param(set, cave, level, PInBox) = 2;     // InBox delay
     }
   return set;
 }

@@ -105,6 +105,26 @@ TEST(ConfigTest, WritesTheTenKeysInOrderAndKeepsForeignLines) {
   EXPECT_EQ(text.find("; mine"), 0u);
 }
 
+TEST(ConfigTest, TheWindowsSizeStateAndScalingComeBackAndBadValuesGiveTheDefaults) {
+  struct Case {
+    const char* text;
+    WindowSettings expected;
+  } const cases[] = {
+      {"", {}},
+      {"[Window]\nWidth=1000\nHeight=700\nMaximised=1\nSmooth=1\n", {1000, 700, true, true}},
+      {"[Window]\nWidth=1000\n", {}},  // a size needs both sides
+      {"[Window]\nWidth=-5\nHeight=700\nMaximised=2\nSmooth=yes\n", {}},
+      {"[Window]\nWidth=20000\nHeight=700\n", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadConfig(ProfileFile(std::string(c.text)), "/p/").window, c.expected) << c.text;
+  Config c;
+  c.window = {1234, 567, true, true};
+  ProfileFile f;
+  StoreConfig(f, c);
+  EXPECT_EQ(ReadConfig(f, "/p/").window, c.window);
+  EXPECT_LT(f.Text().find("Music="), f.Text().find("[Window]"));
+}
+
 TEST(PathsTest, WindowsPathsAndCaseDifferencesAreFound) {
   test::ProgramFolder dir;
   test::WriteText(dir / "Languages/English.ini", "x");

@@ -78,7 +78,7 @@ std::vector<uint8_t> Read(const std::string& path) {
 std::vector<uint8_t> Bmp(int size, uint32_t colour) {
   Picture p;
   p.width = p.height = size;
-  p.pixels.assign(static_cast<size_t>(size) * size, colour);
+  p.pixels.assign(static_cast<size_t>(size) * static_cast<size_t>(size), colour);
   return EncodeBmp(p);
 }
 
@@ -255,7 +255,10 @@ TEST(CustomGameTest, RejectedChoiceSaysWhyOnceAndTheFallbackIsInUse) {
       case Language: ChooseLanguage(f.s, port); break;
     }
     ASSERT_EQ(port.errors.size(), 1u);
-    EXPECT_EQ(port.errors[0].rfind("Settings: Cannot use " + path, 0), 0u) << port.errors[0];
+    EXPECT_EQ(port.errors[0].rfind("Settings: This file cannot be used:\n", 0), 0u) << port.errors[0];
+    EXPECT_NE(port.errors[0].find(path), std::string::npos) << port.errors[0];
+    // Named once, not again by the reader's reason.
+    EXPECT_EQ(port.errors[0].find(path), port.errors[0].rfind(path)) << port.errors[0];
     EXPECT_NE(port.errors[0].find(c.reason), std::string::npos) << port.errors[0];
     switch (c.kind) {
       case Tiles32:
@@ -436,7 +439,7 @@ TEST(CustomGameTest, PacksOfAThousandItemsUnpackWithFourDigitNames) {
 
 TEST(CustomGameTest, PackingClosesGapsAndThePackInUseIsReadAgain) {
   CustomFixture f;
-  for (int n : {0, 1, 5}) test::WriteBytes(f.dir / ("Unpack/Mine/" + NumberedName(n, ".bmp")), Bmp(32, 0x10u * n));
+  for (int n : {0, 1, 5}) test::WriteBytes(f.dir / ("Unpack/Mine/" + NumberedName(n, ".bmp")), Bmp(32, 0x10u * static_cast<unsigned>(n)));
   // Written over the 32 x 32 pack in use, the new pictures show at once.
   f.port.openAnswers.push_back(f.dir / "Unpack/Mine/001.bmp");
   f.port.saveAnswers.push_back(f.s.config.graph32);

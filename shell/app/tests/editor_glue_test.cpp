@@ -11,6 +11,7 @@
 
 #include "caves/editor/editor_fields.h"
 #include "caves/editor/tests/arranged_byte.h"
+#include "packs/pack_error.h"
 #include "shell/app/editor_glue.h"
 #include "shell/app/menu_table.h"
 #include "shell/app/mouse.h"
@@ -401,6 +402,70 @@ TEST_F(EditorGlue, ASavedSetReadsBackByteForByte) {
   OpenEditor(f.s);
   RunEditorCommand(f.s, EditorCommand::Save);
   EXPECT_EQ(FileBytes(mine), first);
+}
+
+// The test play is prepared before the cave is set up: the fields just
+// typed in the editor are the cave's variables from the first frame on.
+TEST_F(EditorGlue, ATestPlayPlaysTheFieldsJustTyped) {
+  OpenEditor(f.s);
+  EditorFieldTyped(f.s, FieldCaveTime, "77");
+  TestCaveClick(f.s);
+  ASSERT_EQ(f.s.mode, ShellMode::Playing);
+  EXPECT_EQ(Param(g().Set(), 0, 0, PCaveTime), 77);
+  EXPECT_EQ(g().cave.caveTime, 77);
+  EXPECT_EQ(g().timeLeft, 78);
+  EXPECT_EQ(g().caveState, StateClosingCurtain);
+}
+
+// A test play whose pack cannot be loaded does not start: the window shows
+// the PackError, and the editor, its pack and the game stay as they were.
+TEST_F(EditorGlue, ATestPlayWhosePackFailsLeavesTheEditorAsItWas) {
+  OpenEditor(f.s);
+  ASSERT_EQ(f.s.graphics.images.size(), 5);
+  const uint8_t state = g().caveState;
+  const uint8_t lives = g().lives;
+  const uint8_t timeLeft = g().timeLeft;
+  WriteText(f.dir / "data/Gravlin/32x32.gvg", "not a pack");
+  EXPECT_THROW(TestCaveClick(f.s), PackError);
+  EXPECT_EQ(f.s.mode, ShellMode::Editor);
+  EXPECT_EQ(g().caveState, state);
+  EXPECT_EQ(g().lives, lives);
+  EXPECT_EQ(g().timeLeft, timeLeft);
+  EXPECT_EQ(f.s.graphics.images.size(), 5) << "the editor's pack stays";
+  EXPECT_FALSE(f.s.document.Modified());
+  f.Frames(1);
+  EXPECT_EQ(f.s.surface.width, EditorWidth);
+  EXPECT_EQ(f.s.mode, ShellMode::Editor);
+
+  // With the pack back the test play starts.
+  f.dir.WriteDefaultPacks();
+  TestCaveClick(f.s);
+  EXPECT_EQ(f.s.mode, ShellMode::Playing);
+  EXPECT_EQ(f.s.graphics.images.size(), 4);
+}
+
+// A demo recorded at another level plays from the editor after the shown
+// level's fields are stored into that level, not into the demo's.
+TEST_F(EditorGlue, PlayingADemoOfAnotherLevelStoresTheShownLevelsFields) {
+  OpenEditor(f.s);
+  RunEditorCommand(f.s, EditorCommand::NextLevel);
+  RunEditorCommand(f.s, EditorCommand::NextLevel);
+  ASSERT_EQ(g().currentLevel, 2);
+  f.Key('D', true);
+  ASSERT_TRUE(g().demo.recording);
+  ASSERT_TRUE(f.RunUntil([&] { return f.s.mode == ShellMode::Editor; }));
+  ASSERT_TRUE(DemoStored(g().Set(), 0));
+  RunEditorCommand(f.s, EditorCommand::PreviousLevel);
+  RunEditorCommand(f.s, EditorCommand::PreviousLevel);
+  ASSERT_EQ(g().currentLevel, 0);
+  const uint8_t demoLevelTime = Param(g().Set(), 0, 2, PCaveTime);
+  const int typed = demoLevelTime == 77 ? 78 : 77;
+  EditorFieldTyped(f.s, FieldCaveTime, std::to_string(typed));
+  f.Key('D');
+  ASSERT_TRUE(g().demo.playing);
+  EXPECT_EQ(g().currentLevel, 2);
+  EXPECT_EQ(Param(g().Set(), 0, 0, PCaveTime), typed);
+  EXPECT_EQ(Param(g().Set(), 0, 2, PCaveTime), demoLevelTime);
 }
 
 }  // namespace

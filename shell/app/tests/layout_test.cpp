@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/app/tests/app_fixture.h"
+#include "shell/app/frame_scaling.h"
 #include "shell/app/window_layout.h"
 
 namespace gravlin {
@@ -58,18 +59,43 @@ TEST(LayoutTest, WindowPixelsMapBackToSurfacePixels) {
       {"wide screen, left bar", 800, 504, 1920, 1080, 50, 540, -25, 252},
       {"wide screen, centre", 800, 504, 1920, 1080, 960, 540, 400, 252},
   };
+  // Smooth fits the frame with its aspect kept, as full screen always did.
   for (const auto& c : cases) {
-    const SurfaceMapping m = SurfaceMapping::Fit(c.sw, c.sh, c.ww, c.wh);
-    int sx = 0, sy = 0;
-    m.ToSurface(c.sw, c.sh, c.wx, c.wy, sx, sy);
-    EXPECT_EQ(sx, c.sx) << c.what;
-    EXPECT_EQ(sy, c.sy) << c.what;
+    const FramePlacement m = PlaceFrame(c.sw, c.sh, c.ww, c.wh, FrameScaling::Smooth);
+    const FramePixel at = FramePixelAt(m, c.sw, c.sh, c.wx, c.wy, 1.0);
+    EXPECT_EQ(at.x, c.sx) << c.what;
+    EXPECT_EQ(at.y, c.sy) << c.what;
   }
-  const SurfaceMapping full = SurfaceMapping::Fit(640, 408, 1280, 1024);
+  const FramePlacement full = PlaceFrame(640, 408, 1280, 1024, FrameScaling::Smooth);
   EXPECT_EQ(full.x, 0);
   EXPECT_EQ(full.y, 104);
   EXPECT_EQ(full.width, 1280);
   EXPECT_EQ(full.height, 816);
+}
+
+TEST(LayoutTest, AWindowAtItsNaturalSizeFollowsTheLayoutAndASizedOneKeepsItsSize) {
+  const WindowLayout title{640, 408, 0, false}, large{800, 504, 0, false}, editor{800, 472, 60, true};
+  struct Case {
+    const char* what;
+    WindowLayout before, after;
+    ClientSize current, expected;
+  } const cases[] = {
+      {"zoom at the natural size", title, large, {640, 408}, {800, 504}},
+      {"into the editor at the natural size", title, editor, {640, 408}, {800, 532}},
+      {"out of the editor at the natural size", editor, large, {800, 532}, {800, 504}},
+      {"zoom in a sized window", title, large, {1000, 700}, {1000, 700}},
+      {"the editor grows a small window to its own size", title, editor, {500, 300}, {800, 532}},
+      {"a small play window keeps its size above half the frame", large, title, {500, 300}, {500, 300}},
+      {"a sized editor window stays sized", editor, large, {1200, 900}, {1200, 900}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NextClient(c.before, c.after, c.current), c.expected) << c.what;
+  EXPECT_EQ(MinimumClient(large), (ClientSize{400, 252}));
+  // In a bigger window the editor's panel keeps its size at the bottom, centred.
+  const ClientPlaces p = PlaceInClient(editor, {1000, 700});
+  EXPECT_EQ(p.surfaceWidth, 1000);
+  EXPECT_EQ(p.surfaceHeight, 640);
+  EXPECT_EQ(p.panelX, 100);
+  EXPECT_EQ(p.panelY, 640);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST(StartupTest, FreshStartShowsTheIntroInTitleModeWithStartAndDemosDisabled) {
   // The Variant plane got its 880 draws after the seed of 10.
   Random r;
   r.Seed(10);
-  for (int i = 0; i < 880; ++i) ASSERT_EQ(f.s.game.variant[i], r.Draw(4)) << i;
+  for (size_t i = 0; i < 880; ++i) ASSERT_EQ(f.s.game.variant[i], r.Draw(4)) << i;
   // Closing writes every key; the defaults lie in the program folder, so
   // they are written relative to it and survive a move of the folder.
   ASSERT_TRUE(TheEnd(f.s));

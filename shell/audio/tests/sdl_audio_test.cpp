@@ -4,6 +4,7 @@
 // is ready.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <optional>
@@ -28,17 +29,30 @@ SoundEffect LongEffect(int maxCopies, bool looped = false) {
   return e;
 }
 
+// How long the player's thread may take to open the device and load what
+// it was given, sound font included, on a machine busy with other work.
+constexpr std::chrono::seconds kSettleLimit{60};
+
+// Waits for the player's thread; true when the device is open.
+bool Settled(SdlAudio& audio) {
+  if (!audio.WaitUntilSettled(kSettleLimit)) {
+    ADD_FAILURE() << "the player was not done within " << kSettleLimit.count() << " s";
+    return false;
+  }
+  return audio.Ready();
+}
+
 class SdlAudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     audio = std::make_unique<SdlAudio>();
-    if (!audio->WaitUntilReady()) GTEST_SKIP() << "no audio device, not even the dummy one";
+    if (!Settled(*audio)) GTEST_SKIP() << "no audio device, not even the dummy one";
   }
   // Effects are loaded on the player's thread: wait for them.
   void Give(std::vector<SoundEffect> fx) {
     audio->SetEffects(std::move(fx));
-    audio->WaitUntilReady();
+    EXPECT_TRUE(audio->WaitUntilSettled(kSettleLimit));
   }
   std::unique_ptr<SdlAudio> audio;
 };
@@ -112,7 +126,7 @@ TEST_F(SdlAudioTest, MidiMusicPlaysWithTheSoundFontAndStops) {
   test::WriteBytes(dir / "tune.mid", test::MidiBytes(3000));
   ASSERT_TRUE(audio->OpenMusic(dir / "tune.mid"));
   audio->PlayMusic();
-  audio->WaitUntilReady();  // music is read on the player's thread
+  ASSERT_TRUE(audio->WaitUntilSettled(kSettleLimit));  // music is read on the player's thread
   EXPECT_TRUE(audio->MusicPlaying());
   audio->StopMusic();
   EXPECT_FALSE(audio->MusicPlaying());
@@ -162,7 +176,7 @@ TEST(SdlAudioOpeningTest, EffectsBeforeTheDeviceAreDroppedAndMusicWaitsForIt) {
       EXPECT_FALSE(audio->Ready());
       EXPECT_FALSE(audio->MusicPlaying());
     }
-    if (!audio->WaitUntilReady()) GTEST_SKIP() << "no audio device, not even the dummy one";
+    if (!Settled(*audio)) GTEST_SKIP() << "no audio device, not even the dummy one";
     EXPECT_TRUE(audio->Copies(0).empty());  // dropped, not played late
     EXPECT_FALSE(audio->Looping(0));
     if (c.playing) {
@@ -181,7 +195,7 @@ TEST(SdlAudioOpeningTest, EffectsStillPlayWithoutTheSoundFont) {
   audio.SetEffects({LongEffect(0)});
   audio.OpenMusic(dir / "tune.mid");
   audio.PlayMusic();
-  if (!audio.WaitUntilReady()) GTEST_SKIP() << "no audio device, not even the dummy one";
+  if (!Settled(audio)) GTEST_SKIP() << "no audio device, not even the dummy one";
   audio.Play(0);
   EXPECT_EQ(audio.Copies(0).size(), 1u);
   audio.StopMusic();
@@ -194,7 +208,8 @@ TEST(SdlAudioNoDeviceTest, EverythingIsANoOpWithoutADevice) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   {
     SdlAudio audio;
-    EXPECT_FALSE(audio.WaitUntilReady());
+    EXPECT_TRUE(audio.WaitUntilSettled(kSettleLimit));
+    EXPECT_FALSE(audio.Ready());
     audio.SetEffects({LongEffect(0)});
     audio.Play(0);
     EXPECT_TRUE(audio.Copies(0).empty());

@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include "shell/ui/custom_game_form.h"
+#include "shell/ui/tests/file_dialog_driver.h"
 #include "shell/ui/tests/window_fixture.h"
 
 namespace gravlin {
@@ -45,11 +46,6 @@ void WhenUp(std::function<void(T*)> f) {
     f(w);
   });
   poll->start();
-}
-
-void ChooseInFileDialog(QFileDialog* dialog, const std::string& path) {
-  dialog->selectFile(QString::fromStdString(path));
-  QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
 }
 
 TEST(CustomGameFormTest, ShowsTextsOfTheLanguageAndHoldsTheTimersWhileOpen) {
@@ -116,7 +112,7 @@ TEST(CustomGameFormTest, ChosenTilePackIsInUseAtOnce) {
   WhenUp<TCustomGameForm>([&](TCustomGameForm*) {
     WhenUp<QFileDialog>([&](QFileDialog* w) {
       folderShown = w->directory().absolutePath();
-      ChooseInFileDialog(w, mine);
+      EXPECT_TRUE(test::ChooseInFileDialog(w, mine));
     });
     QTest::mouseClick(f.custom->BLoad32, Qt::LeftButton);
     EXPECT_EQ(f.s().graphics.images.size(), 9);
@@ -144,7 +140,7 @@ TEST(CustomGameFormTest, GarbagePackSaysWhyAndTheBoxNamesThePackInUse) {
         boxes.push_back(box->text().toStdString());
         box->accept();
       });
-      ChooseInFileDialog(w, junk);
+      EXPECT_TRUE(test::ChooseInFileDialog(w, junk));
     });
     QTest::mouseClick(f.custom->BLoad32, Qt::LeftButton);
     shown = f.custom->EditCustom32->text();
@@ -175,7 +171,7 @@ TEST(CustomGameFormTest, FailedUnpackShowsOneMessageSayingWhy) {
         });
         box->button(QMessageBox::Yes)->click();
       });
-      ChooseInFileDialog(open, damaged);
+      EXPECT_TRUE(test::ChooseInFileDialog(open, damaged));
     });
     QTest::mouseClick(f.custom->UnpackButton, Qt::LeftButton);
     f.custom->reject();

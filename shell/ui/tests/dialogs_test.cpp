@@ -4,8 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QLabel>
+#include <QLayout>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -16,6 +21,8 @@
 
 #include "engine/engine.h"
 #include "shell/app/commands.h"
+#include "shell/name_entry_heading.h"
+#include "shell/ui/help_form.h"
 #include "shell/ui/tests/window_fixture.h"
 #include "tools/window/window_start.h"
 
@@ -51,8 +58,14 @@ TEST(SpeedDialogTest, STogglesTheDialogAndTheTrackBarSetsTheSpeedAtOnce) {
     EXPECT_EQ(f.speed->BGameSpeedClose->text(), "Close");
     EXPECT_EQ(f.speed->TrackBar_Speed->maximum(), 32);
     EXPECT_EQ(f.speed->TrackBar_Speed->tickInterval(), 2);
+    EXPECT_EQ(f.speed->LabelValue->text(), "14 ms");
     QTest::keyClick(f.speed->TrackBar_Speed, Qt::Key_Right);  // slower by one
     EXPECT_EQ(f.form->Timer_GameSpeed.interval(), 15);
+    EXPECT_EQ(f.speed->LabelValue->text(), "15 ms");
+    // Beside the track bar, on its row.
+    EXPECT_GT(f.speed->LabelValue->geometry().left(), f.speed->TrackBar_Speed->geometry().right());
+    EXPECT_TRUE(f.speed->LabelValue->geometry().intersects(
+        QRect(0, f.speed->TrackBar_Speed->geometry().top(), 10000, f.speed->TrackBar_Speed->height())));
     // The game goes on behind our own dialog.
     EXPECT_TRUE(f.form->Timer_GameSpeed.isActive());
     QTest::keyClick(f.speed->TrackBar_Speed, Qt::Key_S);
@@ -94,7 +107,7 @@ TEST(SpeedDialogTest, KeysHeldWhenADialogOpensAreReleased) {
   EXPECT_FALSE(f.s().keys.Read().left);
 }
 
-TEST(AboutBoxTest, ShowsTheVersionAndTheReadmeLinkCentredOnTheMainWindow) {
+TEST(AboutBoxTest, ShowsTheVersionAndTheGuideLinkCentredOnTheMainWindow) {
   WindowFixture f;
   ASSERT_TRUE(f.Start());
   bool seen = false;
@@ -103,7 +116,12 @@ TEST(AboutBoxTest, ShowsTheVersionAndTheReadmeLinkCentredOnTheMainWindow) {
     EXPECT_EQ(w->windowTitle(), "Info");
     EXPECT_EQ(f.help->BAboutClose->text(), "Close");
     EXPECT_TRUE(f.help->findChild<QLabel*>("ProgramName")->text().contains("GRAVLIN 2.1"));
-    EXPECT_TRUE(f.help->ASLink1->text().contains("README.md"));
+    EXPECT_TRUE(f.help->ASLink1->text().contains("guide/English.html")) << f.help->ASLink1->text().toStdString();
+    EXPECT_TRUE(f.help->ASLink1->text().contains(">Player's guide</a>")) << f.help->ASLink1->text().toStdString();
+    EXPECT_EQ(f.help->ASLink1->accessibleName(), "Player's guide");
+    // The texts keep clear of the frame.
+    const QMargins margins = w->layout()->contentsMargins();
+    for (int side : {margins.left(), margins.top(), margins.right(), margins.bottom()}) EXPECT_GE(side, 20);
     const QPoint c = w->frameGeometry().center(), m = f.form->frameGeometry().center();
     EXPECT_LE((c - m).manhattanLength(), 4);
     f.help->BAboutClose->click();
@@ -112,18 +130,51 @@ TEST(AboutBoxTest, ShowsTheVersionAndTheReadmeLinkCentredOnTheMainWindow) {
   EXPECT_TRUE(seen);
 }
 
+TEST(AboutBoxTest, TheGuideIsThePlayersLanguageElseEnglish) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString data = folder.path() + "/";
+  QDir().mkpath(data + "guide");
+  for (const char* name : {"English.html", "German.html"}) {
+    QFile file(data + "guide/" + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  struct Case {
+    const char* languageFile;
+    const char* guide;
+  } const cases[] = {
+      {"/x/languages/German.ini", "German.html"},
+      {"/x/languages/Klingon.ini", "English.html"},  // no guide in that language
+      {"", "English.html"},                          // the built-in texts
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(GuideLink(data.toStdString(), c.languageFile),
+              QUrl::fromLocalFile(data + "guide/" + c.guide).toString())
+        << c.languageFile;
+}
+
 TEST(NameEntryTest, GameOverWithAQualifyingScoreStoresTheNameAndWritesTheSet) {
   WindowFixture f;
   ASSERT_TRUE(f.StartWithSet());
   Game& g = f.s().game;
   f.Key(Qt::Key_Space);
-  ASSERT_TRUE(f.WaitFor([&] { return g.caveState == StatePlay && g.delvinBorn; }));
+  ASSERT_TRUE(f.StepUntil([&] { return g.caveState == StatePlay && g.delvinBorn; }));
   g.lives = 1;
   g.score = 777;
   WindowFixture::WhenModal([&](QWidget* w) {
     ASSERT_EQ(w, f.input);
     EXPECT_EQ(w->windowTitle(), "High Score");
-    EXPECT_TRUE(f.input->Edit1->hasFocus());
+    // The prompt and the score, drawn in the game's font above the field.
+    EXPECT_EQ(f.input->Heading->accessibleName(), "New high score");
+    const QImage heading = f.input->Heading->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    const Surface expected = NameEntryHeading(f.s().graphics.fonts, "New high score", 777);
+    ASSERT_EQ(heading.size(), QSize(expected.width, expected.height));
+    EXPECT_EQ(heading.pixel(expected.width / 2, expected.height - HeadingMargin - 1) & 0xFFFFFF,
+              expected.At(expected.width / 2, expected.height - HeadingMargin - 1));
+    EXPECT_LT(f.input->Heading->geometry().bottom(), f.input->Edit1->geometry().top());
+    // The name field has the focus once the dialog is the active window.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.input->Edit1->hasFocus(); }, 5000));
     EXPECT_TRUE(f.input->Edit1->text().isEmpty());
     QTest::keyClicks(f.input->Edit1, "A name far longer than twenty");
     EXPECT_EQ(f.input->Edit1->text(), "A name far longer th");
@@ -140,7 +191,7 @@ TEST(NameEntryTest, GameOverWithAQualifyingScoreStoresTheNameAndWritesTheSet) {
   EXPECT_EQ(table[0].name, "A name far longer th");
   EXPECT_EQ(table[0].score, 777);
   // The title screen shows the table in turn with the picture.
-  ASSERT_TRUE(f.WaitFor([&] { return f.s().mode == ShellMode::Title; }));
+  ASSERT_TRUE(f.StepUntil([&] { return f.s().mode == ShellMode::Title; }));
 }
 
 TEST(NameEntryTest, EscapeAndItsRepeatLeaveTheDialogOpen) {
@@ -148,11 +199,12 @@ TEST(NameEntryTest, EscapeAndItsRepeatLeaveTheDialogOpen) {
   ASSERT_TRUE(f.StartWithSet());
   Game& g = f.s().game;
   f.Key(Qt::Key_Space);
-  ASSERT_TRUE(f.WaitFor([&] { return g.caveState == StatePlay && g.delvinBorn; }));
+  ASSERT_TRUE(f.StepUntil([&] { return g.caveState == StatePlay && g.delvinBorn; }));
   g.lives = 1;
   g.score = 300;
   bool openAfterEscape = false;
   WindowFixture::WhenModal([&](QWidget* w) {
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
     QTest::keyClicks(f.input->Edit1, "Kim");
     // Escape ended the game; its auto-repeat reaches the dialog.
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), true);
@@ -174,10 +226,11 @@ TEST(NameEntryTest, ClosingTheDialogEntersNothing) {
   ASSERT_TRUE(f.StartWithSet());
   Game& g = f.s().game;
   f.Key(Qt::Key_Space);
-  ASSERT_TRUE(f.WaitFor([&] { return g.caveState == StatePlay && g.delvinBorn; }));
+  ASSERT_TRUE(f.StepUntil([&] { return g.caveState == StatePlay && g.delvinBorn; }));
   g.lives = 1;
   g.score = 50;
   WindowFixture::WhenModal([&](QWidget* w) {
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
     QTest::keyClicks(f.input->Edit1, "Nobody");
     static_cast<QDialog*>(w)->reject();
   });

@@ -20,6 +20,7 @@
 #include <fstream>
 #include <vector>
 
+#include "base/tests/temp_dir.h"
 #include "caves/cave_set_file.h"
 #include "settings/language_file.h"
 #include "engine/elements.h"
@@ -62,9 +63,6 @@ struct EditorDialogsFixture : ::testing::Test {
   }
   uint8_t Byte(int cave, int level, int x, int y) const { return set[CellIndex(x, cave, level, y)]; }
   // Arranges byte (x, y) of a slot as a loaded set would bring it.
-  void Put(int cave, int level, int x, int y, uint8_t v) {
-    doc.Replace([&](CaveSet& s) { Param(s, cave, level, x, y) = v; });
-  }
   static void Click(TUpDown* upDown, int delta, int times = 1) {
     for (int i = 0; i < times; ++i) QTest::mouseClick(delta > 0 ? upDown->Up : upDown->Down, Qt::LeftButton);
   }
@@ -165,8 +163,8 @@ TEST_F(GeneratorDialogTest, ShowsTheSlotsSettingsAndGeneratesWithTheArrowsValues
 TEST_F(GeneratorDialogTest, CloseStoresChangedSettingsAsOneStepAndTheCloseBoxStoresNothing) {
   TGeneratorForm form(language, &main);
   doc.Replace([](CaveSet& s) {
-    Param(s, 3, 2, 13, 22) = 255;  // probability of item 1 at the top
-    Param(s, 3, 2, 19, 22) = 50;   // item 2 outside the list
+    Param(s, 3, 2, GeneratorColumn(1)) = 255;  // probability of item 1 at the top
+    Param(s, 3, 2, GeneratorColumn(7)) = 50;   // item 2 outside the list
   });
   const CaveSet before = set;
 
@@ -201,13 +199,14 @@ TEST_F(GeneratorDialogTest, CloseStoresChangedSettingsAsOneStepAndTheCloseBoxSto
   EXPECT_EQ(Steps()[0], before);
   EXPECT_TRUE(doc.Modified());
   CaveSet expected = before;
-  Param(expected, 3, 2, 16, 22) = 18;
-  Param(expected, 3, 2, 21, 22) = 20;
+  Param(expected, 3, 2, GeneratorColumn(4)) = 18;
+  Param(expected, 3, 2, GeneratorColumn(9)) = 20;
   EXPECT_EQ(set, expected);  // the grid, item 2 and other slots as they were
 }
 
 TEST_F(GeneratorDialogTest, ListsKeepTheLanguageOfStartUpWhileCaptionsFollowTheLanguageOfEachShow) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "gravlin-generator-lang.ini";
+  const test::TempDir dir;
+  const std::filesystem::path file = dir.path() / "generator-lang.ini";
   std::ofstream(file) << "[Items]\nDirt=Erde\n[Generator]\nSeedValue=Startwert\n";
   Language startUp;
   startUp.LoadLanguage(file.string());
@@ -221,7 +220,6 @@ TEST_F(GeneratorDialogTest, ListsKeepTheLanguageOfStartUpWhileCaptionsFollowTheL
     EXPECT_EQ(f.GenLab_Number[0]->text(), "Startwert");
     CloseBox(&f);
   });
-  std::filesystem::remove(file);
 }
 
 using AdvancedDialogTest = EditorDialogsFixture;
@@ -277,11 +275,11 @@ TEST_F(AdvancedDialogTest, ShowsTheSlotsValuesAndCloseStoresTheArrowsValues) {
   EXPECT_EQ(Steps()[0], before);
   EXPECT_TRUE(doc.Modified());
   CaveSet expected = before;
-  Param(expected, 0, 0, 11, 23) = 0;   // extra time -100
-  Param(expected, 0, 0, 11, 22) = 8;   // pushing
-  Param(expected, 0, 0, 10, 22) = 22;  // InBox
-  Param(expected, 0, 0, 12, 23) = 255;
-  Param(expected, 0, 0, 23, 23) = 2;
+  Param(expected, 0, 0, PExtraTime) = 0;                 // extra time -100
+  Param(expected, 0, 0, PPushing) = 8;                   // pushing
+  Param(expected, 0, 0, PInBox) = 22;                    // InBox
+  Param(expected, 0, 0, PMagicStopsAmoeba) = 255;
+  Param(expected, 0, 0, TransformColumn(AcidEats)) = 2;
   EXPECT_EQ(set, expected);  // cave A level 2 and all else as they were
 
   // And up to +100, stored as 200.
@@ -298,7 +296,9 @@ TEST_F(AdvancedDialogTest, ShowsTheSlotsValuesAndCloseStoresTheArrowsValues) {
 
 TEST_F(AdvancedDialogTest, AnIntermissionShowsItsSwitchDisabledAndCloseKeepsIt) {
   TAdvancedOptionsForm form(language, &main);
-  Put(17, 3, 13, 23, 255);
+  doc.Replace([](CaveSet& s) {
+    Param(s, 17, 3, PBigIntermission) = 255;
+  });
   const CaveSet before = set;
   EXPECT_FALSE(RunDialog<TAdvancedOptionsForm>(form, &main, language, Context(17, 3), [&](TAdvancedOptionsForm& f) {
     EXPECT_FALSE(f.CheckBox_Intermission->isEnabled());
@@ -319,10 +319,12 @@ TEST_F(AdvancedDialogTest, AnIntermissionShowsItsSwitchDisabledAndCloseKeepsIt) 
 
 TEST_F(AdvancedDialogTest, ResetFillsTheControlsOnlyAndTheCloseBoxStoresNothing) {
   TAdvancedOptionsForm form(language, &main);
-  Put(2, 1, 6, 22, 9);
-  Put(2, 1, 11, 23, 150);
-  Put(2, 1, 12, 23, 255);
-  Put(2, 1, 24, 23, 3);
+  doc.Replace([](CaveSet& s) {
+    Param(s, 2, 1, PAmoebaMax) = 9;
+    Param(s, 2, 1, PExtraTime) = 150;
+    Param(s, 2, 1, PMagicStopsAmoeba) = 255;
+    Param(s, 2, 1, PSlimePenetrated) = 3;
+  });
   const CaveSet before = set;
   EXPECT_FALSE(RunDialog<TAdvancedOptionsForm>(form, &main, language, Context(2, 1), [&](TAdvancedOptionsForm& f) {
     EXPECT_EQ(f.Edit[0]->text(), "9");
@@ -348,12 +350,14 @@ TEST_F(AdvancedDialogTest, ResetFillsTheControlsOnlyAndTheCloseBoxStoresNothing)
 
 TEST_F(AdvancedDialogTest, OutOfRangeBytesShowAsTheyAreAndSurviveClose) {
   TAdvancedOptionsForm form(language, &main);
-  Put(5, 0, 6, 22, 0);     // AmoebaMax below 1
-  Put(5, 0, 10, 22, 99);   // InBox above 40
-  Put(5, 0, 11, 23, 230);  // extra time above +100
-  Put(5, 0, 14, 23, 60);   // enclosed amoeba beyond the list
-  Put(5, 0, 24, 23, 4);    // slime beyond its four
-  Put(5, 0, 12, 23, 7);    // a switch that is on
+  doc.Replace([](CaveSet& s) {
+    Param(s, 5, 0, PAmoebaMax) = 0;                        // AmoebaMax below 1
+    Param(s, 5, 0, PInBox) = 99;                           // InBox above 40
+    Param(s, 5, 0, PExtraTime) = 230;                      // extra time above +100
+    Param(s, 5, 0, TransformColumn(EnclosedAmoeba)) = 60;  // enclosed amoeba beyond the list
+    Param(s, 5, 0, PSlimePenetrated) = 4;                  // slime beyond its four
+    Param(s, 5, 0, PMagicStopsAmoeba) = 7;                 // a switch that is on
+  });
   const CaveSet before = set;
   doc.MarkSaved();
   EXPECT_FALSE(RunDialog<TAdvancedOptionsForm>(form, &main, language, Context(5, 0), [&](TAdvancedOptionsForm& f) {
@@ -377,8 +381,8 @@ TEST_F(AdvancedDialogTest, OutOfRangeBytesShowAsTheyAreAndSurviveClose) {
     QTest::mouseClick(f.BAdvancedClose, Qt::LeftButton);
   }));
   CaveSet expected = before;
-  Param(expected, 5, 0, 6, 22) = 1;
-  Param(expected, 5, 0, 12, 23) = 0;
+  Param(expected, 5, 0, PAmoebaMax) = 1;
+  Param(expected, 5, 0, PMagicStopsAmoeba) = 0;
   EXPECT_EQ(set, expected);
 }
 

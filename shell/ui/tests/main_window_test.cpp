@@ -19,6 +19,7 @@
 #include "shell/app/commands.h"
 #include "shell/devices/device_entries.h"
 #include "shell/ui/error_event.h"
+#include "shell/ui/tests/file_dialog_driver.h"
 #include "shell/ui/tests/window_fixture.h"
 
 namespace gravlin {
@@ -135,9 +136,9 @@ TEST(MainWindowTest, PlayingThroughTheWindowWinsACave) {
   f.Key(Qt::Key_Space);
   Game& g = f.s().game;
   ASSERT_EQ(f.s().mode, ShellMode::Playing);
-  ASSERT_TRUE(f.WaitFor([&] { return g.caveState == StatePlay && g.delvinBorn; }));
+  ASSERT_TRUE(f.StepUntil([&] { return g.caveState == StatePlay && g.delvinBorn; }));
   QTest::keyPress(f.form->DXDraw, Qt::Key_Right);
-  EXPECT_TRUE(f.WaitFor([&] { return g.caveState == StateBonusCount || g.currentCave == 1; }));
+  EXPECT_TRUE(f.StepUntil([&] { return g.caveState == StateBonusCount || g.currentCave == 1; }));
   QTest::keyRelease(f.form->DXDraw, Qt::Key_Right);
   EXPECT_GT(g.score, 0);
   EXPECT_EQ(f.form->DXDraw->Frame().size(), QSize(640, 408));
@@ -362,15 +363,20 @@ TEST(MainWindowTest, LoadGameDialogIgnoresAWrongSizeAndLoadsAGoodSet) {
   const std::string bad = f.dir.WriteCaveSet("Bad.gvc", other, 200);
   const std::string good = f.dir.WriteCaveSet("Good.gvc", other);
   for (const std::string& pick : {bad, good}) {
+    SCOPED_TRACE(pick);
+    bool picked = false;
     WindowFixture::WhenModal([&](QWidget* w) {
       auto* dialog = qobject_cast<QFileDialog*>(w);
       ASSERT_NE(dialog, nullptr);
       EXPECT_EQ(dialog->nameFilters().first(), "Gravlin Caves *.gvc (*.gvc)");
       EXPECT_EQ(dialog->directory().absolutePath().toStdString() + "/", f.dir / "Levels/");
-      dialog->selectFile(QString::fromStdString(pick));
-      static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
+      const ::testing::AssertionResult chosen = test::ChooseInFileDialog(dialog, pick);
+      EXPECT_TRUE(chosen);
+      picked = chosen;
     });
     f.form->Action(MenuId::LoadGame)->trigger();
+    // The wrong size is ignored only if it was chosen at all.
+    ASSERT_TRUE(picked);
     EXPECT_EQ(f.s().document.Present(), pick == good);
     EXPECT_EQ(f.form->Action(MenuId::Start)->isEnabled(), pick == good);
   }
@@ -421,7 +427,7 @@ TEST_F(ErrorEventTest, APackThatFailsAtRunTimeIsShownAndTheProgramGoesOn) {
   });
   f.s().config.graph40 = "Broken40.gvp";
   std::filesystem::remove(LocateFile(DefaultGraph40Path(f.s().folders.data)));
-  const size_t tiles = f.s().graphics.images.size();
+  const auto tiles = f.s().graphics.images.size();
   f.Key(Qt::Key_E);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, 5000));
   EXPECT_TRUE(shown.contains("Broken40.gvp")) << shown.toStdString();

@@ -54,6 +54,31 @@ struct WindowFixture {
     return QTest::qWaitFor(done, ms);
   }
 
+  // Runs the game's two timers by hand, frame after frame, until the
+  // condition holds: the cave clock ticks once per its interval's worth of
+  // frames, as it would at the game speed, but no real time has to pass.
+  // While the window holds its game timer (a menu or dialog), its events
+  // run until the timer is back. False when done still fails after the
+  // given number of frames, or the timer stays held.
+  bool StepUntil(const std::function<bool()>& done, int frames = 20000) {
+    int sinceTick = 0;
+    for (int f = 0; f < frames && !done(); ++f) {
+      if (!form->Timer_GameSpeed.isActive() &&
+          !QTest::qWaitFor([&] { return form->Timer_GameSpeed.isActive() || done(); }, 10000))
+        return false;
+      if (done()) break;
+      if (!QMetaObject::invokeMethod(&form->Timer_GameSpeed, "timeout", Qt::DirectConnection)) return false;
+      sinceTick += form->Timer_GameSpeed.interval();
+      if (sinceTick >= form->Timer_GameClock.interval()) {
+        sinceTick -= form->Timer_GameClock.interval();
+        if (form->Timer_GameClock.isActive() &&
+            !QMetaObject::invokeMethod(&form->Timer_GameClock, "timeout", Qt::DirectConnection))
+          return false;
+      }
+    }
+    return done();
+  }
+
   // Runs f once the next modal dialog is up. Polls from a timer rather
   // than a nested wait, so that it also finds a dialog opened inside
   // another event handler.

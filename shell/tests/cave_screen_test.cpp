@@ -1,4 +1,4 @@
-#include "shell/composer_host.h"
+#include "shell/cave_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 namespace gravlin {
 namespace {
 
-// The engine drives the view through the host: 40-wide caves scroll towards
+// The screen follows the engine's frames: 40-wide caves scroll towards
 // Delvin's start during the curtain, intermissions stay at 0, 0.
 struct HostFixture : ::testing::Test {
   std::unique_ptr<Game> game = std::make_unique<Game>();
@@ -18,7 +18,7 @@ struct HostFixture : ::testing::Test {
   ScreenState st;
   Graphics gr = test::TestGraphics(32);
   Surface s;
-  ComposerHost host{g, st, gr, s};
+  HeadlessHost host;
   NoInput keys;
 
   void SetUp() override {
@@ -38,7 +38,7 @@ struct HostFixture : ::testing::Test {
     SetUpCave(g, host);
   }
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) GameTimerTick(g, host, keys);
+    for (int i = 0; i < n; ++i) PlayTick(g, host, keys, st, s, gr);
   }
 };
 
@@ -84,28 +84,65 @@ TEST_F(HostFixture, IntermissionsNeverScroll) {
   EXPECT_EQ(st.view.counterX, 0);
 }
 
-// The flow tells the host when the needed diamonds are reached and when a
-// bonus life is won; the screen state keeps the flash (five frames from the
-// scan's SubFrame 0) and the banner, and a new cave ends the flash at once.
-TEST_F(HostFixture, FlashAndBannerComeThroughTheHost) {
+// The frame reports when the needed diamonds are reached and when a bonus
+// life is won; the screen state keeps the flash (the frames drawn at the
+// scan's SubFrame 0 to 4) and the banner, and a new cave ends the flash with
+// its first frame, before that frame is drawn.
+TEST_F(HostFixture, FlashAndBannerComeWithTheFrameReport) {
   Start(0);
   for (int i = 0; i < 400 && (g.caveState != StatePlay || g.subFrame != 0); ++i) Frames(1);
   ASSERT_EQ(g.caveState, StatePlay);
+  g.grid.fill(Space);  // the background shows everywhere
   g.cave.diamondsNeeded = 1;
   g.cave.value = 250;
   g.score = 400;
   g.nextBonusLife = 500;
   TakeDiamond(g, host);  // as the scan of the next frame would
-  EXPECT_EQ(st.lifeBanner, LifeBannerFrames);
+  EXPECT_EQ(st.lifeBanner, 0) << "the screen learns it from the frame";
+  EXPECT_FALSE(st.whiteFlash);
   for (int f = 0; f < 8; ++f) {
-    EXPECT_EQ(st.whiteFlash, f <= 4) << "before the frame at SubFrame " << f;
+    const int sub = g.subFrame;
     Frames(1);
+    EXPECT_EQ(s.At(300, 300), sub <= 4 ? White : Black) << "the frame at SubFrame " << sub;
+    EXPECT_EQ(st.whiteFlash, sub < 4) << "after the frame at SubFrame " << sub;
+    if (f == 0) {
+      EXPECT_EQ(st.lifeBanner, LifeBannerFrames);
+    }
   }
   g.diamondsCollected = 0;
   TakeDiamond(g, host);
+  Frames(1);
   ASSERT_TRUE(st.whiteFlash);
   Start(0);
+  EXPECT_TRUE(st.whiteFlash) << "until the next frame";
+  Frames(1);
   EXPECT_FALSE(st.whiteFlash);
+}
+
+// A flash raised before a cave is set up ends with the set-up, as the
+// screen took the set-up after it.
+TEST_F(HostFixture, ASetUpAfterTheFlashEndsIt) {
+  Start(0);
+  for (int i = 0; i < 400 && g.caveState != StatePlay; ++i) Frames(1);
+  g.cave.diamondsNeeded = 1;
+  TakeDiamond(g, host);
+  Start(0);
+  const FrameReport r = PlayTick(g, host, keys, st, s, gr);
+  EXPECT_TRUE(r.ran);
+  EXPECT_TRUE(r.events.caveSetUp);
+  EXPECT_FALSE(r.events.flashStarted);
+  EXPECT_FALSE(st.whiteFlash);
+}
+
+// Outside playing mode a tick runs nothing and draws nothing.
+TEST_F(HostFixture, NothingOutsidePlayingMode) {
+  Start(0);
+  host.mode = ShellMode::Title;
+  const uint8_t sub = g.subFrame;
+  const FrameReport r = PlayTick(g, host, keys, st, s, gr);
+  EXPECT_FALSE(r.ran);
+  EXPECT_EQ(g.subFrame, sub);
+  EXPECT_EQ(s.width, 0);
 }
 
 }  // namespace
