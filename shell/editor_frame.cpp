@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "caves/editor/draw_tools.h"
+#include "engine/elements.h"
 #include "shell/element_pictures.h"
 #include "shell/play_frame.h"
 #include "shell/tile_pictures.h"
@@ -20,7 +21,10 @@ struct CellLook {
 
 CellLook EditorCellLook(const TilePictures& tp, uint8_t code, uint8_t variant) {
   const ElementPictures& e = PicturesOf(code);
-  return {PictureOf(e.editor, tp, variant), e.mark};
+  CellLook look{PictureOf(e.editor, tp, variant), e.mark};
+  // The InBox's Delvin would pass for the Dummy: its door sits in the corner.
+  if (code == InBox) look.corner = tp.Exit();
+  return look;
 }
 
 // A palette slot: its element's cell look with the variant 0, as the
@@ -38,12 +42,16 @@ CellLook SlotPicture(const TilePictures& tp, const PaletteEntry& slot) {
 constexpr uint32_t AreaEdge = 0xFFD800;
 constexpr uint32_t SelectionEdge = 0x00E0FF;
 
-// A cell of the view: its picture, and its marker small in the top-right
-// corner so the object under it stays recognisable.
+// A cell of the view: its picture, its marker small in the top-right
+// corner so the object under it stays recognisable, and a corner picture
+// small in the bottom-right.
 void DrawCell(Surface& s, const Graphics& gr, const CellLook& look, int x, int y) {
   const int c = EditorCell;
   if (look.picture >= 0) StretchBlit(s, gr.images, look.picture, c * x, c * y, c, c);
   if (look.marker >= 0) StretchBlit(s, gr.fonts, look.marker, c * x + c / 2, c * y, c / 2, c / 2);
+  // The corner stays clear of the cell's centre, which shows the element.
+  const int corner = c / 2 - 1;
+  if (look.corner >= 0) StretchBlit(s, gr.images, look.corner, c * x + c - corner, c * y + c - corner, corner, corner);
 }
 
 void FillRect(Surface& s, int x, int y, int w, int h, uint32_t color) {

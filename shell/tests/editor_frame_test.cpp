@@ -80,6 +80,18 @@ TEST_F(EditorFixture, CellsShowTheirPictureAndMarker) {
   EXPECT_EQ(s.height, 472);
 }
 
+TEST_F(EditorFixture, TheInBoxCarriesItsDoorInTheCornerAndTheDummyDoesNot) {
+  Cell(3, 4) = InBox;
+  Cell(5, 4) = Dummy;
+  Cell(7, 4) = ExitClosed;
+  ShowEditorFrame(s, g, ev, gr);
+  const auto corner = [&](int x, int y) { return ImageAt(s, 20 * x + 15, 20 * y + 15); };
+  ASSERT_TRUE(PictureAt(7, 4));
+  EXPECT_EQ(corner(3, 4), PictureAt(7, 4)) << "the exit's door";
+  EXPECT_EQ(corner(5, 4), img::DelvinStill);
+  EXPECT_NE(corner(3, 4), corner(5, 4));
+}
+
 TEST_F(EditorFixture, BoulderSetFourTakesEachCellsVariantAndDesignsAreStretched) {
   ev.graphics[BoulderSet] = 4;
   Cell(39, 21) = BoulderStationary;
