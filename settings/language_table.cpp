@@ -84,6 +84,7 @@ constexpr std::array<LanguageText, kLanguageTextCount> kTexts = {{
     {"Editor", "CutRegion", "Cut region"},
     {"Editor", "FillRegion", "Fill region"},
     {"Editor", "AllLevels", "All levels"},
+    {"Editor", "Grid", "Grid"},
     {"Editor", "UseAsBrush", "Use as brush"},
     {"Editor", "NoInBox", "This cave has no InBox."},
     {"Editor", "NoExit", "This cave has no exit."},

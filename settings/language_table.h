@@ -9,7 +9,7 @@
 
 namespace gravlin {
 
-inline constexpr std::size_t kLanguageTextCount = 187;
+inline constexpr std::size_t kLanguageTextCount = 188;
 
 struct LanguageText {
   std::string_view section;

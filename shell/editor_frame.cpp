@@ -41,6 +41,7 @@ CellLook SlotPicture(const TilePictures& tp, const PaletteEntry& slot) {
 
 constexpr uint32_t AreaEdge = 0xFFD800;
 constexpr uint32_t SelectionEdge = 0x00E0FF;
+constexpr uint32_t GridLine = 0x383838;
 
 // A cell of the view: its picture, its marker small in the top-right
 // corner so the object under it stays recognisable, and a corner picture
@@ -79,6 +80,11 @@ void DrawEditorFrame(Surface& s, const Game& g, const EditorState& ev, const Gra
       else look = EditorCellLook(tp, g.Set()[CellIndex(x, cave, level, y)], g.variant[static_cast<size_t>(x + FullCaveWidth * y)]);
       DrawCell(s, gr, look, x, y);
     }
+  // The grid: a faint line left of and above every cell but the first.
+  if (ev.grid) {
+    for (int x = 1; x < FullCaveWidth; ++x) FillRect(s, c * x, 0, 1, c * FullCaveHeight, GridLine);
+    for (int y = 1; y < FullCaveHeight; ++y) FillRect(s, 0, c * y, c * FullCaveWidth, 1, GridLine);
+  }
   // An intermission's editable area ends at a bright line.
   if (IsIntermissionCave(cave)) {
     const int w = CaveWidth(cave) * c, h = CaveHeight(cave) * c;

@@ -55,6 +55,8 @@ struct EditorState {
   DrawToolState tools;
   // All levels: map changes are made on the five levels of the shown cave.
   bool allLevels = false;
+  // View > Grid: faint lines between the cells of the view.
+  bool grid = false;
 };
 
 }  // namespace gravlin

@@ -17,7 +17,7 @@ TEST(LanguageTable, SectionsComeInReaderOrderWithTheirSizes) {
     ++runs.back().second;
   }
   const std::vector<std::pair<std::string, int>> expected = {
-      {"Menu", 28}, {"Editor", 51},   {"Speed", 4},     {"Settings", 10},
+      {"Menu", 28}, {"Editor", 52},   {"Speed", 4},     {"Settings", 10},
       {"Items", 56}, {"Advanced", 24}, {"Generator", 11}, {"Messages", 3}};
   EXPECT_EQ(runs, expected);
 }
@@ -46,7 +46,7 @@ TEST(LanguageTable, KeysAreLookedUpPerSectionIgnoringCase) {
   EXPECT_EQ(FindLanguageText("Speed", "Explosion"), nullptr);
   EXPECT_EQ(FindLanguageTextIndex("Nowhere", "Stop"), -1);
   EXPECT_EQ(FindLanguageTextIndex("Menu", "Game"), 0);
-  EXPECT_EQ(FindLanguageTextIndex("Generator", "InitialItem"), 183);
+  EXPECT_EQ(FindLanguageTextIndex("Generator", "InitialItem"), 184);
 }
 
 TEST(LanguageTable, ItemsFollowTheElementChoiceOrder) {

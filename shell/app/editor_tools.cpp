@@ -50,6 +50,12 @@ void AllLevelsClick(Session& s) {
   if (s.window) s.window->MenusChanged();
 }
 
+void GridClick(Session& s) {
+  if (!InEditor(s)) return;
+  s.editor.grid = !s.editor.grid;
+  if (s.window) s.window->MenusChanged();
+}
+
 void EscapeInEditor(Session& s) {
   if (InEditor(s)) EditorEscape(s.editor);
 }

@@ -25,6 +25,8 @@ void FillRegionClick(Session& s);
 void DeleteSelectionKey(Session& s);
 // Tools > All levels: map changes are made on the five levels or the shown one.
 void AllLevelsClick(Session& s);
+// View > Grid: the editor view draws lines between the cells or not.
+void GridClick(Session& s);
 // Escape in the editor: a move is cancelled, else a waiting paste dropped,
 // else the selection cleared.
 void EscapeInEditor(Session& s);

@@ -84,6 +84,8 @@ constexpr MenuRow Rows[] = {
      [](const Session& s) { return !s.config.window.smooth; }},
     {I::SmoothScaling, K::Radio, "View_Smooth", "Menu", "Smooth", nullptr, [](Session& s) { SetSmoothScaling(s, true); },
      Always, Always, [](const Session& s) { return s.config.window.smooth; }},
+    {I::Grid, K::Item, "View_Grid", "Editor", "Grid", nullptr, GridClick, EditorOpen, InEditor,
+     [](const Session& s) { return s.editor.grid; }},
 
     {I::OptionsMenu, K::Menu, "OptionsMenu", "Menu", "Options", nullptr, GamePauseWhenMenu, Always, Always, nullptr},
     {I::Zoom, K::Item, "Menu_Zoom", "Menu", "Zoom", nullptr, ZoomCommand, OffEditorScreen, Always,
@@ -123,6 +125,7 @@ const char* ShortcutHint(MenuId id) {
     case I::ToolPick: return "I";
     case I::ToolSelect: return "A";
     case I::AllLevels: return "L";
+    case I::Grid: return "G";
     default: return nullptr;
   }
 }

@@ -79,6 +79,7 @@ constexpr Translation kFrench[] = {
     {"Editor", "CutRegion", "Couper la zone"},
     {"Editor", "FillRegion", "Remplir la zone"},
     {"Editor", "AllLevels", "Tous les niveaux"},
+    {"Editor", "Grid", "Grille"},
     {"Editor", "UseAsBrush", "Utiliser comme pinceau"},
     {"Editor", "NoInBox", "Cette grotte n'a pas d'entrée."},
     {"Editor", "NoExit", "Cette grotte n'a pas de sortie."},

@@ -79,6 +79,7 @@ constexpr Translation kGerman[] = {
     {"Editor", "CutRegion", "Bereich ausschneiden"},
     {"Editor", "FillRegion", "Bereich füllen"},
     {"Editor", "AllLevels", "Alle Stufen"},
+    {"Editor", "Grid", "Raster"},
     {"Editor", "UseAsBrush", "Als Pinsel"},
     {"Editor", "NoInBox", "Diese Höhle hat keinen Eingang."},
     {"Editor", "NoExit", "Diese Höhle hat keinen Ausgang."},

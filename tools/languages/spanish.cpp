@@ -79,6 +79,7 @@ constexpr Translation kSpanish[] = {
     {"Editor", "CutRegion", "Cortar región"},
     {"Editor", "FillRegion", "Rellenar región"},
     {"Editor", "AllLevels", "Todos los niveles"},
+    {"Editor", "Grid", "Cuadrícula"},
     {"Editor", "UseAsBrush", "Usar como pincel"},
     {"Editor", "NoInBox", "Esta cueva no tiene entrada."},
     {"Editor", "NoExit", "Esta cueva no tiene salida."},

@@ -293,5 +293,27 @@ TEST_F(EditorWindow, WithAllLevelsALinePaintsTheFiveLevelsAndOneUndoTakesThemBac
   EXPECT_FALSE(f.s().document.CanUndo()) << "one step";
 }
 
+TEST_F(EditorWindow, ViewGridDrawsFaintLinesBetweenTheCellsAndGoesAgain) {
+  ASSERT_TRUE(f.StartWithSet());
+  Open();
+  QAction* grid = w->Action(MenuId::Grid);
+  EXPECT_EQ(grid->text(), "Grid");
+  EXPECT_EQ(grid->shortcut(), QKeySequence("G"));
+  EXPECT_TRUE(grid->isVisible());
+  const auto line = [&] {
+    const QImage& frame = w->DXDraw->Frame();
+    return frame.width() == 800 && (frame.pixel(20 * 3, 20 * 4 + 10) & 0xFFFFFF) == 0x383838u &&
+           (frame.pixel(20 * 7 + 10, 20 * 2) & 0xFFFFFF) == 0x383838u;
+  };
+  ASSERT_TRUE(f.WaitFor([&] { return w->DXDraw->Frame().width() == 800; }, 3000));
+  EXPECT_FALSE(line());
+  grid->trigger();
+  EXPECT_TRUE(grid->isChecked());
+  EXPECT_TRUE(f.WaitFor(line, 3000));
+  grid->trigger();
+  EXPECT_FALSE(grid->isChecked());
+  EXPECT_TRUE(f.WaitFor([&] { return !line(); }, 3000));
+}
+
 }  // namespace
 }  // namespace gravlin::test
