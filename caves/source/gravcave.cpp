@@ -18,6 +18,7 @@
 #include "caves/source/cave_solver.h"
 #include "caves/source/headless_play.h"
 #include "caves/source/move_script.h"
+#include "caves/source/report_command.h"
 #include "caves/source/source_reader.h"
 #include "caves/source/source_writer.h"
 #include "engine/replay.h"
@@ -32,6 +33,7 @@ constexpr const char* kUsage =
     "       gravcave decompile SET.gvc DIR\n"
     "       gravcave play DIR CAVE [--level N] [--moves \"R*5 D\"] [--every K]\n"
     "       gravcave solve DIR CAVE [--level N] [--seeds N] [--scans N] [--moves \"FIRST MOVES\"]\n"
+    "       gravcave report DIR|SET.gvc [--json]\n"
     "       gravcave --help | --version\n";
 
 constexpr const char* kProgram = "gravcave";
@@ -228,10 +230,11 @@ int Solve(const std::string& dir, int cave, const PlayOptions& o) {
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (const auto status = StandardOptions(args, kProgram, kUsage,
-                                          {"--level", "--moves", "--every", "--seeds", "--scans"}, std::cout, std::cerr))
+                                          {"--level", "--moves", "--every", "--seeds", "--scans", "--json"}, std::cout, std::cerr))
     return *status;
   if (args.empty()) return ReportBadCommandLine(std::cerr, kProgram, "no command given");
   const std::string& command = args[0];
+  if (command == "report") return RunReportCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
   if (command == "compile" && args.size() == 3) return Compile(args[1], args[2]);
   if (command == "decompile" && args.size() == 3) return Decompile(args[1], args[2]);
   if ((command == "play" || command == "solve") && args.size() >= 3) {

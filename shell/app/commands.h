@@ -104,5 +104,7 @@ struct KeyPress {
 // The key table of the shell mode, then the rows of every mode: every row
 // that matches acts, top to bottom.
 void FormKeyDown(Session& s, const KeyPress& key);
+// Whether some row of the table would act on the press now.
+bool KeyTableMatches(const Session& s, const KeyPress& key);
 
 }  // namespace gravlin

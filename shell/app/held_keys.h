@@ -2,9 +2,13 @@
 // key-up events feed it; auto-repeated presses do not change it. Keys held
 // on game pads are read at every poll and count as held as well; they are
 // kept apart, so that releasing a key never releases a pad's and back.
+// In live play a key (or pad button) pressed and released between two scans
+// still counts as held until the next scan has read it, so that a short tap
+// is never lost; ScanBoundary marks the scans.
 #pragma once
 
 #include <set>
+#include <vector>
 
 #include "engine/input.h"
 #include "shell/app/pad_source.h"
@@ -13,10 +17,20 @@ namespace gravlin {
 
 class HeldKeys final : public InputDevice {
  public:
-  void Press(int vk) { held_.insert(vk); }
+  void Press(int vk) {
+    held_.insert(vk);
+    if (live_) pressed_.insert(vk);
+  }
   void Release(int vk) { held_.erase(vk); }
-  // Focus lost: the key-up events will go elsewhere. Pads are not touched.
-  void Clear() { held_.clear(); }
+  // The keyboard moved elsewhere: its key-up events will go there, so
+  // nothing on it counts as held any more. Pads are not touched.
+  void Clear() {
+    held_.clear();
+    pressed_.clear();
+  }
+  // A scan has just read the keys, or none is due: the taps before now are
+  // spent. live: a cave is played live from now on, so taps count.
+  void ScanBoundary(bool live);
   // Held on the keyboard (pads not counted).
   bool IsHeld(int vk) const { return held_.count(vk) != 0; }
   // The pads read at every poll from now on; null for none.
@@ -28,7 +42,11 @@ class HeldKeys final : public InputDevice {
   KeyState Read() override;
 
  private:
+  bool live_ = false;
   std::set<int> held_;
+  std::set<int> pressed_;          // keyboard keys pressed since the last scan
+  std::vector<int> padsAtScan_;    // the pads' keys held at the last scan
+  std::set<int> padsPressed_;      // pad keys that went down since the last scan
   PadSource* pads_ = nullptr;
 };
 

@@ -91,7 +91,7 @@ constexpr KeyRow EditorKeys[] = {
        if (ConfirmTestPlay(s)) Retest(s, k);
      }},
     {vk::Escape, 0, Always, [](Session& s, const KeyPress&) { EscapeInEditor(s); }},
-    {vk::Delete, vk::Backspace, Always, [](Session& s, const KeyPress&) { DeleteSelectionKey(s); }},
+    {vk::Delete, vk::Back, Always, [](Session& s, const KeyPress&) { DeleteSelectionKey(s); }},
 };
 
 constexpr KeyRow CommonKeys[] = {
@@ -135,7 +135,29 @@ void RunTable(Session& s, const KeyPress& key, const KeyRow (&table)[N]) {
     if ((key.vk == row.key || (row.alsoKey != 0 && key.vk == row.alsoKey)) && row.when(s, key)) row.act(s, key);
 }
 
+template <size_t N>
+bool TableMatches(const Session& s, const KeyPress& key, const KeyRow (&table)[N]) {
+  for (const KeyRow& row : table)
+    if ((key.vk == row.key || (row.alsoKey != 0 && key.vk == row.alsoKey)) && row.when(s, key)) return true;
+  return false;
+}
+
 }  // namespace
+
+bool KeyTableMatches(const Session& s, const KeyPress& key) {
+  switch (s.mode) {
+    case ShellMode::Title:
+      if (TableMatches(s, key, TitleKeys)) return true;
+      break;
+    case ShellMode::Playing:
+      if (TableMatches(s, key, PlayingKeys)) return true;
+      break;
+    case ShellMode::Editor:
+      if (TableMatches(s, key, EditorKeys)) return true;
+      break;
+  }
+  return TableMatches(s, key, CommonKeys);
+}
 
 void FormKeyDown(Session& s, const KeyPress& key) {
   switch (s.mode) {

@@ -6,6 +6,7 @@
 #include "shell/app/custom_game.h"
 #include "shell/app/editor_glue.h"
 #include "shell/app/editor_tools.h"
+#include "shell/app/virtual_keys.h"
 
 namespace gravlin {
 
@@ -100,34 +101,75 @@ constexpr MenuRow Rows[] = {
     {I::Info, K::BarItem, "HelpMenu", "Menu", "Info", nullptr, AboutCommand, Always, Always, nullptr},
 };
 
+constexpr KeyChord Ctrl(int key, bool shift = false) { return {key, shift, true, false}; }
+constexpr KeyChord Plain(int key) { return {key, false, false, false}; }
+
+struct ShortcutRow {
+  MenuId id;
+  KeyChord chords[2];  // the second one's vk is 0 when there is none
+};
+
 // The editor's shortcuts. Their items are visible only in the editor, so
 // outside it (where Ctrl is a game key) they never act.
-const char* ShortcutHint(MenuId id) {
-  switch (id) {
-    case I::New: return "Ctrl+N";
-    case I::LoadCaves: return "Ctrl+O";
-    case I::SaveCaves: return "Ctrl+S";
-    case I::SaveCavesAs: return "Ctrl+Shift+S";
-    case I::Copy: return "Ctrl+C";
-    case I::Paste: return "Ctrl+V";
-    case I::Undo: return "Ctrl+Z";
-    case I::Redo: return "Ctrl+Shift+Z; Ctrl+Y";
-    case I::CopyRegion: return "Ctrl+Shift+C";
-    case I::PasteRegion: return "Ctrl+Shift+V";
-    case I::CutRegion: return "Ctrl+Shift+X";
-    case I::FillRegion: return "Ctrl+Shift+F";
+constexpr ShortcutRow Shortcuts[] = {
+    {I::New, {Ctrl('N')}},
+    {I::LoadCaves, {Ctrl('O')}},
+    {I::SaveCaves, {Ctrl('S')}},
+    {I::SaveCavesAs, {Ctrl('S', true)}},
+    {I::Copy, {Ctrl('C')}},
+    {I::Paste, {Ctrl('V')}},
+    {I::Undo, {Ctrl('Z')}},
+    {I::Redo, {Ctrl('Z', true), Ctrl('Y')}},
+    {I::CopyRegion, {Ctrl('C', true)}},
+    {I::PasteRegion, {Ctrl('V', true)}},
+    {I::CutRegion, {Ctrl('X', true)}},
+    {I::FillRegion, {Ctrl('F', true)}},
     // Letters the editor has no other use for.
-    case I::ToolPencil: return "P";
-    case I::ToolLine: return "N";
-    case I::ToolRectangle: return "R";
-    case I::ToolFilledRectangle: return "F";
-    case I::ToolFloodFill: return "B";
-    case I::ToolPick: return "I";
-    case I::ToolSelect: return "A";
-    case I::AllLevels: return "L";
-    case I::Grid: return "G";
-    default: return nullptr;
+    {I::ToolPencil, {Plain('P')}},
+    {I::ToolLine, {Plain('N')}},
+    {I::ToolRectangle, {Plain('R')}},
+    {I::ToolFilledRectangle, {Plain('F')}},
+    {I::ToolFloodFill, {Plain('B')}},
+    {I::ToolPick, {Plain('I')}},
+    {I::ToolSelect, {Plain('A')}},
+    {I::AllLevels, {Plain('E')}},
+    {I::Grid, {Plain('G')}},
+};
+
+// The key table's keys for the items that do the same; the key table
+// carries them out, the menu only shows them.
+constexpr ShortcutRow KeyTableHints[] = {
+    {I::LoadGame, {Plain('L')}},
+    {I::Stop, {Plain('Q')}},
+    {I::PlayDemo, {Plain('D')}},
+    {I::RecordDemo, {{'D', true, false, false}}},
+    {I::FullScreen, {{vk::Return, false, false, true}}},
+    {I::Speed, {Plain('S')}},
+    {I::Mute, {Plain('M')}},
+};
+
+template <size_t N>
+const ShortcutRow* RowIn(const ShortcutRow (&rows)[N], MenuId id) {
+  for (const ShortcutRow& r : rows)
+    if (r.id == id) return &r;
+  return nullptr;
+}
+
+void AddNames(const ShortcutRow* row, std::string& text) {
+  if (!row) return;
+  for (const KeyChord& c : row->chords) {
+    if (c.vk == 0) continue;
+    if (!text.empty()) text += "; ";
+    text += PortableName(c);
   }
+}
+
+// A caption of the language file may carry its key after a run of spaces
+// ("Stop                    Q"); the menu shows the key in its own column.
+std::string WithoutKeyHint(const std::string& caption) {
+  const size_t gap = caption.find("  ");
+  if (gap == std::string::npos) return caption;
+  return caption.substr(0, gap);
 }
 
 }  // namespace
@@ -144,8 +186,9 @@ MenuItemState ItemState(const Session& s, MenuId id) {
   const MenuRow& r = MenuRowOf(id);
   MenuItemState m;
   const char* key = r.editorKey && EditorOpen(s) ? r.editorKey : r.key;
-  m.caption = s.language.Text(r.section, key);
-  if (const char* hint = ShortcutHint(id)) m.shortcut = hint;
+  m.caption = WithoutKeyHint(s.language.Text(r.section, key));
+  AddNames(RowIn(Shortcuts, id), m.shortcut);
+  AddNames(RowIn(KeyTableHints, id), m.shortcut);
   m.visible = r.visible(s);
   m.enabled = r.enabled(s);
   m.checked = r.checked && r.checked(s);
@@ -153,5 +196,15 @@ MenuItemState ItemState(const Session& s, MenuId id) {
 }
 
 bool MenuBarVisible(const Session& s) { return !s.fullScreen; }
+
+std::optional<MenuId> ShortcutItem(const Session& s, const KeyChord& chord) {
+  for (const ShortcutRow& r : Shortcuts)
+    for (const KeyChord& c : r.chords) {
+      if (c.vk == 0 || !(c == chord)) continue;
+      const MenuRow& row = MenuRowOf(r.id);
+      if (row.visible(s) && row.enabled(s)) return r.id;
+    }
+  return std::nullopt;
+}
 
 }  // namespace gravlin

@@ -4,9 +4,11 @@
 // table and refreshes it from ItemState; adding an item is adding a row.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
+#include "shell/app/key_chord.h"
 #include "shell/app/session.h"
 
 namespace gravlin {
@@ -48,12 +50,16 @@ const MenuRow& MenuRowOf(MenuId id);
 
 struct MenuItemState {
   std::string caption;
-  std::string shortcut;  // the item's key sequence ("Ctrl+Z"); empty for none
+  // The item's keys in portable names, "; " between two ("Ctrl+Z"); empty for none.
+  std::string shortcut;
   bool visible = true, enabled = true, checked = false;
 };
 // How the item shows now.
 MenuItemState ItemState(const Session& s, MenuId id);
 // The menu bar is hidden in full screen.
 bool MenuBarVisible(const Session& s);
+// The visible, enabled item whose own shortcut the chord is; none when no
+// such item (the key table's keys shown beside items are not theirs).
+std::optional<MenuId> ShortcutItem(const Session& s, const KeyChord& chord);
 
 }  // namespace gravlin

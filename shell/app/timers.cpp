@@ -17,14 +17,21 @@ void GameTimer(Session& s) {
   CountDownLifeBanner(s.screen);
   // Each screen's frame sizes and clears the surface itself, once.
   switch (s.mode) {
-    case ShellMode::Playing:
+    case ShellMode::Playing: {
+      const bool scans = g.caveState == StatePlay && g.subFrame == 0;
       PlayTick(g, host, s.keys, s.screen, s.surface, s.graphics);
+      // A tap waits for the scan that reads it; outside live play none is due.
+      const bool live = g.caveState == StatePlay && !g.demo.playing;
+      if (scans || !live) s.keys.ScanBoundary(live);
       break;
+    }
     case ShellMode::Title:
       ShowTitleFrame(s.surface, g, s.screen, s.graphics);
+      s.keys.ScanBoundary(false);
       break;
     case ShellMode::Editor:
       ShowEditorFrame(s.surface, g, s.editor, s.graphics);
+      s.keys.ScanBoundary(false);
       break;
   }
 }

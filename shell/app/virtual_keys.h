@@ -4,13 +4,16 @@
 
 namespace gravlin::vk {
 
-inline constexpr int Backspace = 0x08;
+inline constexpr int Back = 0x08;  // Backspace
+inline constexpr int Tab = 0x09;
 inline constexpr int Return = 0x0D;
 inline constexpr int Shift = 0x10;
 inline constexpr int Control = 0x11;
 inline constexpr int Alt = 0x12;
 inline constexpr int Escape = 0x1B;
 inline constexpr int Space = 0x20;
+inline constexpr int End = 0x23;
+inline constexpr int Home = 0x24;
 inline constexpr int Left = 0x25;
 inline constexpr int Up = 0x26;
 inline constexpr int Right = 0x27;

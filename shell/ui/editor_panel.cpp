@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -21,6 +20,7 @@
 #include "shell/app/window_layout.h"
 #include "shell/screen_state.h"
 #include "shell/ui/error_event.h"
+#include "shell/ui/focus_kind.h"
 #include "shell/ui/qt_helpers.h"
 #include "shell/ui/up_down.h"
 
@@ -39,25 +39,6 @@ class FieldValidator : public QValidator {
  private:
   EditorField field_;
 };
-
-// The keys a field uses for typing and moving inside its text; every other
-// key is a command and never reaches the field.
-bool FieldTypingKey(const QKeyEvent* k) {
-  if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-  const int key = k->key();
-  if (key >= Qt::Key_0 && key <= Qt::Key_9) return true;
-  switch (key) {
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return true;
-    default: return false;
-  }
-}
 
 }  // namespace
 
@@ -117,7 +98,7 @@ TEditorPanel::TEditorPanel(Session& s, QWidget* surfaceParent, QWidget* parent) 
     edit->setGeometry(p.column == 0 ? 88 : 242, row - 2, 30, 17);
     edit->setMaxLength(info.length);
     edit->setValidator(new FieldValidator(static_cast<EditorField>(f), edit));
-    edit->installEventFilter(this);
+    edit->installEventFilter(this);  // leaving the field
     connect(edit, &QLineEdit::textEdited, this, [this, f](const QString& text) {
       Guarded([&] { EditorFieldTyped(s_, static_cast<EditorField>(f), text.toStdString()); });
     });
@@ -147,6 +128,9 @@ TEditorPanel::TEditorPanel(Session& s, QWidget* surfaceParent, QWidget* parent) 
   Editor_Button_GenerateCave = Button("Editor_Button_GenerateCave", 677, Y(504), 120, 25, this);
   // Over the surface, right of the palette, level with its pictures.
   Editor_Button_GrpSet = Button("Editor_Button_GrpSet", 634, ThePalette.PictureY(), 161, EditorCell, surfaceParent);
+  // Cave generator and Graphics set keep their plain keys to themselves.
+  Editor_Button_GenerateCave->setProperty(KeepsPlainKeys, true);
+  Editor_Button_GrpSet->setProperty(KeepsPlainKeys, true);
   Editor_Button_GrpSet->hide();
 
   Editor_Label_CaveLevel = new QLabel(this);
@@ -214,7 +198,6 @@ QPushButton* TEditorPanel::Button(const char* name, int x, int y, int w, int h, 
   auto* b = new QPushButton(parent);
   b->setObjectName(name);
   b->setGeometry(x, y, w, h);
-  b->installEventFilter(this);
   return b;
 }
 
@@ -299,30 +282,7 @@ bool TEditorPanel::eventFilter(QObject* watched, QEvent* e) {
     Guarded([&] { EditorFieldLeft(s_, f); });
     return false;
   }
-  const bool press = e->type() == QEvent::KeyPress, release = e->type() == QEvent::KeyRelease;
-  if (!press && !release) return false;
-  const auto* key = static_cast<QKeyEvent*>(e);
-  if (inField) {
-    // A key is either the field's (typing) or a command, never both.
-    if (FieldTypingKey(key)) {
-      watched->event(e);
-    } else {
-      const auto& hand = press ? onKeyPress : onKeyRelease;
-      if (hand) hand(static_cast<QKeyEvent*>(e));
-    }
-    e->accept();
-    return true;
-  }
-  // Cave generator and Graphics set keep their keys to themselves.
-  const bool handsKeys = watched != Editor_Button_GenerateCave && watched != Editor_Button_GrpSet;
-  const auto& hand = press ? onKeyPress : onKeyRelease;
-  if (handsKeys && hand) hand(static_cast<QKeyEvent*>(e));
-  // The control handles the key too (typing, a button's Space), but a key it
-  // ignores must not travel on to the window's own handler a second time.
-  // (An ignored key would otherwise travel up to the window.)
-  watched->event(e);
-  e->accept();
-  return true;
+  return false;
 }
 
 }  // namespace gravlin

@@ -14,7 +14,6 @@
 #include "shell/app/session.h"
 
 class QAction;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -43,8 +42,6 @@ class TEditorPanel final : public QWidget {
   void FocusTestCave();
   void setVisible(bool visible) override;
 
-  // Key presses and releases on the fields and the buttons that hand them on.
-  std::function<void(QKeyEvent*)> onKeyPress, onKeyRelease;
   // Advanced and Cave generator were clicked.
   std::function<void()> onAdvanced, onGenerator;
   // A popup runs its own loop: the window holds its timers meanwhile.

@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,6 +17,7 @@
 #include <iostream>
 
 #include "shell/app/commands.h"
+#include "shell/app/key_router.h"
 #include "shell/app/menu_table.h"
 #include "shell/app/mouse.h"
 #include "shell/audio/sound_font.h"
@@ -26,6 +29,7 @@
 #include "shell/ui/game_speed_form.h"
 #include "shell/ui/help_form.h"
 #include "shell/ui/input_form.h"
+#include "shell/ui/focus_kind.h"
 #include "shell/ui/key_translation.h"
 #include "shell/ui/qt_helpers.h"
 
@@ -63,9 +67,9 @@ TGravlinForm::TGravlinForm(const Folders& folders, const std::vector<std::string
   DXDraw = new DrawSurface(client_);
   s_.editorPort = this;
   DXDraw->onDoubleClick = [this] { Guarded([this] { FullScreenCommand(s_); }); };
-  DXDraw->onKeyPress = [this](QKeyEvent* e) { FormKeyDown(e); };
-  DXDraw->onKeyRelease = [this](QKeyEvent* e) { FormKeyUp(e); };
-  // A key released while a dialog or menu has the keyboard must not stay held.
+  // Every key of the window goes through the key router, whatever has the
+  // focus; the keyboard moving anywhere else releases every held key.
+  qApp->installEventFilter(this);
   DXDraw->onFocusOut = [this] { s_.keys.Clear(); };
   DXDraw->onMouseDown = [this](MouseButton b, int x, int y) { Guarded([&] { MouseDown(s_, b, x, y); }); };
   DXDraw->onMouseMove = [this](unsigned held, int x, int y) { Guarded([&] { MouseMove(s_, held, x, y); }); };
@@ -98,6 +102,7 @@ TGravlinForm::TGravlinForm(const Folders& folders, const std::vector<std::string
 }
 
 TGravlinForm::~TGravlinForm() {
+  qApp->removeEventFilter(this);
   Timer_GameSpeed.stop();
   Timer_GameClock.stop();
   s_.window = &NoWindow();
@@ -136,6 +141,7 @@ void TGravlinForm::BuildMenus() {
       // runs as it opens.
       connect(current, &QMenu::aboutToShow, this, [this, &row] {
         Guarded([&] {
+          s_.keys.Clear();  // the menu has the keyboard now
           ++menusOpen_;
           if (row.command) row.command(s_);
           UpdateGameTimer();
@@ -163,8 +169,6 @@ TEditorPanel& TGravlinForm::Panel() {
   if (!editorPanel_) {
     editorPanel_ = new TEditorPanel(s_, client_, client_);
     editorPanel_->hide();
-    editorPanel_->onKeyPress = [this](QKeyEvent* e) { FormKeyDown(e); };
-    editorPanel_->onKeyRelease = [this](QKeyEvent* e) { FormKeyUp(e); };
     editorPanel_->onAdvanced = [this] { EditorDialog(false); };
     editorPanel_->onGenerator = [this] { EditorDialog(true); };
     editorPanel_->holdTimers = [this](bool hold) { HoldTimers(hold); };
@@ -283,6 +287,7 @@ void TGravlinForm::PlaceClient() {
 bool TGravlinForm::eventFilter(QObject* watched, QEvent* e) {
   // The surface and the panel follow the client area at every size.
   if (watched == client_ && e->type() == QEvent::Resize && layoutApplied_) PlaceClient();
+  if (created_ && watched->isWidgetType() && KeyboardEvent(static_cast<QWidget*>(watched), e)) return true;
   return QMainWindow::eventFilter(watched, e);
 }
 
@@ -386,26 +391,64 @@ void TGravlinForm::ApplicationStateChanged(Qt::ApplicationState state) {
   UpdateGameTimer();
 }
 
-void TGravlinForm::FormKeyDown(QKeyEvent* e) {
+bool TGravlinForm::KeyboardEvent(QWidget* w, QEvent* e) {
+  const QEvent::Type type = e->type();
+  // A dialog or message box opening or closing takes or gives back the
+  // keyboard: the key-ups it sees never come here.
+  if ((type == QEvent::Show || type == QEvent::Hide) && (qobject_cast<QDialog*>(w) || qobject_cast<QMenu*>(w))) {
+    s_.keys.Clear();
+    return false;
+  }
+  if (w->window() != this) return false;
+  if (type == QEvent::WindowActivate || type == QEvent::WindowDeactivate) {
+    if (w == this) s_.keys.Clear();
+    return false;
+  }
+  if (type == QEvent::FocusIn) {
+    // Entering a field selects its text, so that typing replaces it; a
+    // click places the cursor after the focus came, so it waits its turn.
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+    return false;
+  }
+  // The window's shortcuts are the router's, not the toolkit's: the key
+  // comes as a press to the focused control, and the router decides.
+  if (type == QEvent::ShortcutOverride) {
+    e->accept();
+    return true;
+  }
+  if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+  // A key a control kept but left unused travels on to its parents: it was
+  // the control's, and is nobody else's.
+  auto* k = static_cast<QKeyEvent*>(e);
+  if (kept_.Same(k, w)) return true;
+  const int key = VirtualKey(k->key(), k->modifiers());
+  const FocusKind focus = FocusKindOf(w);
+  if (type == QEvent::KeyRelease) {
+    if (key != 0 && !k->isAutoRepeat()) KeyUp(s_, key);
+    if (focus == FocusKind::Surface) return true;
+    kept_ = KeptKey::Of(k, w);
+    return false;
+  }
+  const Qt::KeyboardModifiers m = k->modifiers();
+  const KeyPress press{key, m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier),
+                       m.testFlag(Qt::AltModifier)};
+  // A control marked so keeps its plain keys; only chords reach the router.
+  if (w->property(KeepsPlainKeys).toBool() && !press.ctrl && !press.alt) {
+    kept_ = KeptKey::Of(k, w);
+    return false;
+  }
+  bool controlKeeps = false;
   Guarded([&] {
-    const int key = VirtualKey(e->key(), e->modifiers());
-    if (key == 0) return;
-    // Game keys are held state: an auto-repeated press changes nothing.
-    if (!e->isAutoRepeat()) s_.keys.Press(key);
-    const Qt::KeyboardModifiers m = e->modifiers();
-    gravlin::FormKeyDown(s_, KeyPress{key, m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier),
-                                      m.testFlag(Qt::AltModifier)});
+    // A key the game does not know is the control's (its cursor keys, its text).
+    controlKeeps = key == 0 ? focus != FocusKind::Surface : KeyDown(s_, focus, press, k->isAutoRepeat());
   });
+  if (controlKeeps) {
+    kept_ = KeptKey::Of(k, w);
+    return false;
+  }
+  k->accept();
+  return true;
 }
-
-void TGravlinForm::FormKeyUp(QKeyEvent* e) {
-  if (e->isAutoRepeat()) return;
-  const int key = VirtualKey(e->key(), e->modifiers());
-  if (key != 0) s_.keys.Release(key);
-}
-
-void TGravlinForm::keyPressEvent(QKeyEvent* e) { FormKeyDown(e); }
-void TGravlinForm::keyReleaseEvent(QKeyEvent* e) { FormKeyUp(e); }
 
 void TGravlinForm::closeEvent(QCloseEvent* e) {
   if (!created_) {
@@ -481,6 +524,7 @@ void TGravlinForm::ToggleFullScreen() {
     if (const QScreen* sc = screen()) setGeometry(sc->geometry());
     showFullScreen();
   }
+  s_.keys.Clear();  // the window moved under the keys
   DXDraw->setFocus();
 }
 

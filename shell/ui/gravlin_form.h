@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QMainWindow>
 #include <QTimer>
 #include <functional>
@@ -44,6 +46,21 @@ struct Dialogs {
   TCustomGameForm* custom = nullptr;
   TGeneratorForm* generator = nullptr;
   TAdvancedOptionsForm* advanced = nullptr;
+};
+
+// A key event left to a control, known again as it travels on to the
+// control's parents (the toolkit hands an unused key to each in turn).
+struct KeptKey {
+  const QKeyEvent* event = nullptr;
+  QEvent::Type type = QEvent::None;
+  int key = 0;
+  quint64 time = 0;
+  QPointer<QWidget> control;
+  static KeptKey Of(const QKeyEvent* e, QWidget* w) { return {e, e->type(), e->key(), e->timestamp(), w}; }
+  bool Same(const QKeyEvent* e, const QWidget* w) const {
+    return e == event && control && e->type() == type && e->key() == key && e->timestamp() == time &&
+           w != control && w->isAncestorOf(control);
+  }
 };
 
 class TGravlinForm final : public QMainWindow, public WindowPort, public EditorPort {
@@ -122,8 +139,6 @@ class TGravlinForm final : public QMainWindow, public WindowPort, public EditorP
 
  protected:
   void closeEvent(QCloseEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void keyReleaseEvent(QKeyEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
   void changeEvent(QEvent* e) override;
   void showEvent(QShowEvent* e) override;
@@ -136,8 +151,10 @@ class TGravlinForm final : public QMainWindow, public WindowPort, public EditorP
   // The game timer runs only while the program is active, no menu is open
   // and no system dialog runs its own loop.
   void UpdateGameTimer();
-  void FormKeyDown(QKeyEvent* e);
-  void FormKeyUp(QKeyEvent* e);
+  // The keyboard's events of the whole program: presses and releases in this
+  // window go to the key router; the keyboard moving releases every key.
+  // True when the event is used up.
+  bool KeyboardEvent(QWidget* w, QEvent* e);
   // Places the surface and the panel as CurrentLayout says and sizes the
   // window by NextClient (maximised and in full screen it keeps its size).
   void ApplyLayout();
@@ -178,6 +195,7 @@ class TGravlinForm final : public QMainWindow, public WindowPort, public EditorP
   bool timersHeld_ = false;
   AfterFirstFrame afterFirstFrame_;
   TEditorPanel* editorPanel_ = nullptr;
+  KeptKey kept_;  // the key event last left to a control
 };
 
 }  // namespace gravlin

@@ -1,15 +1,13 @@
 // The cave sets that ship with the game, each compiled from levels/<set>.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 
 #include "caves/source/cave_compiler.h"
 #include "caves/source/headless_play.h"
-#include "caves/source/move_script.h"
 #include "caves/source/source_reader.h"
+#include "caves/source/ways_file.h"
 #include "engine/replay.h"
 
 namespace gravlin {
@@ -89,34 +87,15 @@ TEST_P(ShippedLevels, EachLevelAsksMoreThanTheOneBefore) {
   }
 }
 
-// ways/X.ways: "level N" followed by "moves" lines, one block per level.
-std::vector<std::pair<int, std::vector<uint8_t>>> ReadWays(const std::string& dir, int cave) {
-  std::ifstream in(dir + "/ways/" + static_cast<char>('A' + cave) + ".ways");
-  std::vector<std::pair<int, std::vector<uint8_t>>> ways;
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream words(line);
-    std::string key, word, error;
-    words >> key;
-    if (key == "level") {
-      int n = 0;
-      words >> n;
-      ways.push_back({n - 1, {}});
-    } else if (key == "moves" && !ways.empty()) {
-      while (words >> word) EXPECT_TRUE(ParseMoveToken(word, ways.back().second, error)) << error;
-    }
-  }
-  return ways;
-}
-
 TEST_P(ShippedLevels, EveryLevelHasAWayToTheExit) {
   for (int c = 0; c < CaveCount; ++c) {
-    const auto ways = ReadWays(Dir(), c);
-    ASSERT_EQ(ways.size(), static_cast<size_t>(LevelCount)) << static_cast<char>('A' + c);
-    for (const auto& [level, moves] : ways) {
+    const StoredWays ways = ReadStoredWays(Dir(), c);
+    for (const auto& e : ways.errors) ADD_FAILURE() << e;
+    for (int level = 0; level < LevelCount; ++level) {
+      ASSERT_TRUE(ways.levels[static_cast<size_t>(level)].has_value()) << static_cast<char>('A' + c) << level + 1;
       HeadlessPlay play(*set_, c, level);
       play.Step(0);
-      for (uint8_t m : moves) play.Step(m);
+      for (uint8_t m : *ways.levels[static_cast<size_t>(level)]) play.Step(m);
       EXPECT_EQ(play.status(), PlayEnd::Exit) << static_cast<char>('A' + c) << level + 1 << " after "
                                                  << play.scans() << " scans\n" << play.Picture();
     }

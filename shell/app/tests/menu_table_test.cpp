@@ -46,9 +46,9 @@ TEST(MenuTableTest, TheEditorsMenusStayThroughATestPlay) {
   } const cases[] = {
       {MenuId::GameMenu, "Game", "Editor", {true, true, true}, {true, true, true}},
       {MenuId::Exit, "Exit", "Exit Editor", {true, true, true}, {true, true, true}},
-      {MenuId::LoadGame, "Load Game..       L", "Load Game..       L", {true, false, false}, {true, true, true}},
+      {MenuId::LoadGame, "Load Game..", "Load Game..", {true, false, false}, {true, true, true}},
       {MenuId::Start, "Start", "Start", {true, false, false}, {true, true, true}},
-      {MenuId::Stop, "Stop                    Q", "Stop                    Q", {true, false, false}, {true, true, true}},
+      {MenuId::Stop, "Stop", "Stop", {true, false, false}, {true, true, true}},
       {MenuId::CavesEditor, "Editor", "Editor", {true, false, false}, {true, false, false}},
       {MenuId::New, "New", "New", {false, true, true}, {false, true, false}},
       {MenuId::LoadCaves, "Load", "Load", {false, true, true}, {false, true, false}},
@@ -57,9 +57,9 @@ TEST(MenuTableTest, TheEditorsMenusStayThroughATestPlay) {
       {MenuId::EditMenu, "Edit", "Edit", {false, true, true}, {true, true, true}},
       {MenuId::Clear, "Clear cave", "Clear cave", {false, true, true}, {false, true, false}},
       {MenuId::Zoom, "Zoom", "Zoom", {true, false, true}, {true, true, true}},
-      {MenuId::FullScreen, "Full screen       ALT+ENTER", "Full screen       ALT+ENTER", {true, false, false},
+      {MenuId::FullScreen, "Full screen", "Full screen", {true, false, false},
        {true, true, true}},
-      {MenuId::Mute, "Mute                M", "Mute                M", {true, true, true}, {true, true, true}},
+      {MenuId::Mute, "Mute", "Mute", {true, true, true}, {true, true, true}},
   };
   for (const Place p : {Title, EditorScreen, TestPlay}) {
     GoTo(f, p);

@@ -274,7 +274,7 @@ TEST_F(EditorWindow, WithAllLevelsALinePaintsTheFiveLevelsAndOneUndoTakesThemBac
   Open();
   QAction* all = w->Action(MenuId::AllLevels);
   EXPECT_EQ(all->text(), "All levels");
-  EXPECT_EQ(all->shortcut(), QKeySequence("L"));
+  EXPECT_EQ(all->shortcut(), QKeySequence("E"));
   EXPECT_FALSE(all->isChecked());
   all->trigger();
   EXPECT_TRUE(all->isChecked());

@@ -52,9 +52,14 @@ TEST(MainWindowTest, MenusInTitleAndPlayingModes) {
   ASSERT_TRUE(f.Start());
   TGravlinForm& w = *f.form;
   EXPECT_EQ(w.Menu(MenuId::GameMenu)->title(), "Game");
-  EXPECT_EQ(w.Action(MenuId::Stop)->text(), "Stop" + QString(20, ' ') + "Q");
-  EXPECT_EQ(w.Action(MenuId::LoadGame)->text(), "Load Game..       L");
-  EXPECT_EQ(w.Action(MenuId::RecordDemo)->text(), "Record demo      SHIFT+D");
+  // The key hints of the captions stand in the menu's shortcut column.
+  EXPECT_EQ(w.Action(MenuId::Stop)->text(), "Stop");
+  EXPECT_EQ(w.Action(MenuId::Stop)->shortcut(), QKeySequence("Q"));
+  EXPECT_EQ(w.Action(MenuId::LoadGame)->text(), "Load Game..");
+  EXPECT_EQ(w.Action(MenuId::LoadGame)->shortcut(), QKeySequence("L"));
+  EXPECT_EQ(w.Action(MenuId::RecordDemo)->text(), "Record demo");
+  EXPECT_EQ(w.Action(MenuId::RecordDemo)->shortcut(), QKeySequence("Shift+D"));
+  EXPECT_EQ(w.Action(MenuId::FullScreen)->shortcut(), QKeySequence("Alt+Return"));
   EXPECT_EQ(w.Action(MenuId::Info)->text(), "Info");
   EXPECT_EQ(w.Action(MenuId::Exit)->text(), "Exit");
   for (QAction* a : {w.Action(MenuId::Start), w.Action(MenuId::Stop), w.Action(MenuId::PlayDemo), w.Action(MenuId::RecordDemo)}) EXPECT_FALSE(a->isEnabled());
@@ -87,7 +92,8 @@ TEST(MainWindowTest, LanguageFileTextsReachTheMenus) {
   TGravlinForm& w = *f.form;
   EXPECT_EQ(w.Menu(MenuId::GameMenu)->title(), "Spiel");
   EXPECT_EQ(w.Menu(MenuId::OptionsMenu)->title(), "Optionen");
-  EXPECT_EQ(w.Action(MenuId::Mute)->text(), "Stumm    M");
+  EXPECT_EQ(w.Action(MenuId::Mute)->text(), "Stumm");
+  EXPECT_EQ(w.Action(MenuId::Mute)->shortcut(), QKeySequence("M"));
   EXPECT_EQ(w.Action(MenuId::Copy)->text(), "Kopieren");
   EXPECT_EQ(w.Action(MenuId::Zoom)->text(), "Zoom");  // not in the file: the default
 
@@ -95,7 +101,7 @@ TEST(MainWindowTest, LanguageFileTextsReachTheMenus) {
   test::WriteText(g.dir / "languages/English.ini", "[Editor]\nRandom=Zufall\n");
   ASSERT_TRUE(g.Start());
   EXPECT_EQ(g.form->Menu(MenuId::GameMenu)->title(), "Game");
-  EXPECT_EQ(g.form->Action(MenuId::Stop)->text(), "Stop" + QString(20, ' ') + "Q");
+  EXPECT_EQ(g.form->Action(MenuId::Stop)->text(), "Stop");
   EXPECT_EQ(g.s().language.Text("Editor", "Random"), "Zufall");
 }
 
