@@ -276,7 +276,9 @@ TEST_F(EditorWindow, WithAllLevelsALinePaintsTheFiveLevelsAndOneUndoTakesThemBac
   EXPECT_EQ(all->text(), "All levels");
   EXPECT_EQ(all->shortcut(), QKeySequence("E"));
   EXPECT_FALSE(all->isChecked());
-  all->trigger();
+  // Its key, on the control that holds the focus, does the same.
+  QTest::keyClick(w->Panel().Editor_Button_TestCave, Qt::Key_E);
+  EXPECT_TRUE(f.s().editor.allLevels);
   EXPECT_TRUE(all->isChecked());
   const auto px = [](int cell) { return 20 * cell + 10; };
   w->DXDraw->onMouseDown(LeftButton, 26 * 0 + 10, 450);  // the steel wall
