@@ -68,6 +68,41 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
   return out;
 }
 
+char32_t NextCodePoint(std::string_view bytes, size_t& i) {
+  const auto lead = static_cast<unsigned char>(bytes[i]);
+  const size_t n = SequenceLength(lead);
+  if (n > 1 && i + n <= bytes.size() && IsValidUtf8(bytes.substr(i, n))) {
+    char32_t cp = lead & (0xFF >> (n + 1));
+    for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(bytes[i + k]) & 0x3F);
+    i += n;
+    return cp;
+  }
+  ++i;
+  return lead >= 0x80 && lead < 0xA0 ? kHigh[lead - 0x80] : lead;
+}
+
+bool Utf8ToWindows1252(std::string_view text, std::string& out) {
+  out.clear();
+  size_t i = 0;
+  while (i < text.size()) {
+    const char32_t cp = NextCodePoint(text, i);
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+      out.push_back(static_cast<char>(cp));
+      continue;
+    }
+    size_t b = 0;
+    while (b < 32 && kHigh[b] != cp) ++b;
+    if (b == 32) return false;
+    out.push_back(static_cast<char>(0x80 + b));
+  }
+  return true;
+}
+
+bool FitsWindows1252(std::string_view text) {
+  std::string bytes;
+  return Utf8ToWindows1252(text, bytes);
+}
+
 void DropCutUtf8Sequence(std::string& text) {
   // Step back over at most three continuation bytes to the last lead byte.
   size_t lead = text.size();

@@ -17,6 +17,18 @@ bool IsValidUtf8(std::string_view bytes);
 // the same number, as Windows itself converts them.
 std::string Windows1252ToUtf8(std::string_view bytes);
 
+// The code point that starts at bytes[i], moving i past it. A byte that
+// starts no well-formed sequence is taken alone, as its Windows-1252 character.
+char32_t NextCodePoint(std::string_view bytes, size_t& i);
+
+// The UTF-8 text in Windows-1252, one byte per character, for the files
+// that store 8-bit text; false (and out as far as it got) when a character
+// has no byte in that code page.
+bool Utf8ToWindows1252(std::string_view text, std::string& out);
+
+// Whether every character of the UTF-8 text has a Windows-1252 byte.
+bool FitsWindows1252(std::string_view text);
+
 // Drops a multi-byte sequence cut off at the end of a UTF-8 text (as a
 // length limit in bytes may leave it).
 void DropCutUtf8Sequence(std::string& text);

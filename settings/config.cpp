@@ -1,5 +1,7 @@
 #include "settings/config.h"
 
+#include <cstdlib>
+
 #include <algorithm>
 #include <cstdint>
 
@@ -93,6 +95,13 @@ std::string LocaleLanguagePath(const std::string& folder, const std::string& nam
                                const std::function<bool(const std::string&)>& exists) {
   const std::string path = folder + "languages/" + name + ".ini";
   return exists(path) ? path : DefaultLanguagePath(folder);
+}
+
+std::string LocaleLanguageChoice(const ProfileFile& settings, const std::string& folder,
+                                 const std::function<bool(const std::string&)>& exists) {
+  if (!settings.GetString("Config", "Language", "").empty()) return std::string();
+  return LocaleLanguagePath(
+      folder, LocaleLanguageName(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")), exists);
 }
 
 std::string StoredPath(const Folders& folders, const std::string& path) {

@@ -72,6 +72,12 @@ bool SaveConfig(const std::string& path, const Config& config);
 // gives "German"); "English" for any language without a file of its own.
 std::string LocaleLanguageName(const char* lcAll, const char* lcMessages, const char* lang);
 
+// The language file the locale chooses (LocaleLanguageName of the process's
+// environment, then LocaleLanguagePath) when the settings name none; empty
+// when they name one. The game and the converter choose alike.
+std::string LocaleLanguageChoice(const ProfileFile& settings, const std::string& folder,
+                                 const std::function<bool(const std::string&)>& exists);
+
 // The language file for that name under the data folder (with its trailing
 // '/') when it exists, else the English one.
 std::string LocaleLanguagePath(const std::string& folder, const std::string& name,

@@ -58,4 +58,13 @@ const std::string& Language::Text(std::string_view section, std::string_view key
   return i < 0 ? empty_ : texts_[static_cast<size_t>(i)];
 }
 
+std::string FillIn(std::string text, std::initializer_list<std::string_view> values) {
+  int n = 1;
+  for (std::string_view v : values) {
+    const std::string mark = "%" + std::to_string(n++);
+    if (const size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), v);
+  }
+  return text;
+}
+
 }  // namespace gravlin

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -38,5 +39,9 @@ class Language {
   std::string empty_;
   std::string source_;
 };
+
+// The text with %1, %2, ... replaced by the values in turn (a text of the
+// language names the file and the reason where its words put them).
+std::string FillIn(std::string text, std::initializer_list<std::string_view> values);
 
 }  // namespace gravlin

@@ -9,6 +9,7 @@
 
 #include "engine/cave_set.h"
 #include "settings/zoom.h"
+#include "shell/screen_texts.h"
 
 namespace gravlin {
 
@@ -23,6 +24,7 @@ struct ScreenState {
   Zoom zoom = Zoom::Small;
   int tileSize = TileSize(Zoom::Small);  // TileSize
   int statusX = StatusX(Zoom::Small);    // StatusX: left origin of the 476-pixel status layout
+  ScreenTexts texts = ScreenTextsOf(Language());  // the words the screen draws
   bool introRunning = false;  // IntroRunning
   int titleScroll = 0;        // TitleScroll: pixel offset of the intro's steel field
   uint8_t titleToggle = 0;    // TitleToggle: 0 title picture, 1 high-score table

@@ -27,7 +27,7 @@ class StatusPainter {
   int TheIcon() const { return g_.delvinHasBomb ? fnt::StatusBomb : diamondIcon_; }
   bool Collected() const { return g_.diamondsCollected >= g_.cave.diamondsNeeded; }
 
-  void DemoOr(const char* otherwise);
+  void DemoOr(const std::string* otherwise);
   void CaveAndLevel() {
     Text(424, CaveLetter(g_.currentCave));
     Text(444, LevelText(g_.currentLevel));
@@ -44,10 +44,10 @@ class StatusPainter {
 };
 
 // "RECORDING DEMO" or "PLAYING DEMO" at 4 while a demo runs, else `otherwise` (if any).
-void StatusPainter::DemoOr(const char* otherwise) {
-  if (g_.demo.recording) Text(4, "RECORDING DEMO");
-  else if (g_.demo.playing) Text(4, "PLAYING DEMO");
-  else if (otherwise) Text(4, otherwise);
+void StatusPainter::DemoOr(const std::string* otherwise) {
+  if (g_.demo.recording) Text(4, st_.texts.recordingDemo);
+  else if (g_.demo.playing) Text(4, st_.texts.playingDemo);
+  else if (otherwise) Text(4, *otherwise);
 }
 
 void StatusPainter::DiamondFields() {
@@ -63,17 +63,17 @@ void StatusPainter::DiamondFields() {
 void StatusPainter::PlayLine(bool paused) {
   DiamondFields();
   if (paused) {
-    Text(246, "PAUSE");
+    Text(246, st_.texts.pause);
   } else {
     // Before the clock's first step the cave shows its stated time.
     const int shown = g_.timeLeft == g_.cave.caveTime + 1 ? g_.timeLeft - 1 : g_.timeLeft;
     Text(260, ZeroPad(shown, 3), 2);
   }
   if (g_.demo.recording) {
-    Text(348, "REC/");
+    Text(348, st_.texts.recording);
     Text(414, ZeroPad(DemoInputBytes - g_.demo.pos, 3), 2);
   } else if (g_.demo.playing) {
-    Text(364, "DEMO");
+    Text(364, st_.texts.demo);
   } else {
     Text(352, ZeroPad(g_.score, 6));
   }
@@ -101,13 +101,14 @@ void StatusPainter::Draw() {
           CaveAndLevel();
         } else {
           Text(4, ZeroPad(g_.lives, 1), 1);
-          Text(34, g_.lives == 1 ? "MAN     HIGH SCORE" : "MEN     HIGH SCORE");
+          Text(34, g_.lives == 1 ? st_.texts.oneLife : st_.texts.lives);
           Text(352, ZeroPad(g_.highScore, 6));
         }
       } else if (IsIntermissionCave(g_.currentCave) || g_.cave.bigIntermission != 0) {
-        Text(160, "BONUS LIFE");
+        Text(160, st_.texts.bonusLife);
       } else {
-        DemoOr(g_.store->Title().c_str());
+        const std::string title = g_.store->Title();
+        DemoOr(&title);
         CaveAndLevel();
       }
       break;
@@ -117,11 +118,11 @@ void StatusPainter::Draw() {
       break;
     case StateOutOfTime:
       DiamondFields();
-      Text(260, "OUT OF TIME");
+      Text(260, st_.texts.outOfTime);
       break;
     case StateGameOverCurtain:
       Background();
-      Text(160, "GAME OVER");
+      Text(160, st_.texts.gameOver);
       break;
     case StateDemoEndCurtain:
       Background();
@@ -133,7 +134,7 @@ void StatusPainter::Draw() {
 
   if (st_.lifeBanner > 0) {
     Background();
-    Text(160, "BONUS LIFE");
+    Text(160, st_.texts.bonusLife);
   }
 }
 

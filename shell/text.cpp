@@ -1,5 +1,7 @@
 #include "shell/text.h"
 
+#include "base/text_encoding.h"
+#include "packs/font_letters.h"
 #include "shell/tile_pictures.h"
 
 namespace gravlin {
@@ -29,10 +31,21 @@ int FontIndex(char c, int digitStyle) {
   }
 }
 
+int FontPicture(char32_t c, int digitStyle, int pictureCount) {
+  const char32_t capital = FontCapital(c);
+  for (size_t i = 0; i < ExtraLetters.size(); ++i) {
+    if (ExtraLetters[i].code != capital) continue;
+    const int index = FirstExtraLetter + static_cast<int>(i);
+    if (index < pictureCount) return index;
+    return ExtraLetters[i].base ? FontIndex(ExtraLetters[i].base, digitStyle) : fnt::Blank;
+  }
+  return c < 0x80 ? FontIndex(static_cast<char>(c), digitStyle) : fnt::Blank;
+}
+
 int DrawText(Surface& s, const PictureList& fonts, int x, int y, std::string_view text, int leaderEnd, int digitStyle) {
   int cx = x;
-  for (char c : text) {
-    const int index = FontIndex(c, digitStyle);
+  for (size_t i = 0; i < text.size();) {
+    const int index = FontPicture(NextCodePoint(text, i), digitStyle, fonts.size());
     Blit(s, fonts, index, cx, y);
     cx += PictureWidth(fonts, index);
   }
@@ -43,6 +56,12 @@ int DrawText(Surface& s, const PictureList& fonts, int x, int y, std::string_vie
     for (; cx < leaderEnd; cx += w) Blit(s, fonts, fnt::Dot, cx, y);
   }
   return end;
+}
+
+int TextWidth(const PictureList& fonts, std::string_view text, int digitStyle) {
+  int width = 0;
+  for (size_t i = 0; i < text.size();) width += PictureWidth(fonts, FontPicture(NextCodePoint(text, i), digitStyle, fonts.size()));
+  return width;
 }
 
 std::string ZeroPad(int64_t number, int width) {

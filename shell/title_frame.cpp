@@ -1,7 +1,9 @@
 #include "shell/title_frame.h"
 
+#include "base/text_encoding.h"
 #include "shell/element_pictures.h"
 #include "shell/play_frame.h"
+#include "shell/screen_words.h"
 #include "shell/status_line.h"
 #include "shell/text.h"
 #include "shell/tile_pictures.h"
@@ -22,6 +24,7 @@ void DrawIntro(Surface& s, const ScreenState& st, const Graphics& gr) {
   for (int i = -1; i <= ViewRows; ++i)
     for (int j = 0; j < ViewColumns; ++j) Blit(s, gr.images, img::Steel, j * t, i * t + StatusBarHeight - st.titleScroll);
   Blit(s, gr.images, img::Intro, 0, 0);
+  DrawPictureWords(s, gr, st, img::Intro);
 }
 
 // The intro's steel field creeps up a pixel a frame, a tile at most.
@@ -50,16 +53,19 @@ void DrawPreview(Surface& s, const Game& g, const ScreenState& st, const Graphic
 
   if (st.titleToggle == 0) {
     Blit(s, gr.images, img::Title, 0, 0);
+    DrawPictureWords(s, gr, st, img::Title);
     return;
   }
   Blit(s, gr.images, img::HighScoreTable, 0, 0);
+  DrawPictureWords(s, gr, st, img::HighScoreTable);
   const bool big = st.zoom == Zoom::Large;
   const int nameX = big ? 148 : 67, leaderEnd = big ? 518 : 436, scoreX = big ? 528 : 447;
   const int top = big ? 134 : 91;
   for (int k = 0; k < HighScoreEntries; ++k) {
     const HighScoreEntry& e = g.HighScores()[static_cast<size_t>(k)];
     const int y = top + 25 * k;
-    DrawText(s, gr.fonts, nameX, y, e.name, leaderEnd);
+    // Names are stored one byte per character, in Windows-1252.
+    DrawText(s, gr.fonts, nameX, y, Windows1252ToUtf8(e.name), leaderEnd);
     DrawText(s, gr.fonts, scoreX, y, ZeroPad(e.score, 6), 0, 1);
   }
 }

@@ -1,5 +1,9 @@
 #include "tools/font_art.h"
 
+#include <algorithm>
+#include <array>
+
+#include "packs/font_letters.h"
 #include "settings/zoom.h"
 #include "tools/art.h"
 #include "tools/pixel_font.h"
@@ -9,30 +13,101 @@ namespace gravlin::art {
 
 namespace {
 
-// A glyph doubled to 16 x 16 on a 16 x 24 picture, with a gradient from
-// top to bottom and a one-pixel shadow.
-Picture GlyphPicture(char c, uint32_t top, uint32_t bottom) {
+// Which pixels of a 16 x 24 glyph picture are lit.
+using GlyphMask = std::array<std::array<bool, kGlyphWidth>, kGlyphHeight>;
+
+// The font's rows doubled to 16 x 16, from row 4 of the picture.
+constexpr int kGlyphTop = 4;
+
+GlyphMask Doubled(const uint8_t* rows) {
+  GlyphMask m{};
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) m[static_cast<size_t>(y + kGlyphTop)][static_cast<size_t>(x)] = (rows[y / 2] & (0x80 >> (x / 2))) != 0;
+  return m;
+}
+
+// A lit glyph with a gradient from top to bottom, a lit upper-left rim and
+// a one-pixel shadow.
+Picture GlyphPicture(const GlyphMask& m, uint32_t top, uint32_t bottom) {
   Picture p = Blank(kGlyphWidth, kGlyphHeight, kKey);
-  const uint8_t* g = Glyph(c);
-  const int y0 = 4;
   auto on = [&](int x, int y) {
-    if (x < 0 || y < 0 || x >= 16 || y >= 16) return false;
-    return (g[y / 2] & (0x80 >> (x / 2))) != 0;
+    return x >= 0 && y >= 0 && x < kGlyphWidth && y < kGlyphHeight && m[static_cast<size_t>(y)][static_cast<size_t>(x)];
   };
-  for (int y = 0; y < 16; ++y) {
-    for (int x = 0; x < 16; ++x) {
+  for (int y = 0; y < kGlyphHeight; ++y) {
+    for (int x = 0; x < kGlyphWidth; ++x) {
       uint32_t color = kKey;
       if (on(x, y)) {
-        Rgb col = Mix(Hex(top), Hex(bottom), y / 15.0);
-        if (!on(x, y - 1) || !on(x - 1, y)) col = Mix(col, Hex(0xFFFFFF), 0.3);  // a lit upper-left rim
+        // Accents above the letter take its top colour, a cedilla its bottom.
+        const double t = std::clamp((y - kGlyphTop) / 15.0, 0.0, 1.0);
+        Rgb col = Mix(Hex(top), Hex(bottom), t);
+        if (!on(x, y - 1) || !on(x - 1, y)) col = Mix(col, Hex(0xFFFFFF), 0.3);
         color = ToPixel(col);
       } else if (on(x - 1, y - 1)) {
         color = 0x000000;
       }
-      if (color != kKey) p.pixels[p.Index(x, y + y0)] = color;
+      if (color != kKey) p.pixels[p.Index(x, y)] = color;
     }
   }
   return p;
+}
+
+Picture GlyphPicture(char c, uint32_t top, uint32_t bottom) { return GlyphPicture(Doubled(Glyph(c)), top, bottom); }
+
+// Marks drawn at full resolution into the four rows above a capital (three
+// rows and a gap), or below its baseline for the cedilla.
+struct Accent {
+  const char* rows[3];
+  int top;
+};
+constexpr Accent kAcute{{"..........##....", "........###.....", "......###......."}, 0};
+constexpr Accent kGrave{{"....##..........", ".....###........", ".......###......"}, 0};
+constexpr Accent kCircumflex{{".......##.......", ".....##..##.....", "...##......##..."}, 0};
+constexpr Accent kDiaeresis{{"...###....###...", "...###....###...", "................"}, 0};
+constexpr Accent kTilde{{"....###.....##..", "...##..##.##....", "..##.....##....."}, 0};
+constexpr Accent kCedilla{{"......####......", "........###.....", "......###......."}, 18};
+
+// The shapes of the letters no plain glyph gives.
+constexpr uint8_t kSharpS[8] = {0x38, 0x6C, 0x6C, 0x6E, 0x66, 0x66, 0x6C, 0x00};
+constexpr uint8_t kInvertedQuestion[8] = {0x18, 0x00, 0x18, 0x30, 0x60, 0x66, 0x3C, 0x00};
+constexpr uint8_t kInvertedExclamation[8] = {0x18, 0x00, 0x18, 0x18, 0x18, 0x18, 0x18, 0x00};
+
+GlyphMask WithAccent(char base, const Accent& a) {
+  GlyphMask m = Doubled(Glyph(base));
+  for (int r = 0; r < 3; ++r)
+    for (int x = 0; x < kGlyphWidth; ++x)
+      if (a.rows[r][x] == '#') m[static_cast<size_t>(a.top + r)][static_cast<size_t>(x)] = true;
+  return m;
+}
+
+GlyphMask ExtraLetterMask(char32_t c) {
+  switch (c) {
+    case U'Ä': return WithAccent('A', kDiaeresis);
+    case U'Ö': return WithAccent('O', kDiaeresis);
+    case U'Ü': return WithAccent('U', kDiaeresis);
+    case U'Ë': return WithAccent('E', kDiaeresis);
+    case U'Ï': return WithAccent('I', kDiaeresis);
+    case U'À': return WithAccent('A', kGrave);
+    case U'È': return WithAccent('E', kGrave);
+    case U'Á': return WithAccent('A', kAcute);
+    case U'É': return WithAccent('E', kAcute);
+    case U'Í': return WithAccent('I', kAcute);
+    case U'Ó': return WithAccent('O', kAcute);
+    case U'Ú': return WithAccent('U', kAcute);
+    case U'Ù': return WithAccent('U', kGrave);
+    case U'Â': return WithAccent('A', kCircumflex);
+    case U'Ê': return WithAccent('E', kCircumflex);
+    case U'Î': return WithAccent('I', kCircumflex);
+    case U'Ô': return WithAccent('O', kCircumflex);
+    case U'Û': return WithAccent('U', kCircumflex);
+    case U'Ñ': return WithAccent('N', kTilde);
+    case U'Ç': return WithAccent('C', kCedilla);
+    case U'ß': return Doubled(kSharpS);
+    case U'¿': return Doubled(kInvertedQuestion);
+    case U'¡': return Doubled(kInvertedExclamation);
+    case U'?': return Doubled(Glyph('?'));
+    case U':': return Doubled(Glyph(':'));
+    default: return GlyphMask{};
+  }
 }
 
 Picture Icon(const Sampler& s) { return Render(20, s); }
@@ -195,6 +270,7 @@ ImageList FontPictures() {
     for (int f = 0; f < 8; ++f) list.push_back(Icon(DiamondSampler(d, f)));
   }
   list.push_back(Icon(BombSampler()));                                             // 115
+  for (const ExtraLetter& l : ExtraLetters) list.push_back(GlyphPicture(ExtraLetterMask(l.code), 0xFFFFFF, 0x98A8C8));
   return list;
 }
 

@@ -1,5 +1,6 @@
-// The 116 pictures of the font pack: glyphs, three digit styles, the
-// status-line backgrounds, editor marks and the status-line icons.
+// The pictures of the font pack: glyphs, three digit styles, the
+// status-line backgrounds, editor marks, the status-line icons and then the
+// accented and other extra letters (packs/font_letters.h).
 #pragma once
 
 #include "packs/picture.h"

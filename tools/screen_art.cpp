@@ -1,6 +1,10 @@
 #include "tools/screen_art.h"
 
 #include <cstring>
+#include <string>
+
+#include "packs/screen_words.h"
+#include "settings/language_table.h"
 
 #include "tools/art.h"
 #include "tools/pixel_font.h"
@@ -61,7 +65,10 @@ int TextWidth(const char* text, int scale) { return static_cast<int>(std::strlen
 
 void Sprite(Picture& p, const Sampler& s, int x, int y, int size) { Blit(p, Render(size, s), x, y); }
 
-Picture Intro(int w, int h) {
+// The English words a screen picture carries (section Screen).
+std::string Words(int line) { return std::string(LanguageDefault("Screen", PictureWordKeys[static_cast<size_t>(line)])); }
+
+Picture Intro(int w, int h, bool words) {
   Picture p = Blank(w, h, kKey);
   const int margin = w / 16;
   Panel(p, margin, 40, w - margin, h - 24, 6);
@@ -70,10 +77,11 @@ Picture Intro(int w, int h) {
   DrawBlockText(p, (w - logoW) / 2, 62, "GRAVLIN", block);
   const int base = 62 + 8 * block + 12;
   const int scale = 2;
-  const char* line1 = "DIG DEEP  -  GRAB THE GEMS";
-  const char* line2 = "MIND THE FALLING ROCKS";
-  Text(p, (w - TextWidth(line1, scale)) / 2, base, line1, scale, 0xFFF0C0, 0xE0A040);
-  Text(p, (w - TextWidth(line2, scale)) / 2, base + 22, line2, scale, 0xC8E0FF, 0x7090C0);
+  const std::string line1 = Words(0), line2 = Words(1);
+  if (words) {
+    Text(p, (w - TextWidth(line1.c_str(), scale)) / 2, base, line1.c_str(), scale, 0xFFF0C0, 0xE0A040);
+    Text(p, (w - TextWidth(line2.c_str(), scale)) / 2, base + 22, line2.c_str(), scale, 0xC8E0FF, 0x7090C0);
+  }
   // A small scene along the bottom of the panel.
   const int s = w >= 800 ? 80 : 64;
   const int floor = h - 24 - 18 - s;
@@ -86,7 +94,7 @@ Picture Intro(int w, int h) {
   return p;
 }
 
-Picture Title(int w, int h) {
+Picture Title(int w, int h, bool words) {
   Picture p = Blank(w, h, kKey);
   // The logo floats over the cave preview with a dark outline of its own.
   const int block = w >= 800 ? 11 : 9;
@@ -115,22 +123,22 @@ Picture Title(int w, int h) {
   Sprite(p, DiamondSampler(0, 2), x - s - 12, y + 8 * block / 2 - s / 2, s);
   Sprite(p, DiamondSampler(1, 6), x + logoW + 12, y + 8 * block / 2 - s / 2, s);
   // A plate along the bottom.
-  const char* line = "SPACE TO PLAY   ARROWS PICK CAVE";
-  const int tw = TextWidth(line, 2);
+  const std::string line = Words(2);
+  const int tw = TextWidth(line.c_str(), 2);
   Panel(p, (w - tw) / 2 - 16, h - 52, (w + tw) / 2 + 16, h - 16, 3);
-  Text(p, (w - tw) / 2, h - 42, line, 2, 0xFFFFFF, 0xA0C0E0);
+  if (words) Text(p, (w - tw) / 2, h - 42, line.c_str(), 2, 0xFFFFFF, 0xA0C0E0);
   return p;
 }
 
-Picture HighScores(int w, int h) {
+Picture HighScores(int w, int h, bool words) {
   Picture p = Blank(w, h, kKey);
   const bool big = w >= 800;
   const int x0 = big ? 120 : 40, x1 = big ? 680 : 600;
   const int y0 = big ? 84 : 40, y1 = big ? 396 : 352;
   const int firstRow = big ? 134 : 91;
   Panel(p, x0, y0, x1, y1, 5);
-  const char* head = "HIGH SCORES";
-  Text(p, (x0 + x1 - TextWidth(head, 2)) / 2, y0 + 14, head, 2, 0xFFF4B0, 0xF0A020);
+  const std::string head = Words(3);
+  if (words) Text(p, (x0 + x1 - TextWidth(head.c_str(), 2)) / 2, y0 + 14, head.c_str(), 2, 0xFFF4B0, 0xF0A020);
   for (int k = 0; k < 10; ++k) {
     const int top = firstRow + 25 * k - 2;
     for (int y = top; y < top + 22; ++y) {
@@ -172,7 +180,19 @@ void DrawBlockText(Picture& dst, int x, int y, const char* text, int block) {
 
 ImageList ScreenPictures(Zoom zoom) {
   const int w = PlayWidth(zoom), h = PlayHeight(zoom);
-  return {Intro(w, h), Title(w, h), HighScores(w, h)};
+  ImageList list = {Intro(w, h, true), Title(w, h, true), HighScores(w, h, true)};
+  // The plates: the same pictures without their words, cut to the words' place.
+  const Picture bare[3] = {Intro(w, h, false), Title(w, h, false), HighScores(w, h, false)};
+  for (const PictureWords& words : PictureWordsFor(w, h)) {
+    const Picture& from = bare[words.picture - 322];
+    Picture plate = Blank(words.width, words.height, kKey);
+    for (int y = 0; y < words.height; ++y)
+      for (int x = 0; x < words.width; ++x)
+        plate.pixels[plate.Index(x, y)] =
+            from.pixels[from.Index(words.x + x, words.y + y)];
+    list.push_back(std::move(plate));
+  }
+  return list;
 }
 
 }  // namespace gravlin::art

@@ -1,6 +1,6 @@
 // The full-surface pictures of the tile packs: intro screen (322), title
 // picture (323) and high-score background (324), sized for the surface of
-// the pack's zoom.
+// the pack's zoom, then the plates for their words (325..327).
 #pragma once
 
 #include "packs/picture.h"

@@ -23,9 +23,7 @@ namespace gravlin {
 
 namespace {
 
-const QString kC64Filter = QStringLiteral("C64 files (memory dumps) (*)");
 const QString kGvcFilter = QStringLiteral("*.gvc (*.gvc)");
-const QString kGvlFilter = QStringLiteral("Gravlin Cave/Level File (*.gvl)");
 
 // The captions were laid out for the Windows system font; a wider stand-in
 // font is made smaller until the caption fits its button.
@@ -64,10 +62,14 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect place, Qt::Alignment 
 
 }  // namespace
 
-GFConvForm::GFConvForm(const QString& programFolder, std::unique_ptr<ConverterDialogs> dialogs, QWidget* parent)
-    : QWidget(parent), dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtConverterDialogs>()) {
+QString GFConvForm::Word(const char* key) const { return QString::fromStdString(language_.Text("Converter", key)); }
+
+GFConvForm::GFConvForm(const QString& programFolder, std::unique_ptr<ConverterDialogs> dialogs, QWidget* parent,
+                       const Language& language)
+    : QWidget(parent), language_(language),
+      dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtConverterDialogs>()) {
   setObjectName(QStringLiteral("GFConvForm"));
-  setWindowTitle(QStringLiteral("C64 Gemfall to Gravlin Converter"));
+  setWindowTitle(Word("Title"));
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedSize(648, 524);
@@ -75,11 +77,11 @@ GFConvForm::GFConvForm(const QString& programFolder, std::unique_ptr<ConverterDi
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 
-  OpenMD = MakeButton(this, "OpenMD", QStringLiteral("Import C64 file"), {4, 4, 139, 33}, true);
-  ImportOneLevel = MakeButton(this, "ImportOneLevel", QStringLiteral("Import single cave *.GVL"), {160, 4, 131, 33}, false);
-  ExportOneLevel = MakeButton(this, "ExportOneLevel", QStringLiteral("Export single cave *.GVL"), {294, 4, 131, 33}, false);
-  OpenGVC = MakeButton(this, "OpenGVC", QStringLiteral("Open *.GVC"), {442, 4, 99, 33}, true);
-  SaveGVC = MakeButton(this, "SaveGVC", QStringLiteral("Save *.GVC"), {544, 4, 99, 33}, true);
+  OpenMD = MakeButton(this, "OpenMD", Word("ImportC64"), {4, 4, 139, 33}, true);
+  ImportOneLevel = MakeButton(this, "ImportOneLevel", Word("ImportCave"), {160, 4, 131, 33}, false);
+  ExportOneLevel = MakeButton(this, "ExportOneLevel", Word("ExportCave"), {294, 4, 131, 33}, false);
+  OpenGVC = MakeButton(this, "OpenGVC", Word("OpenSet"), {442, 4, 99, 33}, true);
+  SaveGVC = MakeButton(this, "SaveGVC", Word("SaveSet"), {544, 4, 99, 33}, true);
 
   GroupBox1 = new QGroupBox(this);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
@@ -92,9 +94,9 @@ GFConvForm::GFConvForm(const QString& programFolder, std::unique_ptr<ConverterDi
   LabelValue = MakeLabel(GroupBox1, "LabelValue", {160, 42, 120, 20}, Qt::AlignRight);
   LabelASpeed1 = MakeLabel(GroupBox1, "LabelASpeed1", {160, 66, 120, 20}, Qt::AlignRight);
 
-  InfoButton = MakeButton(this, "InfoButton", QStringLiteral("Info"), {312, 402, 87, 33}, false);
-  IntDown = MakeButton(this, "IntDown", QStringLiteral("Move Down"), {312, 450, 87, 33}, false);
-  IntRight = MakeButton(this, "IntRight", QStringLiteral("Move Right"), {312, 484, 87, 33}, false);
+  InfoButton = MakeButton(this, "InfoButton", Word("Info"), {312, 402, 87, 33}, false);
+  IntDown = MakeButton(this, "IntDown", Word("MoveDown"), {312, 450, 87, 33}, false);
+  IntRight = MakeButton(this, "IntRight", Word("MoveRight"), {312, 484, 87, 33}, false);
 
   // The navigation buttons sit in GroupBox2; their places are given in window
   // coordinates and translated into the box.
@@ -113,10 +115,10 @@ GFConvForm::GFConvForm(const QString& programFolder, std::unique_ptr<ConverterDi
     FitCaption(b);
     return b;
   };
-  CaveInc = nav("CaveInc", QStringLiteral("Cave +"), {422, 410, 67, 39});
-  CaveDec = nav("CaveDec", QStringLiteral("Cave -"), {422, 466, 67, 41});
-  LevelInc = nav("LevelInc", QStringLiteral("Level +"), {566, 410, 67, 39});
-  LevelDec = nav("LevelDec", QStringLiteral("Level -"), {566, 466, 67, 41});
+  CaveInc = nav("CaveInc", QString::fromStdString(language_.Text("Editor", "IncCave")), {422, 410, 67, 39});
+  CaveDec = nav("CaveDec", QString::fromStdString(language_.Text("Editor", "DecCave")), {422, 466, 67, 41});
+  LevelInc = nav("LevelInc", QString::fromStdString(language_.Text("Editor", "IncLevel")), {566, 410, 67, 39});
+  LevelDec = nav("LevelDec", QString::fromStdString(language_.Text("Editor", "DecLevel")), {566, 466, 67, 41});
 
   connect(OpenMD, &QPushButton::clicked, this, &GFConvForm::OpenC64Click);
   connect(ImportOneLevel, &QPushButton::clicked, this, &GFConvForm::ImportOneLevelClick);
@@ -131,7 +133,7 @@ GFConvForm::GFConvForm(const QString& programFolder, std::unique_ptr<ConverterDi
   connect(LevelInc, &QPushButton::clicked, this, &GFConvForm::LevelIncClick);
   connect(LevelDec, &QPushButton::clicked, this, &GFConvForm::LevelDecClick);
 
-  info_ = std::make_unique<Info>(this);
+  info_ = std::make_unique<Info>(language_, this);
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -149,7 +151,7 @@ void GFConvForm::Creation(const QString& programFolder) {
   tiles_.Load(programFolder, QDir::currentPath());
   conv_.currentCave = 0;
   conv_.currentLevel = 0;
-  setName_ = QStringLiteral("Empty");
+  setName_ = Word("Empty");
   ClearCaveSet(conv_.caves);
 }
 
@@ -167,13 +169,13 @@ void GFConvForm::Timer1Timer() {
   CaveLevelLabel->setPalette(pal);
   CaveLevelLabel->adjustSize();
 
-  LabelTime->setText(QStringLiteral("Cave time: %1").arg(Parameter(PCaveTime)));
-  LabelMagic->setText(QStringLiteral("Magic time: %1").arg(Parameter(PMagicTime)));
-  LabelAmoeba->setText(QStringLiteral("Amoeba time: %1").arg(Parameter(PAmoebaTime)));
-  LabelNeed->setText(QStringLiteral("Diamonds: %1").arg(Parameter(PDiamonds)));
-  LabelValue->setText(QStringLiteral("Value: %1").arg(Parameter(PValue)));
-  LabelASpeed1->setText(QStringLiteral("Bonus: %1").arg(Parameter(PBonus)));
-  LabelSlime->setText(QStringLiteral("Slime permability: 1/%1").arg(Parameter(PSlime)));
+  LabelTime->setText(Word("CaveTime").arg(Parameter(PCaveTime)));
+  LabelMagic->setText(Word("MagicTime").arg(Parameter(PMagicTime)));
+  LabelAmoeba->setText(Word("AmoebaTime").arg(Parameter(PAmoebaTime)));
+  LabelNeed->setText(Word("Diamonds").arg(Parameter(PDiamonds)));
+  LabelValue->setText(Word("Value").arg(Parameter(PValue)));
+  LabelASpeed1->setText(Word("Bonus").arg(Parameter(PBonus)));
+  LabelSlime->setText(Word("Slime").arg(Parameter(PSlime)));
   update(QRect(PreviewLeft, PreviewTop, 40 * CellSize, 22 * CellSize));
 }
 
@@ -229,7 +231,7 @@ void GFConvForm::IntDownClick() { MoveCaveDown(conv_.caves, conv_.currentCave, c
 void GFConvForm::IntRightClick() { MoveCaveRight(conv_.caves, conv_.currentCave, conv_.currentLevel); }
 
 void GFConvForm::OpenC64Click() {
-  const QString path = dialogs_->OpenFile(this, QCoreApplication::applicationDirPath(), kC64Filter, QString());
+  const QString path = dialogs_->OpenFile(this, QCoreApplication::applicationDirPath(), Word("C64Files") + " (*)", QString());
   if (!path.isEmpty()) ReadC64(path);
 }
 
@@ -277,7 +279,7 @@ void GFConvForm::ExportOneLevelClick() {
   const CaveRecord record = BuildCaveRecord(conv_.caves, conv_.currentCave, conv_.currentLevel);
   const QString proposed =
       QString::fromStdString(SingleCaveFileName(setName_.toStdString(), conv_.currentCave, conv_.currentLevel));
-  const QString path = dialogs_->SaveFile(this, proposed, kGvlFilter, QStringLiteral("gvl"));
+  const QString path = dialogs_->SaveFile(this, proposed, Word("CaveFile") + " (*.gvl)", QStringLiteral("gvl"));
   if (path.isEmpty()) return;
   // A failed export is reported: silently losing the cave would be worse.
   std::string why;
@@ -285,7 +287,7 @@ void GFConvForm::ExportOneLevelClick() {
 }
 
 void GFConvForm::ImportOneLevelClick() {
-  const QString path = dialogs_->OpenFile(this, QString(), kGvlFilter, QStringLiteral("gvl"));
+  const QString path = dialogs_->OpenFile(this, QString(), Word("CaveFile") + " (*.gvl)", QStringLiteral("gvl"));
   if (!path.isEmpty()) ReadSingleCave(path);
 }
 

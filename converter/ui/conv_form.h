@@ -2,6 +2,8 @@
 // parameters, navigation, the cave shifts and the file commands.
 #pragma once
 
+#include "settings/language_file.h"
+
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -26,8 +28,9 @@ class GFConvForm : public QWidget {
  public:
   // programFolder is where the tile pictures live (in tiles/); dialogs answers
   // the file dialogs and message boxes (the real ones when null).
+  // language gives the window's words (section Converter).
   explicit GFConvForm(const QString& programFolder, std::unique_ptr<ConverterDialogs> dialogs = nullptr,
-                      QWidget* parent = nullptr);
+                      QWidget* parent = nullptr, const Language& language = Language());
   ~GFConvForm() override;
 
   ConverterSet& Set() { return conv_; }
@@ -70,6 +73,9 @@ class GFConvForm : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
+  // The window's word for a key of section Converter.
+  QString Word(const char* key) const;
+  Language language_;
   void Creation(const QString& programFolder);
   void momove(int x, int y);
   void MoDown(bool ctrlHeld);

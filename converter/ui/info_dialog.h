@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include "settings/language_file.h"
+
 class QPlainTextEdit;
 class QPushButton;
 
@@ -12,7 +14,7 @@ class Info : public QDialog {
   Q_OBJECT
 
  public:
-  explicit Info(QWidget* parent = nullptr);
+  explicit Info(const Language& language, QWidget* parent = nullptr);
 
   QPlainTextEdit* Memo1;
   QPushButton* Button1;
@@ -21,6 +23,7 @@ class Info : public QDialog {
   void Button1Click();
 };
 
-QString ConverterHelpText();
+// The help text in the language's words, paragraph by paragraph.
+QString ConverterHelpText(const Language& language);
 
 }  // namespace gravlin

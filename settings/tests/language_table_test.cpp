@@ -18,7 +18,8 @@ TEST(LanguageTable, SectionsComeInReaderOrderWithTheirSizes) {
   }
   const std::vector<std::pair<std::string, int>> expected = {
       {"Menu", 28}, {"Editor", 52},   {"Speed", 4},     {"Settings", 10},
-      {"Items", 56}, {"Advanced", 24}, {"Generator", 11}, {"Messages", 3}};
+      {"Items", 56}, {"Advanced", 24}, {"Generator", 11}, {"Screen", 14},
+      {"About", 8},   {"Messages", 9},  {"Converter", 37}, {"Language", 1}};
   EXPECT_EQ(runs, expected);
 }
 

@@ -129,7 +129,7 @@ bool LoadGameFile(Session& s, const std::string& path) {
     case OpenOutcome::Missing:
     case OpenOutcome::Unreadable:
     case OpenOutcome::WrongSize: return false;
-    case OpenOutcome::ReadFailed: throw std::runtime_error("Cannot read the cave set " + path + ".");
+    case OpenOutcome::ReadFailed: throw std::runtime_error(FillIn(s.language.Text("Messages", "CannotReadSet"), {path}));
   }
   Game& g = s.game;
   g.demo.recording = g.demo.playing = false;

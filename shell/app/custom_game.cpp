@@ -184,6 +184,7 @@ void ChooseLanguage(Session& s, CustomGamePort& port) {
   s.config.language = *chosen;
   std::string why;
   const bool usable = s.language.LoadLanguage(*chosen, &why);
+  s.screen.texts = ScreenTextsOf(s.language);
   port.LanguageChanged();
   if (!usable) SayRejected(s, port, *chosen, why);
 }

@@ -41,8 +41,8 @@ bool LoadWithFallback(Session& s, std::string& path, const std::string& fixed, L
   const std::string shipped = LocateFile(fixed);
   const bool other = !configured.empty() && configured != shipped;
   if (!load(shipped, out)) {
-    s.packFailure = "The pack " + (other ? configured + " and the pack " + shipped : shipped) +
-                    " cannot be loaded: missing, unreadable or not a pack.";
+    s.packFailure = other ? FillIn(s.language.Text("Messages", "PacksUnusable"), {configured, shipped})
+                          : FillIn(s.language.Text("Messages", "PackUnusable"), {shipped});
     return false;
   }
   if (other) NoteFallback("pack", configured);
@@ -133,18 +133,16 @@ bool Creation(Session& s, const std::vector<std::string>& args) {
   const ProfileFile settings = ProfileFile::Load(s.folders.ConfigFile());
   s.config = ReadConfig(settings, s.folders.data);
   // Settings that name no language leave the choice to the locale.
-  if (settings.GetString("Config", "Language", "").empty()) {
-    const auto exists = [](const std::string& p) {
-      std::error_code ec;
-      return std::filesystem::is_regular_file(LocateFile(p), ec);
-    };
-    s.config.language = s.config.localeLanguage = LocaleLanguagePath(
-        s.folders.data, LocaleLanguageName(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")),
-        exists);
-  }
+  const auto exists = [](const std::string& p) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(LocateFile(p), ec);
+  };
+  if (std::string byLocale = LocaleLanguageChoice(settings, s.folders.data, exists); !byLocale.empty())
+    s.config.language = s.config.localeLanguage = std::move(byLocale);
   FallBackWhenMissing(s, s.config.language, DefaultLanguagePath(s.folders.data), "language file");
   FallBackWhenMissing(s, s.config.music, DefaultMusicPath(s.folders.data), "music");
   s.language.LoadLanguage(Resolve(s, s.config.language));
+  s.screen.texts = ScreenTextsOf(s.language);
   s.window->SetGameTimerInterval(s.config.speed);
   s.muted = s.config.soundOff == 1;
   SetZoom(s.screen, s.config.zoom);
@@ -191,7 +189,8 @@ bool TheEnd(Session& s) {
 
 void WriteSettings(const Session& s) {
   const std::string path = s.folders.ConfigFile();
-  if (!SaveConfig(path, CurrentConfig(s))) throw std::runtime_error("Cannot write the settings file " + path + ".");
+  if (!SaveConfig(path, CurrentConfig(s)))
+    throw std::runtime_error(FillIn(s.language.Text("Messages", "CannotWriteSettings"), {path}));
 }
 
 }  // namespace gravlin

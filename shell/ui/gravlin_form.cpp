@@ -32,6 +32,7 @@
 #include "shell/ui/focus_kind.h"
 #include "shell/ui/key_translation.h"
 #include "shell/ui/qt_helpers.h"
+#include "tools/window/window_start.h"
 
 namespace gravlin {
 
@@ -185,6 +186,7 @@ void TGravlinForm::PlacePanel(const WindowLayout& l) {
 }
 
 void TGravlinForm::ApplyLanguage() {
+  UseQtTranslation(qtWords_, s_.language.Text("Language", "Code"));
   MenusChanged();
   if (editorPanel_) editorPanel_->ApplyLanguage();
 }
@@ -485,7 +487,7 @@ void TGravlinForm::CloseWindow() { close(); }
 std::optional<std::string> TGravlinForm::ChooseCaveSetFile(const std::string& folder) {
   ++systemDialogs_;
   UpdateGameTimer();
-  QFileDialog dialog(this, QString(), Qs(folder), "Gravlin Caves *.gvc (*.gvc)");
+  QFileDialog dialog(this, QString(), Qs(folder), Qs(s_.language.Text("Messages", "CaveSets")) + " (*.gvc)");
   dialog.setObjectName("OpenDialog");
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setFileMode(QFileDialog::ExistingFile);

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QMainWindow>
 #include <QTimer>
+#include <QTranslator>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -144,6 +145,7 @@ class TGravlinForm final : public QMainWindow, public WindowPort, public EditorP
   void showEvent(QShowEvent* e) override;
 
  private:
+  QTranslator qtWords_;  // Qt's own words in the language in use
   void BuildMenus();
   void GameTimer();
   void GameClock();

@@ -53,7 +53,7 @@ bool TGravlinForm::AskYesNoNoting(std::string_view key, std::string_view noteKey
 std::optional<std::string> TGravlinForm::ChooseOpenFile(const std::string& folder) { return ChooseCaveSetFile(folder); }
 
 std::optional<std::string> TGravlinForm::ChooseSaveFile(const std::string& folder) {
-  QFileDialog dialog(this, QString(), Qs(folder), "Gravlin Caves *.gvc (*.gvc)");
+  QFileDialog dialog(this, QString(), Qs(folder), Qs(s_.language.Text("Messages", "CaveSets")) + " (*.gvc)");
   dialog.setObjectName("SaveDialog");
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setFileMode(QFileDialog::AnyFile);

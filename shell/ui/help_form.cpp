@@ -20,9 +20,9 @@ QString GuideLink(const std::string& dataFolder, const std::string& languageFile
   return QUrl::fromLocalFile(file.absoluteFilePath()).toString();
 }
 
-QString SoundFontLine(const std::string& soundFont) {
-  if (soundFont.empty()) return "No MIDI sound font found: the title music stays silent.";
-  return "Music played with the sound font " + Qs(soundFont) + ".";
+QString SoundFontLine(const Language& language, const std::string& soundFont) {
+  if (soundFont.empty()) return Qs(language.Text("About", "NoSoundFont"));
+  return Qs(language.Text("About", "SoundFont")).arg(Qs(soundFont));
 }
 
 THelpForm::THelpForm(Session& s, QWidget* mainWindow) : QDialog(mainWindow), s_(s), main_(mainWindow) {
@@ -34,16 +34,9 @@ THelpForm::THelpForm(Session& s, QWidget* mainWindow) : QDialog(mainWindow), s_(
   QFont big = name->font();
   big.setPointSize(big.pointSize() + 6);
   name->setFont(big);
-  auto* credits = new QLabel(
-      "An arcade puzzle game: dig, collect the diamonds, leave by the exit.\n"
-      "Game pads: D-pad or left stick to move, A, B or X to snap (Ctrl),\n"
-      "Start for Space (start, next try), Back or Select for Escape.\n"
-      "Program, pictures, sounds, music and caves made by the Gravlin project,\n"
-      "free software under the GNU General Public License, version 3 or later.\n"
-      "Built with Qt, SDL and SDL_mixer.\n" +
-          SoundFontLine(s_.soundFont),
-      this);
-  credits->setAlignment(Qt::AlignCenter);
+  Credits = new QLabel(this);
+  Credits->setObjectName("Credits");
+  Credits->setAlignment(Qt::AlignCenter);
   ASLink1 = new QLabel(this);
   ASLink1->setObjectName("ASLink1");
   ASLink1->setCursor(Qt::PointingHandCursor);
@@ -60,7 +53,7 @@ THelpForm::THelpForm(Session& s, QWidget* mainWindow) : QDialog(mainWindow), s_(
   column->setContentsMargins(28, 24, 28, 20);
   column->setSpacing(12);
   column->addWidget(name, 0, Qt::AlignHCenter);
-  column->addWidget(credits);
+  column->addWidget(Credits);
   column->addWidget(ASLink1, 0, Qt::AlignHCenter);
   column->addWidget(BAboutClose, 0, Qt::AlignHCenter);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -69,6 +62,10 @@ THelpForm::THelpForm(Session& s, QWidget* mainWindow) : QDialog(mainWindow), s_(
 void THelpForm::ShowAbout() {
   setWindowTitle(Qs(s_.language.Text("Menu", "Info")));
   BAboutClose->setText(Qs(s_.language.Text("Menu", "Close")));
+  QString credits;
+  for (const char* key : {"Game", "Pads", "PadButtons", "Made", "Licence", "Built"})
+    credits += Qs(s_.language.Text("About", key)) + "\n";
+  Credits->setText(credits + SoundFontLine(s_.language, s_.soundFont));
   // The language may have changed since the last time.
   const QString guide = Qs(s_.language.Text("Messages", "Guide"));
   ASLink1->setText("<a href=\"" + GuideLink(s_.folders.data, s_.language.Source()) + "\">" + guide.toHtmlEscaped() +

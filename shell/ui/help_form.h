@@ -9,6 +9,7 @@ class QPushButton;
 
 namespace gravlin {
 
+class Language;
 struct Session;
 
 class THelpForm final : public QDialog {
@@ -17,6 +18,7 @@ class THelpForm final : public QDialog {
   THelpForm(Session& s, QWidget* mainWindow);
   void ShowAbout();
 
+  QLabel* Credits = nullptr;
   QLabel* ASLink1 = nullptr;
   QPushButton* BAboutClose = nullptr;
 
@@ -25,8 +27,9 @@ class THelpForm final : public QDialog {
   QWidget* main_;
 };
 
-// The About box's line that names the MIDI sound font in use.
-QString SoundFontLine(const std::string& soundFont);
+// The About box's line that names the MIDI sound font in use, in the
+// language's words.
+QString SoundFontLine(const Language& language, const std::string& soundFont);
 
 // The player's guide shipped in the data folder, in the language of the
 // language file in use (".../German.ini" gives guide/German.html), else the

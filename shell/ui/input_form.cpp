@@ -5,6 +5,9 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QVBoxLayout>
+#include <QValidator>
+
+#include "base/text_encoding.h"
 
 #include "engine/high_scores.h"
 #include "shell/app/commands.h"
@@ -13,6 +16,20 @@
 
 namespace gravlin {
 
+namespace {
+
+// Refuses the characters a stored name cannot hold (it keeps one
+// Windows-1252 byte per character).
+class StoredNameValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    return FitsWindows1252(input.toStdString()) ? Acceptable : Invalid;
+  }
+};
+
+}  // namespace
+
 TInputForm::TInputForm(Session& s, QWidget* mainWindow) : QDialog(mainWindow), s_(s), main_(mainWindow) {
   setObjectName("InputForm");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -20,6 +37,7 @@ TInputForm::TInputForm(Session& s, QWidget* mainWindow) : QDialog(mainWindow), s
   Edit1 = new QLineEdit(this);
   Edit1->setObjectName("Edit1");
   Edit1->setMaxLength(HighScoreNameMax);
+  Edit1->setValidator(new StoredNameValidator(Edit1));
   QFont f = Edit1->font();
   f.setBold(true);
   f.setPixelSize(16);
@@ -66,8 +84,11 @@ void TInputForm::keyPressEvent(QKeyEvent* e) {
 }
 
 void TInputForm::PressingEnter() {
-  // One byte per character in the stored table.
-  HighScoreNameEntered(s_, Edit1->text().toLatin1().toStdString());
+  // One byte per character in the stored table: Windows-1252, which the
+  // field's validator keeps the name to.
+  std::string name;
+  Utf8ToWindows1252(Edit1->text().toStdString(), name);
+  HighScoreNameEntered(s_, name);
   accept();
 }
 

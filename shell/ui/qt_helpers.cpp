@@ -1,11 +1,13 @@
 #include "shell/ui/qt_helpers.h"
 
+
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QWidget>
 
 namespace gravlin {
+
 
 namespace {
 

@@ -31,6 +31,8 @@ int RunWindow(int argc, char** argv, std::vector<std::string> args) {
   EndDisplayWatch();
   const Folders folders = RunningFolders();
   SetWindowIdentity(app, "org.gravlin.Gravlin", "Gravlin", "gravlin", folders.program);
+  // Until the language file is read (the window's own translator then takes
+  // over), Qt's words follow the locale.
   UseLocaleForQtTexts(app);
   std::vector<std::string> problems = PrepareUserFolders(folders);
   // A file that cannot be opened is named, and the title screen comes as usual.
@@ -44,10 +46,11 @@ int RunWindow(int argc, char** argv, std::vector<std::string> args) {
   auto* form = new TGravlinForm(folders, args, nullptr, ModuleDevices(folders.program));
   // Without its packs the game cannot draw or sound anything.
   if (!form->Created()) {
+    const QString cannotStart = Qs(form->session().language.Text("Messages", "CannotStart"));
     delete form;
     const std::string why = "the game's data cannot be read in " + folders.Packs() + "Gravlin/";
     ReportFailure(std::cerr, "gravlin", "cannot start", why);
-    QMessageBox::critical(nullptr, "Gravlin", Qs("Gravlin cannot start: " + why + "."));
+    QMessageBox::critical(nullptr, "Gravlin", cannotStart.arg(Qs(why)));
     return WorkFailedStatus;
   }
   // In the program's window order, each hidden until its command opens it;

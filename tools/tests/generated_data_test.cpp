@@ -14,6 +14,8 @@
 #include "settings/language_table.h"
 #include "packs/bmp.h"
 #include "base/file_io.h"
+#include "packs/font_letters.h"
+#include "packs/screen_words.h"
 #include "packs/image_pack.h"
 #include "packs/midi_length.h"
 #include "packs/sound_pack.h"
@@ -86,7 +88,8 @@ TEST_F(GeneratedData, TilePacksHoldEveryPictureAtItsSize) {
     ImageList list;
     const std::string name = "data/Gravlin/" + std::to_string(size) + "x" + std::to_string(size) + ".gvg";
     ASSERT_TRUE(LoadImageList(Path(name), list)) << name;
-    ASSERT_EQ(list.size(), 325u);
+    // 325 pictures of the original layout, then the plates of the screen words.
+    ASSERT_EQ(list.size(), 328u);
     const int w = size == 32 ? 640 : 800, h = size == 32 ? 408 : 504;
     for (size_t i = 0; i < list.size(); ++i) {
       const Picture& p = list[i];
@@ -95,6 +98,10 @@ TEST_F(GeneratedData, TilePacksHoldEveryPictureAtItsSize) {
       if (i < 322) {
         EXPECT_EQ(p.width, size) << i;
         EXPECT_EQ(p.height, size) << i;
+      } else if (i >= 325) {
+        const PictureWords words = PictureWordsFor(w, h)[i - 325];
+        EXPECT_EQ(p.width, words.width) << i;
+        EXPECT_EQ(p.height, words.height) << i;
       } else {
         EXPECT_EQ(p.width, w) << i;
         EXPECT_EQ(p.height, h) << i;
@@ -117,10 +124,22 @@ TEST_F(GeneratedData, TilePacksHoldEveryPictureAtItsSize) {
 TEST_F(GeneratedData, FontPackFollowsTheGlyphLayout) {
   ImageList list;
   ASSERT_TRUE(LoadImageList(Path("data/Gravlin/Fonts.gvg"), list));
-  ASSERT_EQ(list.size(), 116u);
-  for (size_t i = 0; i < 70; ++i) {
+  // The original 116 pictures, then the extra letters.
+  ASSERT_EQ(list.size(), static_cast<size_t>(FirstExtraLetter) + ExtraLetters.size());
+  auto glyphSized = [&](size_t i) {
     EXPECT_EQ(list[i].width, 16) << i;  // the width DrawText advances by
     EXPECT_EQ(list[i].height, 24) << i;
+  };
+  for (size_t i = 0; i < 70; ++i) glyphSized(i);
+  for (size_t i = FirstExtraLetter; i < list.size(); ++i) glyphSized(i);
+  // Every extra letter is drawn, each differently from its base letter.
+  for (size_t k = 0; k < ExtraLetters.size(); ++k) {
+    const Picture& p = list[FirstExtraLetter + k];
+    EXPECT_NE(std::count(p.pixels.begin(), p.pixels.end(), 0xFF00FFu), 16 * 24) << k;
+    const char base = ExtraLetters[k].base;
+    if (base >= 'A' && base <= 'Z') {
+      EXPECT_NE(p.pixels, list[static_cast<size_t>(base - 'A' + 1)].pixels) << k;
+    }
   }
   EXPECT_EQ(std::count(list[0].pixels.begin(), list[0].pixels.end(), 0xFF00FFu), 16 * 24);
   EXPECT_NE(list[1].pixels, list[2].pixels);

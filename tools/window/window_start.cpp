@@ -64,4 +64,10 @@ void UseLocaleForQtTexts(QApplication& app) {
     delete texts;
 }
 
+void UseQtTranslation(QTranslator& translator, const std::string& code) {
+  QCoreApplication::removeTranslator(&translator);
+  if (translator.load("qtbase_" + QString::fromStdString(code), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&translator);
+}
+
 }  // namespace gravlin

@@ -8,6 +8,7 @@
 #include <string>
 
 class QApplication;
+class QTranslator;
 
 namespace gravlin {
 
@@ -29,5 +30,10 @@ void SetWindowIdentity(QApplication& app, const QString& desktopName, const QStr
 // in the language of the user's locale, as the system's other programs show
 // them, when Qt's translations are installed; else they stay English.
 void UseLocaleForQtTexts(QApplication& app);
+
+// Qt's own texts in the language of code ("de", the Code of the language
+// file in use), through translator; English for a code Qt has no
+// translation of.
+void UseQtTranslation(QTranslator& translator, const std::string& code);
 
 }  // namespace gravlin

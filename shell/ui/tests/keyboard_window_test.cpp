@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include "engine/engine.h"
@@ -157,10 +158,21 @@ TEST_F(KeyboardWindow, NoKeyStaysHeldWhenADialogTakesTheKeyboard) {
     bool closed = false;
     if (c.modal)
       WindowFixture::WhenModal([&](QWidget* d) {
-        if (!QTest::qWaitForWindowActive(d, 10000)) return;
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : d;
-        QTest::keyClick(target, c.close);
-        closed = true;
+        (void)QTest::qWaitForWindowActive(d, 10000);
+        // The key goes where the keyboard is once a control of the dialog
+        // has it; a dialog still busy giving its field the focus may miss
+        // the first key, so it is pressed again until the dialog is gone.
+        const QPointer<QWidget> dialog(d);
+        const auto inside = [&] {
+          QWidget* fw = QApplication::focusWidget();
+          return dialog && fw && (fw == dialog || dialog->isAncestorOf(fw));
+        };
+        for (int tries = 0; dialog && dialog->isVisible() && tries < 50; ++tries) {
+          (void)QTest::qWaitFor(inside, 2000);
+          QTest::keyClick(inside() ? QApplication::focusWidget() : d, c.close);
+          (void)QTest::qWaitFor([&] { return !dialog || !dialog->isVisible(); }, 200);
+        }
+        closed = !dialog || !dialog->isVisible();
       });
     c.open();
     EXPECT_EQ(closed, c.modal) << c.name;
