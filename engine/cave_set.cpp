@@ -77,24 +77,27 @@ void NextCave(int& cave, int& level, bool levelWraps) {
   cave = NextCaveInOrder(cave);
 }
 
-bool CaveIsPlayable(const CaveSet& set, int cave, int level) {
-  if (cave < 0 || cave >= CaveCount || level < 0 || level >= LevelCount) return false;
+CaveEnds CaveEndsOf(const CaveSet& set, int cave, int level) {
+  CaveEnds e;
+  if (cave < 0 || cave >= CaveCount || level < 0 || level >= LevelCount) return e;
   const int width = CaveWidth(cave);
   const int height = CaveHeight(cave);
-  bool inBox = false, exit = false;
   for (int x = 0; x < width; ++x)
     for (int y = 0; y < height; ++y) {
       const uint8_t c = set[CellIndex(x, cave, level, y)];
-      inBox |= c == InBox;
-      exit |= c == ExitClosed;
+      e.inBox |= c == InBox;
+      e.exit |= c == ExitClosed;
     }
-  if (!inBox) return false;
-  if (exit) return true;
   for (int k = EnclosedAmoeba; k < AcidEats; ++k) {
     const uint8_t t = Param(set, cave, level, TransformColumn(k));
-    if (t == 13 || t == 14) return true;
+    e.exit |= t == 13 || t == 14;
   }
-  return false;
+  return e;
+}
+
+bool CaveIsPlayable(const CaveSet& set, int cave, int level) {
+  const CaveEnds e = CaveEndsOf(set, cave, level);
+  return e.inBox && e.exit;
 }
 
 void NewCaveSet(CaveSet& set) {

@@ -233,6 +233,13 @@ int NextCaveInOrder(int cave);
 // and at level 4 it wraps to 0 when levelWraps, else stays 4.
 void NextCave(int& cave, int& level, bool levelWraps);
 
+// What a cave needs to be played: an InBox, and an exit (a closed exit cell
+// or a transform that makes one).
+struct CaveEnds {
+  bool inBox = false, exit = false;
+};
+CaveEnds CaveEndsOf(const CaveSet& set, int cave, int level);
+// Both ends, on a cave and level that exist.
 bool CaveIsPlayable(const CaveSet& set, int cave, int level);
 
 // A fresh set: every cave a dirt field inside a steel border, default

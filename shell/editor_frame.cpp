@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "caves/editor/draw_tools.h"
+#include "engine/elements.h"
 #include "shell/element_pictures.h"
 #include "shell/play_frame.h"
 #include "shell/tile_pictures.h"
@@ -20,7 +21,10 @@ struct CellLook {
 
 CellLook EditorCellLook(const TilePictures& tp, uint8_t code, uint8_t variant) {
   const ElementPictures& e = PicturesOf(code);
-  return {PictureOf(e.editor, tp, variant), e.mark};
+  CellLook look{PictureOf(e.editor, tp, variant), e.mark};
+  // The InBox's Delvin would pass for the Dummy: its door sits in the corner.
+  if (code == InBox) look.corner = tp.Exit();
+  return look;
 }
 
 // A palette slot: its element's cell look with the variant 0, as the
@@ -37,13 +41,18 @@ CellLook SlotPicture(const TilePictures& tp, const PaletteEntry& slot) {
 
 constexpr uint32_t AreaEdge = 0xFFD800;
 constexpr uint32_t SelectionEdge = 0x00E0FF;
+constexpr uint32_t GridLine = 0x383838;
 
-// A cell of the view: its picture, and its marker small in the top-right
-// corner so the object under it stays recognisable.
+// A cell of the view: its picture, its marker small in the top-right
+// corner so the object under it stays recognisable, and a corner picture
+// small in the bottom-right.
 void DrawCell(Surface& s, const Graphics& gr, const CellLook& look, int x, int y) {
   const int c = EditorCell;
   if (look.picture >= 0) StretchBlit(s, gr.images, look.picture, c * x, c * y, c, c);
   if (look.marker >= 0) StretchBlit(s, gr.fonts, look.marker, c * x + c / 2, c * y, c / 2, c / 2);
+  // The corner stays clear of the cell's centre, which shows the element.
+  const int corner = c / 2 - 1;
+  if (look.corner >= 0) StretchBlit(s, gr.images, look.corner, c * x + c - corner, c * y + c - corner, corner, corner);
 }
 
 void FillRect(Surface& s, int x, int y, int w, int h, uint32_t color) {
@@ -71,6 +80,11 @@ void DrawEditorFrame(Surface& s, const Game& g, const EditorState& ev, const Gra
       else look = EditorCellLook(tp, g.Set()[CellIndex(x, cave, level, y)], g.variant[static_cast<size_t>(x + FullCaveWidth * y)]);
       DrawCell(s, gr, look, x, y);
     }
+  // The grid: a faint line left of and above every cell but the first.
+  if (ev.grid) {
+    for (int x = 1; x < FullCaveWidth; ++x) FillRect(s, c * x, 0, 1, c * FullCaveHeight, GridLine);
+    for (int y = 1; y < FullCaveHeight; ++y) FillRect(s, 0, c * y, c * FullCaveWidth, 1, GridLine);
+  }
   // An intermission's editable area ends at a bright line.
   if (IsIntermissionCave(cave)) {
     const int w = CaveWidth(cave) * c, h = CaveHeight(cave) * c;
@@ -111,7 +125,7 @@ void DrawEditorFrame(Surface& s, const Game& g, const EditorState& ev, const Gra
     Blit(s, gr.fonts, fnt::MarkEmptyFill, c * w.x, c * w.y);
   }
   // The selection: a thin frame around its cells.
-  if (const auto r = SelectionRect(ev)) {
+  if (const auto r = SelectionRect(ev, cave, level)) {
     const int left = c * r->from.x, top = c * r->from.y;
     const int w = c * (r->to.x - r->from.x + 1), h = c * (r->to.y - r->from.y + 1);
     FillRect(s, left, top, w, 1, SelectionEdge);

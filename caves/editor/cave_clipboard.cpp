@@ -36,7 +36,9 @@ void CopyCave(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorPort& p
 
 bool PasteCave(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorPort& port) {
   if (!ed.clipboard.full) return false;
-  const bool yes = port.AskYesNo("PasteQuestion");
+  // The demo belongs to the cave, so a paste onto any of its levels drops it.
+  const bool yes = DemoStored(doc.Set(), at.cave) ? port.AskYesNoNoting("PasteQuestion", "PasteDropsDemo")
+                                                  : port.AskYesNo("PasteQuestion");
   if (yes) {
     doc.MarkModified();
     const CaveClipboard& clip = ed.clipboard;

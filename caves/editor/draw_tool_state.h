@@ -35,9 +35,16 @@ struct DrawToolState {
   // The pencil's stroke and its last cell, so a fast drag leaves no gaps.
   bool stroking = false;
   CellPos last;
-  // The rectangle chosen with Select (corners ordered, inside the cave).
+  // The rectangle chosen with Select (corners ordered, inside the cave) and
+  // the cave and level it was made on: it belongs to them alone.
   bool selected = false;
   CellPos selFrom, selTo;
+  int selCave = -1, selLevel = -1;
+  // The selection's cells being dragged: grabbed at moveGrab, now over
+  // moveAt; moved holds the shown level's cells for the preview.
+  bool moving = false;
+  CellPos moveGrab, moveAt;
+  CaveRegion moved;
   CaveRegion region;
   // Paste region waits for a click; the preview follows the hovered cell.
   bool pasting = false;

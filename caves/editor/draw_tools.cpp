@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "caves/editor/editor_mouse.h"
+#include "caves/editor/map_writes.h"
+#include "caves/editor/selection.h"
 #include "caves/editor/palette.h"
 
 namespace gravlin {
@@ -101,20 +103,20 @@ void TakeBrush(EditorState& ed, uint8_t code) {
   ed.tools.brushSlot = ed.selection;
 }
 
-bool ApplyCells(CaveSetDocument& doc, ShownSlot at, std::span<const CellWrite> writes) { return doc.WriteCells(at.cave, at.level, writes); }
+bool ApplyCells(const EditorState& ed, CaveSetDocument& doc, ShownSlot at, std::span<const CellWrite> writes) {
+  return WriteMap(ed, doc, at, writes);
+}
 
 bool CopyRegion(EditorState& ed, const CaveSetDocument& doc, ShownSlot at) {
-  DrawToolState& t = ed.tools;
-  if (!t.selected) return false;
   // An intermission's cells end at its 20 x 12; the bytes beyond are not cells.
-  const CellPos to{std::min(t.selTo.x, CaveWidth(at.cave) - 1), std::min(t.selTo.y, CaveHeight(at.cave) - 1)};
-  if (t.selFrom.x > to.x || t.selFrom.y > to.y) return false;
+  const auto sel = ShownSelection(ed, at);
+  if (!sel) return false;
   CaveRegion r;
-  r.width = to.x - t.selFrom.x + 1;
-  r.height = to.y - t.selFrom.y + 1;
-  for (int y = t.selFrom.y; y <= to.y; ++y)
-    for (int x = t.selFrom.x; x <= to.x; ++x) r.cells.push_back(doc.Set()[CellIndex(x, at.cave, at.level, y)]);
-  t.region = std::move(r);
+  r.width = sel->to.x - sel->from.x + 1;
+  r.height = sel->to.y - sel->from.y + 1;
+  for (int y = sel->from.y; y <= sel->to.y; ++y)
+    for (int x = sel->from.x; x <= sel->to.x; ++x) r.cells.push_back(doc.Set()[CellIndex(x, at.cave, at.level, y)]);
+  ed.tools.region = std::move(r);
   return true;
 }
 
@@ -154,7 +156,7 @@ void ToolPress(EditorState& ed, CaveSetDocument& doc, ShownSlot at, CellPos c) {
   if (t.pasting) {
     t.pasting = false;
     const auto writes = RegionWrites(t.region, c);
-    ApplyCells(doc, at, writes);
+    ApplyCells(ed, doc, at, writes);
     return;
   }
   switch (t.tool) {
@@ -163,6 +165,8 @@ void ToolPress(EditorState& ed, CaveSetDocument& doc, ShownSlot at, CellPos c) {
     case DrawTool::Rectangle:
     case DrawTool::FilledRectangle:
     case DrawTool::Select:
+      // A press inside the selection grabs its cells; elsewhere a new one begins.
+      if (StartSelectionMove(ed, doc, at, c)) break;
       t.dragging = true;
       t.anchor = t.current = c;
       break;
@@ -170,7 +174,7 @@ void ToolPress(EditorState& ed, CaveSetDocument& doc, ShownSlot at, CellPos c) {
       const auto brush = BrushCode(ed);
       if (!brush || !CellInCave(at.cave, c.x, c.y)) break;
       if (doc.Set()[CellIndex(c.x, at.cave, at.level, c.y)] == *brush) break;
-      ApplyCells(doc, at, InBrush(FloodFillCells(doc.Set(), at.cave, at.level, c), *brush));
+      ApplyCells(ed, doc, at, InBrush(FloodFillCells(doc.Set(), at.cave, at.level, c), *brush));
       break;
     }
     case DrawTool::Pick:
@@ -184,36 +188,45 @@ void ToolPress(EditorState& ed, CaveSetDocument& doc, ShownSlot at, CellPos c) {
 void ToolMove(EditorState& ed, CaveSetDocument&, ShownSlot, CellPos c, bool leftHeld) {
   ed.tools.hover = c;
   if (leftHeld && ed.tools.dragging) ed.tools.current = c;
+  if (leftHeld && ed.tools.moving) ed.tools.moveAt = c;
 }
 
 void ToolRelease(EditorState& ed, CaveSetDocument& doc, ShownSlot at, CellPos c) {
   DrawToolState& t = ed.tools;
+  if (t.moving) EndSelectionMove(ed, doc, at, c);
   if (!t.dragging) return;
   t.current = c;
   if (t.tool == DrawTool::Select) {
     t.selected = true;
+    t.selCave = at.cave;
+    t.selLevel = at.level;
     t.selFrom = {std::min(t.anchor.x, c.x), std::min(t.anchor.y, c.y)};
     t.selTo = {std::max(t.anchor.x, c.x), std::max(t.anchor.y, c.y)};
   } else {
     const auto writes = DraggedShape(ed);
-    if (!writes.empty()) ApplyCells(doc, at, writes);
+    if (!writes.empty()) ApplyCells(ed, doc, at, writes);
   }
   t.dragging = false;
 }
 
 std::vector<CellWrite> ToolPreview(const EditorState& ed, int cave) {
-  std::vector<CellWrite> w = ed.tools.pasting ? RegionWrites(ed.tools.region, ed.tools.hover) : DraggedShape(ed);
+  std::vector<CellWrite> w = ed.tools.pasting  ? RegionWrites(ed.tools.region, ed.tools.hover)
+                             : ed.tools.moving ? MovePreview(ed)
+                                               : DraggedShape(ed);
   std::erase_if(w, [cave](const CellWrite& c) { return !CellInCave(cave, c.x, c.y); });
   return w;
 }
 
-std::optional<CellRect> SelectionRect(const EditorState& ed) {
+std::optional<CellRect> SelectionRect(const EditorState& ed, int cave, int level) {
   const DrawToolState& t = ed.tools;
   if (t.dragging && t.tool == DrawTool::Select)
     return CellRect{{std::min(t.anchor.x, t.current.x), std::min(t.anchor.y, t.current.y)},
                     {std::max(t.anchor.x, t.current.x), std::max(t.anchor.y, t.current.y)}};
-  if (t.selected) return CellRect{t.selFrom, t.selTo};
-  return std::nullopt;
+  int shownCave = cave, shownLevel = level;
+  const auto r = ShownSelection(ed, {shownCave, shownLevel});
+  if (!r || !t.moving) return r;
+  const int dx = t.moveAt.x - t.moveGrab.x, dy = t.moveAt.y - t.moveGrab.y;
+  return CellRect{{r->from.x + dx, r->from.y + dy}, {r->to.x + dx, r->to.y + dy}};
 }
 
 }  // namespace gravlin

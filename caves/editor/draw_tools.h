@@ -16,6 +16,10 @@
 
 namespace gravlin {
 
+// A block of cells by its top-left and bottom-right cell.
+struct CellRect {
+  CellPos from, to;
+};
 
 // Every cell of the 8-connected line from a to b, a first and b last.
 std::vector<CellPos> LineCells(CellPos a, CellPos b);
@@ -32,13 +36,14 @@ std::optional<uint8_t> BrushCode(const EditorState& ed);
 // none when the palette has no slot for it.
 void TakeBrush(EditorState& ed, uint8_t code);
 
-// Writes the cells of the shown cave and level as one undo step; cells the
-// editor may not write (outside the grid, outside an intermission's
-// 20 x 12) are left out. True when a cell changed.
-bool ApplyCells(CaveSetDocument& doc, ShownSlot at, std::span<const CellWrite> writes);
+// Writes the cells of the shown cave and level (all five levels with All
+// levels on) as one undo step; cells the editor may not write (outside the
+// grid, outside an intermission's 20 x 12) are left out. True when a cell
+// changed.
+bool ApplyCells(const EditorState& ed, CaveSetDocument& doc, ShownSlot at, std::span<const CellWrite> writes);
 
 // The cells of the selection of the shown cave and level; false (and the
-// region kept) when nothing is selected.
+// region kept) when nothing is selected there.
 bool CopyRegion(EditorState& ed, const CaveSetDocument& doc, ShownSlot at);
 // The region's cells with its top-left at topLeft, those beyond the cave's
 // 40 x 22 cut off.
@@ -64,11 +69,9 @@ void ToolRelease(EditorState& ed, CaveSetDocument& doc, ShownSlot at, CellPos c)
 // dragged in the brush, or the waiting paste at the hovered cell, clipped
 // to the cells the editor may write in cave.
 std::vector<CellWrite> ToolPreview(const EditorState& ed, int cave);
-// The selection, or the rectangle being selected: its top-left and
-// bottom-right cells; nothing when there is neither.
-struct CellRect {
-  CellPos from, to;
-};
-std::optional<CellRect> SelectionRect(const EditorState& ed);
+// The selection of cave and level (where a move has dragged it), or the
+// rectangle being selected: its top-left and bottom-right cells; nothing
+// when there is neither.
+std::optional<CellRect> SelectionRect(const EditorState& ed, int cave, int level);
 
 }  // namespace gravlin

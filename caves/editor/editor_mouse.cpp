@@ -5,6 +5,7 @@
 
 #include "caves/editor/draw_tools.h"
 #include "caves/editor/item_names.h"
+#include "caves/editor/map_writes.h"
 #include "caves/editor/palette.h"
 
 namespace gravlin {
@@ -29,7 +30,7 @@ void Paint(EditorState& ed, CaveSetDocument& doc, ShownSlot at, Cell c) {
   if (!brush || !CellInCave(at.cave, c.x, c.y)) return;
   doc.MarkModified();
   const CellWrite w{c.x, c.y, *brush};
-  doc.WriteCells(at.cave, at.level, {&w, 1});
+  WriteMap(ed, doc, at, {&w, 1});
 }
 
 // The painting stroke of the held left button ends: its changes are one step.
@@ -118,7 +119,7 @@ void MouseUp(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorButton b
   std::vector<CellWrite> writes;
   for (int cy = std::max(ed.startY, 0); cy <= end.y; ++cy)
     for (int cx = std::max(ed.startX, 0); cx <= end.x; ++cx) writes.push_back({cx, cy, code});
-  doc.WriteCells(at.cave, at.level, writes);
+  WriteMap(ed, doc, at, writes);
 }
 
 std::string HoverText(const CaveSetDocument& doc, ShownSlot at, const Language& language, int x, int y) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "caves/editor/map_writes.h"
 #include "engine/elements.h"
 
 namespace gravlin {
@@ -75,7 +76,7 @@ void ChoosePopupItem(EditorState& ed, CaveSetDocument& doc, ShownSlot at, PopupI
   const auto code = PopupResult(ed.popupCode, item);
   if (!code) return;
   const CellWrite w{ed.popupX, ed.popupY, *code};
-  doc.WriteCells(at.cave, at.level, {&w, 1});
+  WriteMap(ed, doc, at, {&w, 1});
 }
 
 }  // namespace gravlin

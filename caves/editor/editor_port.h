@@ -20,6 +20,8 @@ class EditorPort {
   // A Yes/No question whose text is the key of section Editor
   // (PasteQuestion, ClearQuestion); true for Yes.
   virtual bool AskYesNo(std::string_view /*key*/) { return false; }
+  // The same question with one more sentence, the text of noteKey.
+  virtual bool AskYesNoNoting(std::string_view key, std::string_view /*noteKey*/) { return AskYesNo(key); }
   // The file dialogs for cave sets, opening in folder; nothing when cancelled.
   virtual std::optional<std::string> ChooseOpenFile(const std::string& /*folder*/) { return std::nullopt; }
   virtual std::optional<std::string> ChooseSaveFile(const std::string& /*folder*/) { return std::nullopt; }

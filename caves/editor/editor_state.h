@@ -53,6 +53,10 @@ struct EditorState {
   bool strokeOpen = false;
   CaveClipboard clipboard;
   DrawToolState tools;
+  // All levels: map changes are made on the five levels of the shown cave.
+  bool allLevels = false;
+  // View > Grid: faint lines between the cells of the view.
+  bool grid = false;
 };
 
 }  // namespace gravlin

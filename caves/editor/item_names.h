@@ -1,5 +1,6 @@
 // The language keys of section Items, by their place in that section: 0..50
-// follow ElementChoices, 51..54 are the four slime choices.
+// follow ElementChoices, 51..54 are the four slime choices. The entry after
+// them names the InBox, which no list offers.
 #pragma once
 
 #include <cstdint>

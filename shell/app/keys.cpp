@@ -90,7 +90,8 @@ constexpr KeyRow EditorKeys[] = {
      [](Session& s, const KeyPress& k) {
        if (ConfirmTestPlay(s)) Retest(s, k);
      }},
-    {vk::Escape, 0, Always, [](Session& s, const KeyPress&) { CancelRegionPasteKey(s); }},
+    {vk::Escape, 0, Always, [](Session& s, const KeyPress&) { EscapeInEditor(s); }},
+    {vk::Delete, vk::Back, Always, [](Session& s, const KeyPress&) { DeleteSelectionKey(s); }},
 };
 
 constexpr KeyRow CommonKeys[] = {

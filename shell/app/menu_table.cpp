@@ -63,6 +63,10 @@ constexpr MenuRow Rows[] = {
      nullptr},
     {I::PasteRegion, K::Item, "Edit_PasteRegion", "Editor", "PasteRegion", nullptr, PasteRegionClick, EditorOpen,
      InEditor, nullptr},
+    {I::CutRegion, K::Item, "Edit_CutRegion", "Editor", "CutRegion", nullptr, CutRegionClick, EditorOpen, InEditor,
+     nullptr},
+    {I::FillRegion, K::Item, "Edit_FillRegion", "Editor", "FillRegion", nullptr, FillRegionClick, EditorOpen, InEditor,
+     nullptr},
 
     {I::ToolsMenu, K::Menu, "ToolsMenu", "Menu", "Tools", nullptr, nullptr, EditorOpen, Always, nullptr},
     ToolRow<DrawTool::Pencil>(I::ToolPencil, "Tools_Pencil", "Pencil"),
@@ -72,6 +76,8 @@ constexpr MenuRow Rows[] = {
     ToolRow<DrawTool::FloodFill>(I::ToolFloodFill, "Tools_FloodFill", "FloodFill"),
     ToolRow<DrawTool::Pick>(I::ToolPick, "Tools_Pick", "Pick"),
     ToolRow<DrawTool::Select>(I::ToolSelect, "Tools_Select", "Select"),
+    {I::AllLevels, K::Item, "Tools_AllLevels", "Editor", "AllLevels", nullptr, AllLevelsClick, EditorOpen, InEditor,
+     [](const Session& s) { return s.editor.allLevels; }},
 
     {I::ViewMenu, K::Menu, "ViewMenu", "Menu", "View", nullptr, GamePauseWhenMenu, Always, Always, nullptr},
     {I::SharpPixels, K::Radio, "View_SharpPixels", "Menu", "SharpPixels", nullptr,
@@ -79,6 +85,8 @@ constexpr MenuRow Rows[] = {
      [](const Session& s) { return !s.config.window.smooth; }},
     {I::SmoothScaling, K::Radio, "View_Smooth", "Menu", "Smooth", nullptr, [](Session& s) { SetSmoothScaling(s, true); },
      Always, Always, [](const Session& s) { return s.config.window.smooth; }},
+    {I::Grid, K::Item, "View_Grid", "Editor", "Grid", nullptr, GridClick, EditorOpen, InEditor,
+     [](const Session& s) { return s.editor.grid; }},
 
     {I::OptionsMenu, K::Menu, "OptionsMenu", "Menu", "Options", nullptr, GamePauseWhenMenu, Always, Always, nullptr},
     {I::Zoom, K::Item, "Menu_Zoom", "Menu", "Zoom", nullptr, ZoomCommand, OffEditorScreen, Always,
@@ -114,6 +122,8 @@ constexpr ShortcutRow Shortcuts[] = {
     {I::Redo, {Ctrl('Z', true), Ctrl('Y')}},
     {I::CopyRegion, {Ctrl('C', true)}},
     {I::PasteRegion, {Ctrl('V', true)}},
+    {I::CutRegion, {Ctrl('X', true)}},
+    {I::FillRegion, {Ctrl('F', true)}},
     // Letters the editor has no other use for.
     {I::ToolPencil, {Plain('P')}},
     {I::ToolLine, {Plain('N')}},
@@ -122,6 +132,8 @@ constexpr ShortcutRow Shortcuts[] = {
     {I::ToolFloodFill, {Plain('B')}},
     {I::ToolPick, {Plain('I')}},
     {I::ToolSelect, {Plain('A')}},
+    {I::AllLevels, {Plain('E')}},
+    {I::Grid, {Plain('G')}},
 };
 
 // The key table's keys for the items that do the same; the key table

@@ -15,9 +15,9 @@ namespace gravlin {
 
 enum class MenuId {
   GameMenu, LoadGame, Start, Stop, CavesEditor, New, LoadCaves, SaveCaves, SaveCavesAs, PlayDemo, RecordDemo, Exit,
-  EditMenu, Copy, Paste, Clear, Undo, Redo, CopyRegion, PasteRegion,
-  ToolsMenu, ToolPencil, ToolLine, ToolRectangle, ToolFilledRectangle, ToolFloodFill, ToolPick, ToolSelect,
-  ViewMenu, SharpPixels, SmoothScaling,
+  EditMenu, Copy, Paste, Clear, Undo, Redo, CopyRegion, PasteRegion, CutRegion, FillRegion,
+  ToolsMenu, ToolPencil, ToolLine, ToolRectangle, ToolFilledRectangle, ToolFloodFill, ToolPick, ToolSelect, AllLevels,
+  ViewMenu, SharpPixels, SmoothScaling, Grid,
   OptionsMenu, Zoom, FullScreen, Speed, Mute, Settings,
   Info,
 };

@@ -78,7 +78,7 @@ class WindowPort {
   virtual void ShowEditorHover(const std::string& /*text*/) {}
   // The note before a test play of a cave without InBox or exit: true for
   // Test anyway, false for Cancel.
-  virtual bool AskTestAnyway() { return true; }
+  virtual bool AskTestAnyway(std::string_view /*noteKey*/) { return true; }
 };
 
 // The window of a session that has none (tests, tools, the time after the

@@ -80,6 +80,34 @@ TEST_F(EditorFixture, CellsShowTheirPictureAndMarker) {
   EXPECT_EQ(s.height, 472);
 }
 
+TEST_F(EditorFixture, TheInBoxCarriesItsDoorInTheCornerAndTheDummyDoesNot) {
+  Cell(3, 4) = InBox;
+  Cell(5, 4) = Dummy;
+  Cell(7, 4) = ExitClosed;
+  ShowEditorFrame(s, g, ev, gr);
+  const auto corner = [&](int x, int y) { return ImageAt(s, 20 * x + 15, 20 * y + 15); };
+  ASSERT_TRUE(PictureAt(7, 4));
+  EXPECT_EQ(corner(3, 4), PictureAt(7, 4)) << "the exit's door";
+  EXPECT_EQ(corner(5, 4), img::DelvinStill);
+  EXPECT_NE(corner(3, 4), corner(5, 4));
+}
+
+TEST_F(EditorFixture, TheGridLiesFaintlyBetweenTheCellsOnlyWhenOn) {
+  Cell(3, 4) = Wall;
+  ShowEditorFrame(s, g, ev, gr);
+  const uint32_t plain = s.pixels[static_cast<size_t>((20 * 4 + 10) * s.width + 20 * 3)];
+  const auto wall = ImageAt(s, 20 * 3 + 2, 20 * 4 + 10);
+  ASSERT_TRUE(wall);
+  ev.grid = true;
+  ShowEditorFrame(s, g, ev, gr);
+  const auto at = [&](int x, int y) { return s.pixels[static_cast<size_t>(y * s.width + x)]; };
+  EXPECT_EQ(at(20 * 3, 20 * 4 + 10), 0x383838u) << "left edge of cell (3, 4)";
+  EXPECT_EQ(at(20 * 3 + 10, 20 * 4), 0x383838u) << "top edge";
+  EXPECT_EQ(ImageAt(s, 20 * 3 + 2, 20 * 4 + 10), wall) << "the cell itself stays";
+  EXPECT_NE(plain, 0x383838u);
+  EXPECT_NE(at(20 * 3 + 10, 450), 0x383838u) << "not over the palette";
+}
+
 TEST_F(EditorFixture, BoulderSetFourTakesEachCellsVariantAndDesignsAreStretched) {
   ev.graphics[BoulderSet] = 4;
   Cell(39, 21) = BoulderStationary;

@@ -118,11 +118,12 @@ class TGravlinForm final : public QMainWindow, public WindowPort, public EditorP
   void EditorChanged() override;
   void ShowEditorPopup(const PopupRequest& popup) override;
   void ShowEditorHover(const std::string& text) override;
-  bool AskTestAnyway() override;
+  bool AskTestAnyway(std::string_view noteKey) override;
 
   // EditorPort (gravlin_form_editor.cpp)
   SaveAnswer AskSaveChanges() override;
   bool AskYesNo(std::string_view key) override;
+  bool AskYesNoNoting(std::string_view key, std::string_view noteKey) override;
   std::optional<std::string> ChooseOpenFile(const std::string& folder) override;
   std::optional<std::string> ChooseSaveFile(const std::string& folder) override;
   void ShowMessage(std::string_view key, const std::string& detail) override;
@@ -174,7 +175,7 @@ class TGravlinForm final : public QMainWindow, public WindowPort, public EditorP
   // waiting job runs now.
   void MakeDialogsNow();
   // A modal box of the editor's; the timers stand still while it is open.
-  int EditorQuestion(std::string_view key, int buttons);
+  int EditorQuestion(std::string_view key, int buttons, std::string_view noteKey = {});
 
   Session s_;
   std::unique_ptr<AudioPort> audio_;

@@ -22,9 +22,11 @@ namespace {
 
 }  // namespace
 
-int TGravlinForm::EditorQuestion(std::string_view key, int buttons) {
-  QMessageBox box(QMessageBox::Warning, Qs(s_.language.Text("Menu", "CavesEditor")),
-                  Qs(s_.language.Text("Editor", key)), static_cast<QMessageBox::StandardButtons>(buttons), this);
+int TGravlinForm::EditorQuestion(std::string_view key, int buttons, std::string_view noteKey) {
+  std::string text = s_.language.Text("Editor", key);
+  if (!noteKey.empty()) text += "\n\n" + s_.language.Text("Editor", noteKey);
+  QMessageBox box(QMessageBox::Warning, Qs(s_.language.Text("Menu", "CavesEditor")), Qs(text),
+                  static_cast<QMessageBox::StandardButtons>(buttons), this);
   box.setObjectName("EditorQuestion");
   HoldTimers(true);
   const int answer = box.exec();
@@ -42,6 +44,10 @@ SaveAnswer TGravlinForm::AskSaveChanges() {
 
 bool TGravlinForm::AskYesNo(std::string_view key) {
   return EditorQuestion(key, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool TGravlinForm::AskYesNoNoting(std::string_view key, std::string_view noteKey) {
+  return EditorQuestion(key, QMessageBox::Yes | QMessageBox::No, noteKey) == QMessageBox::Yes;
 }
 
 std::optional<std::string> TGravlinForm::ChooseOpenFile(const std::string& folder) { return ChooseCaveSetFile(folder); }
@@ -89,9 +95,9 @@ void TGravlinForm::ShowEditorPopup(const PopupRequest& popup) {
 
 void TGravlinForm::ShowEditorHover(const std::string& text) { DXDraw->setToolTip(Qs(text)); }
 
-bool TGravlinForm::AskTestAnyway() {
+bool TGravlinForm::AskTestAnyway(std::string_view noteKey) {
   QMessageBox box(QMessageBox::Warning, Qs(s_.language.Text("Menu", "CavesEditor")),
-                  Qs(s_.language.Text("Editor", "NotPlayable")), QMessageBox::NoButton, this);
+                  Qs(s_.language.Text("Editor", noteKey)), QMessageBox::NoButton, this);
   box.setObjectName("TestNote");
   QPushButton* test = box.addButton(Qs(s_.language.Text("Editor", "TestAnyway")), QMessageBox::AcceptRole);
   test->setObjectName("TestAnyway");

@@ -100,6 +100,20 @@ TEST_F(Clipboard, PastingOnAnotherLevelDropsTheCavesSharedDemo) {
   EXPECT_FALSE(DemoStored(doc.Set(), 4));
 }
 
+TEST_F(Clipboard, ThePasteQuestionSaysSoWhenItWouldDropADemo) {
+  Show(4, 0);
+  CopyCave(ed, doc, shown, port);
+  Show(5, 2);
+  PasteCave(ed, doc, shown, port);
+  EXPECT_TRUE(port.notes.empty()) << "no demo, no extra sentence";
+  Arrange([&](CaveSet& s) { DemoSlot{&s, 5}.Flag() = 255; });
+  port.yes = false;
+  EXPECT_FALSE(PasteCave(ed, doc, shown, port));
+  EXPECT_EQ(port.notes, std::vector<std::string>{"PasteDropsDemo"});
+  EXPECT_EQ(port.yesNoQuestions, 2);
+  EXPECT_TRUE(DemoStored(doc.Set(), 5)) << "No keeps the demo";
+}
+
 TEST_F(Clipboard, AnsweringNoChangesNothing) {
   Show(4, 0);
   CopyCave(ed, doc, shown, port);

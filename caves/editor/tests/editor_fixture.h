@@ -35,6 +35,11 @@ struct FakePort : EditorPort {
     ++yesNoQuestions;
     return yes;
   }
+  bool AskYesNoNoting(std::string_view key, std::string_view noteKey) override {
+    notes.emplace_back(noteKey);
+    return AskYesNo(key);
+  }
+  std::vector<std::string> notes;  // the extra sentences the questions carried
   std::optional<std::string> ChooseOpenFile(const std::string&) override {
     ++openDialogs;
     return openFile;

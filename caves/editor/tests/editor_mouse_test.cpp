@@ -172,6 +172,12 @@ TEST_F(Mouse, ThePaletteStripSelectsBySlot) {
   EXPECT_EQ(PaletteElement(22), AltButterflyDown);
 }
 
+TEST_F(Mouse, HoverNamesTheInBoxToo) {
+  Language language;
+  Cell(2, 2) = InBox;
+  EXPECT_EQ(HoverText(doc, shown, language, Px(2), Px(2)), "2, 2  InBox");
+}
+
 TEST_F(Mouse, HoverTellsColumnRowAndElementName) {
   Language language;
   Cell(3, 2) = BoulderStationary;

@@ -191,10 +191,12 @@ class FakeWindow final : public WindowPort {
     log.push_back(popup.kind == PopupKind::Flies ? "flies popup" : "state popup");
   }
   void ShowEditorHover(const std::string& text) override { hover = text; }
-  bool AskTestAnyway() override {
+  bool AskTestAnyway(std::string_view noteKey) override {
     log.push_back("test note");
+    lastNote = noteKey;
     return testAnyway;
   }
+  std::string lastNote;  // the key of the last note before a test play
   std::string hover;
   bool testAnyway = false;  // the answer to the note before a test play
 

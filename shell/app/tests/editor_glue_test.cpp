@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 #include <iterator>
 #include <memory>
 
@@ -134,6 +136,31 @@ TEST_F(EditorGlue, ATestPlayEndsBackInTheEditorWithTheBigPack) {
   EXPECT_EQ(f.s.graphics.images.size(), 5);
   // A test play never writes the file.
   EXPECT_EQ(FileBytes(setPath)[CellIndex(0, 0, 0, 22)], PlayableSet()[CellIndex(0, 0, 0, 22)]);
+}
+
+TEST_F(EditorGlue, TheNoteBeforeATestPlayNamesWhatIsMissing) {
+  struct Case {
+    std::vector<uint8_t> removed;  // every cell holding one of these becomes dirt
+    std::string note;
+  } const cases[] = {
+      {{InBox}, "NoInBox"},
+      {{ExitClosed}, "NoExit"},
+      {{InBox, ExitClosed}, "NoInBoxNoExit"},
+  };
+  OpenEditor(f.s);
+  const auto playable = std::make_unique<CaveSet>(g().Set());
+  for (const Case& c : cases) {
+    f.s.document.Replace([&](CaveSet& set) { set = *playable; });
+    for (int y = 0; y < 22; ++y)
+      for (int x = 0; x < 40; ++x)
+        for (const uint8_t code : c.removed)
+          if (Cell(x, y) == code) Cell(x, y) = Dirt;
+    f.window.testAnyway = false;
+    f.window.lastNote.clear();
+    TestCaveClick(f.s);
+    EXPECT_EQ(f.window.lastNote, c.note);
+    EXPECT_FALSE(f.s.language.Text("Editor", c.note).empty()) << c.note << " has a text";
+  }
 }
 
 TEST_F(EditorGlue, ACaveWithoutInBoxOrExitIsTestedOnlyAfterTheNote) {

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "caves/editor/draw_tools.h"
 #include "caves/editor/tests/arranged_byte.h"
 #include "shell/app/editor_glue.h"
 #include "shell/ui/tests/window_fixture.h"
@@ -215,6 +216,105 @@ TEST_F(EditorWindow, KeysOnTheControlsReachTheKeyTableOnceExceptOnGeneratorAndGr
     QTest::keyClick(c.control, Qt::Key_Period);
     EXPECT_EQ(f.s().editor.selection, 5 + c.steps) << c.control->objectName().toStdString();
   }
+}
+
+TEST_F(EditorWindow, ASelectionIsDeletedCutAndMovedAndOneUndoTakesEachBack) {
+  ASSERT_TRUE(f.StartWithSet());
+  Open();
+  const auto px = [](int cell) { return 20 * cell + 10; };
+  const auto drag = [&](CellPos from, CellPos to) {
+    w->DXDraw->onMouseDown(LeftButton, px(from.x), px(from.y));
+    w->DXDraw->onMouseMove(LeftButton, px(to.x), px(to.y));
+    w->DXDraw->onMouseUp(LeftButton, px(to.x), px(to.y));
+  };
+  QPushButton* test = w->Panel().Editor_Button_TestCave;
+  const auto set = [&] { return std::make_unique<CaveSet>(f.s().document.Set()); };
+  Cell(2, 2) = Wall;
+  Cell(3, 3) = BoulderStationary;
+  const auto before = set();
+  w->Action(MenuId::ToolSelect)->trigger();
+  drag({2, 2}, {4, 3});
+  QTest::keyClick(test, Qt::Key_Delete);
+  for (int y = 2; y <= 3; ++y)
+    for (int x = 2; x <= 4; ++x) EXPECT_EQ(Cell(x, y), Space) << x << "," << y;
+  EXPECT_EQ(Cell(5, 3), (*before)[CellIndex(5, 0, 0, 3)]);
+  w->Action(MenuId::Undo)->trigger();
+  EXPECT_TRUE(*set() == *before) << "one undo step";
+
+  QAction* cut = w->Action(MenuId::CutRegion);
+  EXPECT_EQ(cut->text(), "Cut region");
+  EXPECT_EQ(cut->shortcut(), QKeySequence("Ctrl+Shift+X"));
+  EXPECT_TRUE(cut->isVisible());
+  EXPECT_EQ(w->Action(MenuId::FillRegion)->text(), "Fill region");
+  cut->trigger();
+  EXPECT_EQ(Cell(3, 2), Space);
+  EXPECT_EQ(f.s().editor.tools.region.width, 3);
+  w->Action(MenuId::Undo)->trigger();
+  EXPECT_TRUE(*set() == *before);
+
+  // A drag inside the selection moves its cells two to the right.
+  drag({2, 2}, {4, 2});
+  EXPECT_EQ(Cell(4, 2), Wall);
+  EXPECT_EQ(Cell(5, 3), BoulderStationary);
+  EXPECT_EQ(Cell(6, 2), (*before)[CellIndex(4, 0, 0, 2)]);
+  EXPECT_EQ(Cell(2, 2), Space);
+  EXPECT_EQ(Cell(3, 3), Space);
+  w->Action(MenuId::Undo)->trigger();
+  EXPECT_TRUE(*set() == *before);
+
+  // Escape drops the selection: Delete then changes nothing.
+  QTest::keyClick(test, Qt::Key_Escape);
+  QTest::keyClick(test, Qt::Key_Backspace);
+  EXPECT_TRUE(*set() == *before);
+  EXPECT_FALSE(SelectionRect(f.s().editor, 0, 0));
+}
+
+TEST_F(EditorWindow, WithAllLevelsALinePaintsTheFiveLevelsAndOneUndoTakesThemBack) {
+  ASSERT_TRUE(f.StartWithSet());
+  Open();
+  QAction* all = w->Action(MenuId::AllLevels);
+  EXPECT_EQ(all->text(), "All levels");
+  EXPECT_EQ(all->shortcut(), QKeySequence("E"));
+  EXPECT_FALSE(all->isChecked());
+  // Its key, on the control that holds the focus, does the same.
+  QTest::keyClick(w->Panel().Editor_Button_TestCave, Qt::Key_E);
+  EXPECT_TRUE(f.s().editor.allLevels);
+  EXPECT_TRUE(all->isChecked());
+  const auto px = [](int cell) { return 20 * cell + 10; };
+  w->DXDraw->onMouseDown(LeftButton, 26 * 0 + 10, 450);  // the steel wall
+  w->Action(MenuId::ToolLine)->trigger();
+  const auto level = [&](int l, int x, int y) { return f.s().document.Set()[CellIndex(x, 0, l, y)]; };
+  for (int l = 0; l < LevelCount; ++l) ASSERT_EQ(level(l, 6, 4), Dirt) << l;
+  w->DXDraw->onMouseDown(LeftButton, px(3), px(4));
+  w->DXDraw->onMouseMove(LeftButton, px(8), px(4));
+  w->DXDraw->onMouseUp(LeftButton, px(8), px(4));
+  for (int l = 0; l < LevelCount; ++l)
+    for (int x = 3; x <= 8; ++x) EXPECT_EQ(level(l, x, 4), SteelWall) << l << ", " << x;
+  w->Action(MenuId::Undo)->trigger();
+  for (int l = 0; l < LevelCount; ++l) EXPECT_EQ(level(l, 6, 4), Dirt) << l;
+  EXPECT_FALSE(f.s().document.CanUndo()) << "one step";
+}
+
+TEST_F(EditorWindow, ViewGridDrawsFaintLinesBetweenTheCellsAndGoesAgain) {
+  ASSERT_TRUE(f.StartWithSet());
+  Open();
+  QAction* grid = w->Action(MenuId::Grid);
+  EXPECT_EQ(grid->text(), "Grid");
+  EXPECT_EQ(grid->shortcut(), QKeySequence("G"));
+  EXPECT_TRUE(grid->isVisible());
+  const auto line = [&] {
+    const QImage& frame = w->DXDraw->Frame();
+    return frame.width() == 800 && (frame.pixel(20 * 3, 20 * 4 + 10) & 0xFFFFFF) == 0x383838u &&
+           (frame.pixel(20 * 7 + 10, 20 * 2) & 0xFFFFFF) == 0x383838u;
+  };
+  ASSERT_TRUE(f.WaitFor([&] { return w->DXDraw->Frame().width() == 800; }, 3000));
+  EXPECT_FALSE(line());
+  grid->trigger();
+  EXPECT_TRUE(grid->isChecked());
+  EXPECT_TRUE(f.WaitFor(line, 3000));
+  grid->trigger();
+  EXPECT_FALSE(grid->isChecked());
+  EXPECT_TRUE(f.WaitFor([&] { return !line(); }, 3000));
 }
 
 }  // namespace
