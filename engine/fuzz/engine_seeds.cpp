@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "base/file_io.h"
 #include "engine/cave_set.h"
 #include "engine/engine.h"
+#include "engine/fuzz/seed_sets.h"
 
 namespace {
 
@@ -50,42 +50,26 @@ std::vector<int> Walk() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::cerr << "usage: engine_seeds OUTDIR SET.gvc...\n";
-    return 2;
-  }
-  const std::filesystem::path out = argv[1];
-  std::filesystem::create_directories(out);
   // The target runs at most 1500 frames: one key byte every 8 frames, and a
   // command byte (0: none) with every eighth.
   constexpr int KeyBytes = 1500 / 8 + 1;
-  for (int a = 2; a < argc; ++a) {
-    std::vector<uint8_t> bytes;
-    std::string error;
-    if (!ReadFileBytes(argv[a], bytes, &error) || bytes.size() != CaveSetSize) {
-      std::cerr << "engine_seeds: " << argv[a] << ": not a cave set " << error << "\n";
-      return 1;
-    }
-    auto set = std::make_unique<CaveSet>();
-    std::copy(bytes.begin(), bytes.end(), set->begin());
-    const std::string stem = std::filesystem::path(argv[a]).stem().string();
+  return SeedFromSets(argc, argv, "engine_seeds", [](CaveSet& set) {
+    std::vector<SeedFile> seeds;
     for (int cave = 0; cave < CaveCount; ++cave) {
-      const DemoSlot slot{set.get(), cave};
+      const DemoSlot slot{&set, cave};
       const std::vector<int> course = slot.HasDemo() ? DemoStates(slot) : Walk();
       for (int level = 0; level < LevelCount; ++level) {
         std::vector<uint8_t> seed = {static_cast<uint8_t>(cave), static_cast<uint8_t>(level), 0};
         for (int x = 0; x < 40; ++x)
-          for (int y = 0; y < 24; ++y) seed.push_back((*set)[CellIndex(x, cave, level, y)]);
+          for (int y = 0; y < 24; ++y) seed.push_back(set[CellIndex(x, cave, level, y)]);
         seed.push_back(0);  // no pokes
         for (int k = 0; k < KeyBytes; ++k) {
           seed.push_back(KeyBits(course.empty() ? 0 : course[static_cast<size_t>(k) % course.size()]));
           if (k % 8 == 0) seed.push_back(0);
         }
-        const std::string name = stem + "-" + std::to_string(cave) + "-" + std::to_string(level);
-        std::ofstream(out / name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(seed.data()), static_cast<std::streamsize>(seed.size()));
+        seeds.emplace_back(std::to_string(cave) + "-" + std::to_string(level), std::move(seed));
       }
     }
-  }
-  return 0;
+    return seeds;
+  });
 }

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "base/file_io.h"
 #include "engine/cave_set.h"
+#include "engine/fuzz/seed_sets.h"
 #include "engine/game.h"
 #include "shell/editor_frame.h"
 
@@ -66,27 +66,9 @@ std::vector<uint8_t> CaveSeed(const CaveSet& set, int cave, int level) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::cerr << "usage: composer_seeds OUTDIR SET.gvc...\n";
-    return 2;
-  }
-  const std::filesystem::path out = argv[1];
-  std::filesystem::create_directories(out);
-  for (int a = 2; a < argc; ++a) {
-    std::vector<uint8_t> bytes;
-    std::string error;
-    if (!ReadFileBytes(argv[a], bytes, &error) || bytes.size() != CaveSetSize) {
-      std::cerr << "composer_seeds: " << argv[a] << ": not a cave set " << error << "\n";
-      return 1;
-    }
-    auto set = std::make_unique<CaveSet>();
-    std::copy(bytes.begin(), bytes.end(), set->begin());
-    const std::string stem = std::filesystem::path(argv[a]).stem().string();
-    for (int cave = 0; cave < CaveCount; ++cave) {
-      const std::vector<uint8_t> seed = CaveSeed(*set, cave, 0);
-      std::ofstream(out / (stem + "-" + std::to_string(cave)), std::ios::binary)
-          .write(reinterpret_cast<const char*>(seed.data()), static_cast<std::streamsize>(seed.size()));
-    }
-  }
-  return 0;
+  return SeedFromSets(argc, argv, "composer_seeds", [](const CaveSet& set) {
+    std::vector<SeedFile> seeds;
+    for (int cave = 0; cave < CaveCount; ++cave) seeds.emplace_back(std::to_string(cave), CaveSeed(set, cave, 0));
+    return seeds;
+  });
 }

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "base/file_io.h"
 #include "caves/editor/palette.h"
 #include "engine/cave_set.h"
+#include "engine/fuzz/seed_sets.h"
 
 namespace {
 
@@ -105,28 +105,10 @@ std::vector<uint8_t> DrawCave(const CaveSet& set, int cave, int level) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::cerr << "usage: editor_seeds OUTDIR SET.gvc...\n";
-    return 2;
-  }
-  const std::filesystem::path out = argv[1];
-  std::filesystem::create_directories(out);
-  for (int a = 2; a < argc; ++a) {
-    std::vector<uint8_t> bytes;
-    std::string error;
-    if (!ReadFileBytes(argv[a], bytes, &error) || bytes.size() != CaveSetSize) {
-      std::cerr << "editor_seeds: " << argv[a] << ": not a cave set " << error << "\n";
-      return 1;
-    }
-    auto set = std::make_unique<CaveSet>();
-    std::copy(bytes.begin(), bytes.end(), set->begin());
-    const std::string stem = std::filesystem::path(argv[a]).stem().string();
+  return SeedFromSets(argc, argv, "editor_seeds", [](const CaveSet& set) {
+    std::vector<SeedFile> seeds;
     for (int cave = 0; cave < CaveCount; ++cave)
-      for (int level : {0, 4}) {
-        const std::vector<uint8_t> seed = DrawCave(*set, cave, level);
-        std::ofstream(out / (stem + "-" + std::to_string(cave) + "-" + std::to_string(level)), std::ios::binary)
-            .write(reinterpret_cast<const char*>(seed.data()), static_cast<std::streamsize>(seed.size()));
-      }
-  }
-  return 0;
+      for (int level : {0, 4}) seeds.emplace_back(std::to_string(cave) + "-" + std::to_string(level), DrawCave(set, cave, level));
+    return seeds;
+  });
 }
