@@ -110,6 +110,18 @@ bool Survives(HeadlessPlay play, int scans, const std::vector<int>& banned, bool
 
 }  // namespace
 
+SolveResult ResultOf(const HeadlessPlay& play) {
+  SolveResult r;
+  r.found = play.status() == PlayEnd::Exit;
+  r.moves = play.moves();
+  r.amoebaSwitch = play.amoebaSwitch();
+  r.magicExpiry = play.magicExpiry();
+  r.scans = play.scans();
+  r.timeLeft = play.game().timeLeft;
+  r.diamonds = play.game().diamondsCollected;
+  return r;
+}
+
 SolveResult SolveCave(const CaveSet& set, int cave, int level, uint32_t seed, long maxScans, bool verbose,
                       const std::vector<uint8_t>& prefix, SearchMeter& meter) {
   SolveResult result;
@@ -180,13 +192,7 @@ SolveResult SolveCave(const CaveSet& set, int cave, int level, uint32_t seed, lo
     if (verbose) log << "scan " << play.scans() << " move " << MoveName(best) << " diamonds "
                      << play.game().diamondsCollected << "\n";
   }
-  result.found = play.status() == PlayEnd::Exit;
-  result.moves = play.moves();
-  result.amoebaSwitch = play.amoebaSwitch();
-  result.magicExpiry = play.magicExpiry();
-  result.scans = play.scans();
-  result.timeLeft = play.game().timeLeft;
-  result.diamonds = play.game().diamondsCollected;
+  result = ResultOf(play);
   result.log = log.str();
   if (!result.found) result.log += "ended: " + std::string(PlayEndName(play.status())) + " at scan " +
                                    std::to_string(play.scans()) + "\n" + play.Picture();

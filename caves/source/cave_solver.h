@@ -26,6 +26,9 @@ struct SolveResult {
   std::string log;
 };
 
+// What a play stands at, as a result: found when it reached the exit.
+SolveResult ResultOf(const HeadlessPlay& play);
+
 // One greedy try: the nearest goal first, dodging what falls and flies; the
 // seed breaks ties. The search starts after the given moves.
 SolveResult SolveCave(const CaveSet& set, int cave, int level, uint32_t seed, long maxScans, bool verbose,

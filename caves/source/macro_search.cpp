@@ -167,18 +167,6 @@ uint64_t Hash(const HeadlessPlay& play) {
   return h ^ (static_cast<uint64_t>(g.diamondsCollected) << 48);
 }
 
-SolveResult Result(const HeadlessPlay& play) {
-  SolveResult r;
-  r.found = play.status() == PlayEnd::Exit;
-  r.moves = play.moves();
-  r.amoebaSwitch = play.amoebaSwitch();
-  r.magicExpiry = play.magicExpiry();
-  r.scans = play.scans();
-  r.timeLeft = play.game().timeLeft;
-  r.diamonds = play.game().diamondsCollected;
-  return r;
-}
-
 }  // namespace
 
 SolveResult MacroSearch(const CaveSet& set, int cave, int level, int width, bool patient, uint32_t seed,
@@ -192,7 +180,7 @@ SolveResult MacroSearch(const CaveSet& set, int cave, int level, int width, bool
   frontier.push_back({start, 0});
   std::unordered_set<uint64_t> seen;
   const size_t perKind = width <= 2 ? 2 : width <= 16 ? 3 : 4;
-  SolveResult best = Result(start);
+  SolveResult best = ResultOf(start);
   while (!frontier.empty() && !meter.Spent()) {
     std::vector<Node> children;
     for (const Node& node : frontier) {
@@ -202,7 +190,7 @@ SolveResult MacroSearch(const CaveSet& set, int cave, int level, int width, bool
         if (meter.Spent()) break;
         HeadlessPlay child(node.play);
         if (!WalkTo(child, t, maxScans, meter)) continue;
-        if (child.status() == PlayEnd::Exit) return Result(child);
+        if (child.status() == PlayEnd::Exit) return ResultOf(child);
         if (Lost(child) || child.scans() >= maxScans || !seen.insert(Hash(child)).second) continue;
         children.push_back({child, Score(child, patient, rng)});
       }
@@ -212,7 +200,7 @@ SolveResult MacroSearch(const CaveSet& set, int cave, int level, int width, bool
     std::partial_sort(children.begin(), children.begin() + static_cast<long>(keep), children.end(),
                       [](const Node& a, const Node& b) { return a.score > b.score; });
     children.erase(children.begin() + static_cast<long>(keep), children.end());
-    best = Result(children.front().play);
+    best = ResultOf(children.front().play);
     frontier = std::move(children);
   }
   best.found = false;
