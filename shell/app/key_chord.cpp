@@ -52,6 +52,15 @@ int KeyCodeOfName(const std::string& name) {
 
 KeyChord ChordOf(const NamedKey& key) { return {KeyCodeOfName(key.key), key.shift, key.ctrl, key.alt}; }
 
+bool ChosenKeyMatches(const KeyBindings& bindings, KeyAction action, const KeyChord& press) {
+  for (const NamedKey& k : bindings.Of(action)) {
+    const KeyChord c = ChordOf(k);
+    if (c.vk != 0 && c.vk == press.vk && (!c.shift || press.shift) && (!c.ctrl || press.ctrl) && (!c.alt || press.alt))
+      return true;
+  }
+  return false;
+}
+
 PlayKeys PlayKeysOf(const KeyBindings& bindings) {
   const auto codes = [&](KeyAction a) {
     std::vector<int> v;

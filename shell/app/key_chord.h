@@ -21,6 +21,9 @@ std::string PortableName(const KeyChord& chord);
 int KeyCodeOfName(const std::string& name);
 // The chord of a key chosen in the settings.
 KeyChord ChordOf(const NamedKey& key);
+// Whether the press is one of the action's chosen keys: the same key with
+// at least the chosen modifiers (a plain key answers with any of them).
+bool ChosenKeyMatches(const KeyBindings& bindings, KeyAction action, const KeyChord& press);
 // The keyboard keys the rules read for the chosen move and snap keys.
 PlayKeys PlayKeysOf(const KeyBindings& bindings);
 

@@ -1,5 +1,6 @@
 #include "shell/app/key_router.h"
 
+#include "shell/app/key_chord.h"
 #include "shell/app/virtual_keys.h"
 
 namespace gravlin {
@@ -90,8 +91,8 @@ KeyRoute RouteKey(const Session& s, FocusKind focus, const KeyPress& key) {
   const KeyMode mode = KeyModeOf(s);
   // In the editor Ctrl is no game key: a chord with Ctrl that is no item's
   // shortcut must not reach the letter's row (Ctrl+S is Save, never Speed).
-  // Alt+Enter is the key table's own chord.
-  const bool chord = (key.ctrl || key.alt) && !Modifier(key.vk) && !(key.alt && key.vk == vk::Return);
+  // Full screen's chord (Alt+Enter) is the key table's own.
+  const bool chord = (key.ctrl || key.alt) && !Modifier(key.vk) && !ChosenKeyMatches(s.config.keys, KeyAction::FullScreen, KeyChord{key.vk, key.shift, key.ctrl, key.alt});
   if (mode == KeyMode::Editor && chord) return {};
   if (KeyTableMatches(s, key)) return {KeyOutcome::Command, std::nullopt, holds};
   const bool play = mode == KeyMode::Playing || mode == KeyMode::TestPlay;
