@@ -12,8 +12,16 @@
 
 #include "engine/input.h"
 #include "shell/app/pad_source.h"
+#include "shell/app/virtual_keys.h"
 
 namespace gravlin {
+
+// The keyboard keys chosen for Delvin's moves and snapping.
+struct PlayKeys {
+  std::vector<int> up{vk::Up, 'K'}, down{vk::Down, 'J'}, left{vk::Left, 'H'}, right{vk::Right, 'L'};
+  std::vector<int> snap{vk::Control};
+  bool operator==(const PlayKeys&) const = default;
+};
 
 class HeldKeys final : public InputDevice {
  public:
@@ -33,15 +41,22 @@ class HeldKeys final : public InputDevice {
   void ScanBoundary(bool live);
   // Held on the keyboard (pads not counted).
   bool IsHeld(int vk) const { return held_.count(vk) != 0; }
+  // The keyboard's move and snap keys from now on; the keypad's digits, Z
+  // and Space keep their use, and the pads keep the default keys.
+  void Choose(const PlayKeys& keys) { keys_ = keys; }
+  // The keys chosen for the moves and snapping.
+  const PlayKeys& Chosen() const { return keys_; }
   // The pads read at every poll from now on; null for none.
   void SetPads(PadSource* pads) { pads_ = pads; }
 
-  // up: K, cursor up, keypad 8; down: J, cursor down, keypad 2; left: H,
-  // cursor left, keypad 4; right: L, cursor right, keypad 6; button 1: Z,
-  // Space; ctrl: either Ctrl key.
+  // up: the chosen keys (K, cursor up), keypad 8; down: (J, cursor down),
+  // keypad 2; left: (H, cursor left), keypad 4; right: (L, cursor right),
+  // keypad 6; button 1: Z, Space; ctrl: the chosen keys (either Ctrl key).
+  // The pads' keys are read as the defaults.
   KeyState Read() override;
 
  private:
+  PlayKeys keys_;
   bool live_ = false;
   std::set<int> held_;
   std::set<int> pressed_;          // keyboard keys pressed since the last scan

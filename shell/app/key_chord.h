@@ -3,6 +3,9 @@
 
 #include <string>
 
+#include "settings/key_bindings.h"
+#include "shell/app/held_keys.h"
+
 namespace gravlin {
 
 struct KeyChord {
@@ -13,5 +16,15 @@ struct KeyChord {
 
 // The chord in the toolkit's portable key names ("Ctrl+Shift+S", "Alt+Return").
 std::string PortableName(const KeyChord& chord);
+
+// The key code of a portable key name ("Right", "D", "="); 0 for none.
+int KeyCodeOfName(const std::string& name);
+// The chord of a key chosen in the settings.
+KeyChord ChordOf(const NamedKey& key);
+// Whether the press is one of the action's chosen keys: the same key with
+// at least the chosen modifiers (a plain key answers with any of them).
+bool ChosenKeyMatches(const KeyBindings& bindings, KeyAction action, const KeyChord& press);
+// The keyboard keys the rules read for the chosen move and snap keys.
+PlayKeys PlayKeysOf(const KeyBindings& bindings);
 
 }  // namespace gravlin

@@ -1,5 +1,6 @@
 #include "shell/app/key_router.h"
 
+#include "shell/app/key_chord.h"
 #include "shell/app/virtual_keys.h"
 
 namespace gravlin {
@@ -69,22 +70,33 @@ bool IsGameKey(int key) {
   }
 }
 
+bool IsGameKey(const Session& s, int key) {
+  if (IsGameKey(key) && key != 'K' && key != 'J' && key != 'H' && key != 'L' && key != vk::Up && key != vk::Down &&
+      key != vk::Left && key != vk::Right && key != vk::Control)
+    return true;  // the keypad, Z and Space, which cannot be chosen away
+  const PlayKeys& p = s.keys.Chosen();
+  for (const std::vector<int>* v : {&p.up, &p.down, &p.left, &p.right, &p.snap})
+    for (int k : *v)
+      if (k == key) return true;
+  return false;
+}
+
 KeyRoute RouteKey(const Session& s, FocusKind focus, const KeyPress& key) {
   // A dialog's keys are its own; the window does nothing with them.
   if (focus == FocusKind::Dialog) return {};
   if (ControlKeeps(focus, key)) return {KeyOutcome::Control, std::nullopt, false};
-  const bool holds = IsGameKey(key.vk) && (focus == FocusKind::Surface || focus == FocusKind::Button);
+  const bool holds = IsGameKey(s, key.vk) && (focus == FocusKind::Surface || focus == FocusKind::Button);
   if (const auto item = ShortcutItem(s, KeyChord{key.vk, key.shift, key.ctrl, key.alt}))
     return {KeyOutcome::Command, item, holds};
   const KeyMode mode = KeyModeOf(s);
   // In the editor Ctrl is no game key: a chord with Ctrl that is no item's
   // shortcut must not reach the letter's row (Ctrl+S is Save, never Speed).
-  // Alt+Enter is the key table's own chord.
-  const bool chord = (key.ctrl || key.alt) && !Modifier(key.vk) && !(key.alt && key.vk == vk::Return);
+  // Full screen's chord (Alt+Enter) is the key table's own.
+  const bool chord = (key.ctrl || key.alt) && !Modifier(key.vk) && !ChosenKeyMatches(s.config.keys, KeyAction::FullScreen, KeyChord{key.vk, key.shift, key.ctrl, key.alt});
   if (mode == KeyMode::Editor && chord) return {};
   if (KeyTableMatches(s, key)) return {KeyOutcome::Command, std::nullopt, holds};
   const bool play = mode == KeyMode::Playing || mode == KeyMode::TestPlay;
-  if (play && IsGameKey(key.vk)) return {KeyOutcome::GameInput, std::nullopt, holds};
+  if (play && IsGameKey(s, key.vk)) return {KeyOutcome::GameInput, std::nullopt, holds};
   return {KeyOutcome::Nothing, std::nullopt, holds};
 }
 

@@ -42,6 +42,8 @@ struct KeyRoute {
 KeyMode KeyModeOf(const Session& s);
 // Whether the key is one the rules read as held (shell/app/held_keys.h).
 bool IsGameKey(int vk);
+// The same with the move and snap keys the player chose.
+bool IsGameKey(const Session& s, int vk);
 // Where a press goes now. Auto-repeats resolve the same way.
 KeyRoute RouteKey(const Session& s, FocusKind focus, const KeyPress& key);
 // Resolves a press and carries it out. True when the focused control is to

@@ -6,6 +6,7 @@
 #include "shell/app/commands.h"
 #include "shell/app/editor_glue.h"
 #include "shell/app/editor_tools.h"
+#include "shell/app/key_chord.h"
 #include "shell/app/session_host.h"
 #include "shell/app/virtual_keys.h"
 
@@ -18,7 +19,13 @@ struct KeyRow {
   int alsoKey;  // a second key with the same row, 0 for none
   bool (*when)(const Session&, const KeyPress&);
   void (*act)(Session&, const KeyPress&);
+  // The action whose chosen keys the row answers to instead of key and alsoKey.
+  std::optional<KeyAction> action = std::nullopt;
 };
+
+using A = KeyAction;
+
+KeyChord ChordOfPress(const KeyPress& k) { return {k.vk, k.shift, k.ctrl, k.alt}; }
 
 bool Always(const Session&, const KeyPress&) { return true; }
 bool CaveSetPresent(const Session& s, const KeyPress&) { return s.document.Present(); }
@@ -58,7 +65,7 @@ constexpr KeyRow TitleKeys[] = {
 };
 
 constexpr KeyRow PlayingKeys[] = {
-    {'N', 0,
+    {0, 0,
      [](const Session& s, const KeyPress&) {
        const Game& g = s.game;
        return g.caveState == StatePlay && !s.editor.testMode && !g.demo.recording;
@@ -70,75 +77,94 @@ constexpr KeyRow PlayingKeys[] = {
        } else {
          SkipCave(s.game, host);
        }
-     }},
-    {'P', 0, Always,
+     },
+     A::NextCave},
+    {0, 0, Always,
      [](Session& s, const KeyPress&) {
        SessionHost host(s);
        PauseToggle(s.game, host);
-     }},
-    {'T', 0, RetestAllowed, Retest},
+     },
+     A::Pause},
+    {0, 0, RetestAllowed, Retest, A::Test},
 };
 
 constexpr KeyRow EditorKeys[] = {
-    {vk::Minus, 0, Always, [](Session& s, const KeyPress&) { RunEditorCommand(s, EditorCommand::PreviousCave); }},
-    {vk::Equals, 0, Always, [](Session& s, const KeyPress&) { RunEditorCommand(s, EditorCommand::NextCave); }},
-    {vk::LeftBracket, 0, Always, [](Session& s, const KeyPress&) { RunEditorCommand(s, EditorCommand::PreviousLevel); }},
-    {vk::RightBracket, 0, Always, [](Session& s, const KeyPress&) { RunEditorCommand(s, EditorCommand::NextLevel); }},
-    {vk::Period, 0, Always, [](Session& s, const KeyPress&) { RunEditorCommand(s, EditorCommand::NextTool); }},
-    {vk::Comma, 0, Always, [](Session& s, const KeyPress&) { RunEditorCommand(s, EditorCommand::PreviousTool); }},
-    {'T', 0, RetestAllowed,
+    {0, 0, Always, [](Session& s, const KeyPress&) { RunEditorCommand(s, EditorCommand::PreviousCave); }, A::PreviousCave},
+    {0, 0, Always, [](Session& s, const KeyPress&) { RunEditorCommand(s, EditorCommand::NextCave); }, A::NextCaveInEditor},
+    {0, 0, Always, [](Session& s, const KeyPress&) { RunEditorCommand(s, EditorCommand::PreviousLevel); }, A::PreviousLevel},
+    {0, 0, Always, [](Session& s, const KeyPress&) { RunEditorCommand(s, EditorCommand::NextLevel); }, A::NextLevel},
+    {0, 0, Always, [](Session& s, const KeyPress&) { RunEditorCommand(s, EditorCommand::NextTool); }, A::NextTool},
+    {0, 0, Always, [](Session& s, const KeyPress&) { RunEditorCommand(s, EditorCommand::PreviousTool); }, A::PreviousTool},
+    {0, 0, RetestAllowed,
      [](Session& s, const KeyPress& k) {
        if (ConfirmTestPlay(s)) Retest(s, k);
-     }},
+     },
+     A::Test},
     {vk::Escape, 0, Always, [](Session& s, const KeyPress&) { EscapeInEditor(s); }},
     {vk::Delete, vk::Back, Always, [](Session& s, const KeyPress&) { DeleteSelectionKey(s); }},
 };
 
 constexpr KeyRow CommonKeys[] = {
-    {'L', 0, [](const Session& s, const KeyPress&) { return !s.editor.testMode; },
+    {0, 0, [](const Session& s, const KeyPress&) { return !s.editor.testMode; },
      [](Session& s, const KeyPress&) {
        Click(s);
        LoadGameClick(s);
-     }},
-    {'D', 0, [](const Session& s, const KeyPress&) { return !s.game.demo.playing && s.document.Present(); },
-     [](Session& s, const KeyPress& k) {
+     },
+     A::Load},
+    // A press that is the record key never also plays (Shift+D is not D).
+    {0, 0,
+     [](const Session& s, const KeyPress& k) {
+       return !s.game.demo.playing && s.document.Present() &&
+              !ChosenKeyMatches(s.config.keys, A::RecordDemo, ChordOfPress(k));
+     },
+     [](Session& s, const KeyPress&) {
        const Game& g = s.game;
-       if (k.shift) {
-         Click(s);
-         RecordDemoClick(s);
-       } else if (!g.demo.recording && DemoStored(g.Set(), g.currentCave)) {
+       if (!g.demo.recording && DemoStored(g.Set(), g.currentCave)) {
          Click(s);
          PlayCaveDemo(s);
        }
-     }},
-    {'M', 0, Always,
+     },
+     A::PlayDemo},
+    {0, 0, [](const Session& s, const KeyPress&) { return !s.game.demo.playing && s.document.Present(); },
+     [](Session& s, const KeyPress&) {
+       Click(s);
+       RecordDemoClick(s);
+     },
+     A::RecordDemo},
+    {0, 0, Always,
      [](Session& s, const KeyPress&) {
        s.audio->Play(SoundClick);  // the click sounds even while muted
        MuteCommand(s);
-     }},
-    {'S', 0, Always,
+     },
+     A::Mute},
+    {0, 0, Always,
      [](Session& s, const KeyPress&) {
        Click(s);
        SpeedCommand(s);
-     }},
-    {'Q', 0, Always, [](Session& s, const KeyPress&) { StopCommand(s); }},
-    {vk::Escape, 0, Always, [](Session& s, const KeyPress&) { Esc(s); }},
+     },
+     A::Speed},
+    {0, 0, Always, [](Session& s, const KeyPress&) { StopCommand(s); }, A::Stop},
+    {0, 0, Always, [](Session& s, const KeyPress&) { Esc(s); }, A::GiveUp},
     {vk::Space, vk::Control, [](const Session& s, const KeyPress&) { return !s.game.gameRunning; },
      [](Session& s, const KeyPress&) { Esc(s); }},
-    {vk::Return, 0, [](const Session&, const KeyPress& k) { return k.alt; },
-     [](Session& s, const KeyPress&) { FullScreenCommand(s); }},
+    {0, 0, Always, [](Session& s, const KeyPress&) { FullScreenCommand(s); }, A::FullScreen},
 };
+
+bool RowMatches(const Session& s, const KeyRow& row, const KeyPress& key) {
+  if (row.action) return ChosenKeyMatches(s.config.keys, *row.action, ChordOfPress(key));
+  return key.vk == row.key || (row.alsoKey != 0 && key.vk == row.alsoKey);
+}
 
 template <size_t N>
 void RunTable(Session& s, const KeyPress& key, const KeyRow (&table)[N]) {
   for (const KeyRow& row : table)
-    if ((key.vk == row.key || (row.alsoKey != 0 && key.vk == row.alsoKey)) && row.when(s, key)) row.act(s, key);
+    if (RowMatches(s, row, key) && row.when(s, key)) row.act(s, key);
 }
 
 template <size_t N>
 bool TableMatches(const Session& s, const KeyPress& key, const KeyRow (&table)[N]) {
   for (const KeyRow& row : table)
-    if ((key.vk == row.key || (row.alsoKey != 0 && key.vk == row.alsoKey)) && row.when(s, key)) return true;
+    if (RowMatches(s, row, key) && row.when(s, key)) return true;
   return false;
 }
 

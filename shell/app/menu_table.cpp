@@ -136,16 +136,15 @@ constexpr ShortcutRow Shortcuts[] = {
     {I::Grid, {Plain('G')}},
 };
 
-// The key table's keys for the items that do the same; the key table
-// carries them out, the menu only shows them.
-constexpr ShortcutRow KeyTableHints[] = {
-    {I::LoadGame, {Plain('L')}},
-    {I::Stop, {Plain('Q')}},
-    {I::PlayDemo, {Plain('D')}},
-    {I::RecordDemo, {{'D', true, false, false}}},
-    {I::FullScreen, {{vk::Return, false, false, true}}},
-    {I::Speed, {Plain('S')}},
-    {I::Mute, {Plain('M')}},
+// The key table's actions for the items that do the same; the key table
+// carries them out with the keys the player chose, the menu only shows them.
+constexpr struct {
+  MenuId id;
+  KeyAction action;
+} KeyTableHints[] = {
+    {I::LoadGame, KeyAction::Load},     {I::Stop, KeyAction::Stop}, {I::PlayDemo, KeyAction::PlayDemo},
+    {I::RecordDemo, KeyAction::RecordDemo}, {I::FullScreen, KeyAction::FullScreen}, {I::Speed, KeyAction::Speed},
+    {I::Mute, KeyAction::Mute},
 };
 
 template <size_t N>
@@ -188,7 +187,13 @@ MenuItemState ItemState(const Session& s, MenuId id) {
   const char* key = r.editorKey && EditorOpen(s) ? r.editorKey : r.key;
   m.caption = WithoutKeyHint(s.language.Text(r.section, key));
   AddNames(RowIn(Shortcuts, id), m.shortcut);
-  AddNames(RowIn(KeyTableHints, id), m.shortcut);
+  for (const auto& hint : KeyTableHints) {
+    if (hint.id != id) continue;
+    for (const NamedKey& k : s.config.keys.Of(hint.action)) {
+      if (!m.shortcut.empty()) m.shortcut += "; ";
+      m.shortcut += PortableName(ChordOf(k));
+    }
+  }
   m.visible = r.visible(s);
   m.enabled = r.enabled(s);
   m.checked = r.checked && r.checked(s);

@@ -14,6 +14,7 @@
 #include "shell/app/command_helpers.h"
 #include "shell/app/commands.h"
 #include "shell/app/editor_glue.h"
+#include "shell/app/key_chord.h"
 #include "shell/app/recovery.h"
 #include "base/ignore_case.h"
 #include "caves/cave_set_file.h"
@@ -132,6 +133,8 @@ bool Creation(Session& s, const std::vector<std::string>& args) {
 
   const ProfileFile settings = ProfileFile::Load(s.folders.ConfigFile());
   s.config = ReadConfig(settings, s.folders.data);
+  s.config.keys = ReadKeyBindings(settings, [](const std::string& why) { std::cerr << "gravlin: " << why << '\n'; });
+  s.keys.Choose(PlayKeysOf(s.config.keys));
   // Settings that name no language leave the choice to the locale.
   const auto exists = [](const std::string& p) {
     std::error_code ec;

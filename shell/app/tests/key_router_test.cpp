@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "shell/app/editor_glue.h"
+#include "shell/app/key_chord.h"
 #include "shell/app/key_router.h"
 #include "shell/app/mouse.h"
 #include "shell/app/tests/app_fixture.h"
@@ -229,6 +230,49 @@ TEST(KeyRouterTest, NoTapOutsideLivePlayAndNoneAfterTheKeyboardMoved) {
   keys.Press(vk::Up);
   keys.Clear();
   EXPECT_FALSE(keys.Read().up) << "the keyboard moved: nothing held, no tap";
+}
+
+// Names as the settings keep them and the codes the router matches.
+TEST(KeyRouterTest, PortableKeyNamesTurnIntoCodesAndBack) {
+  const struct {
+    const char* name;
+    int code;
+  } cases[] = {{"X", 'X'},          {"7", '7'},          {"Right", vk::Right}, {"Ctrl", vk::Control},
+               {"Return", vk::Return}, {"Esc", vk::Escape}, {"=", vk::Equals},   {",", vk::Comma},
+               {"]", vk::RightBracket}, {"Del", vk::Delete}, {"x", 0},           {"Hyper", 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(KeyCodeOfName(c.name), c.code) << c.name;
+    if (c.code != 0) {
+      EXPECT_TRUE(IsKnownKeyName(c.name)) << c.name;
+      EXPECT_EQ(PortableName(KeyChord{c.code}), c.name);
+    }
+  }
+  EXPECT_EQ(ChordOf(NamedKey{"D", true}), (KeyChord{'D', true, false, false}));
+  EXPECT_TRUE(PlayKeysOf(DefaultKeyBindings()) == PlayKeys{}) << "the settings' defaults are the rules' keys";
+}
+
+TEST(KeyRouterTest, ChosenMoveKeysWalkDelvinAndTheOldOnesNoLonger) {
+  AppFixture f;
+  f.StartWithSet();
+  GoTo(f, KeyMode::Playing);
+  ASSERT_TRUE(f.s.keys.Chosen().right == (std::vector<int>{vk::Right, 'L'}));  // the defaults, as the settings read them
+  KeyBindings b = DefaultKeyBindings();
+  b.keys[static_cast<size_t>(KeyAction::Right)] = {{"X"}};
+  b.keys[static_cast<size_t>(KeyAction::Snap)] = {{"Ctrl"}, {"C"}};
+  f.s.keys.Choose(PlayKeysOf(b));
+
+  EXPECT_EQ(RouteKey(f.s, FocusKind::Surface, KeyPress{'X'}), (KeyRoute{KeyOutcome::GameInput, std::nullopt, true}));
+  EXPECT_EQ(RouteKey(f.s, FocusKind::Surface, KeyPress{vk::Right}), (KeyRoute{}));
+  KeyDown(f.s, FocusKind::Surface, KeyPress{'X'}, false);
+  EXPECT_TRUE(f.s.keys.Read().right);
+  KeyUp(f.s, 'X');
+  KeyDown(f.s, FocusKind::Surface, KeyPress{vk::Right}, false);
+  EXPECT_FALSE(f.s.keys.Read().right);
+  KeyDown(f.s, FocusKind::Surface, KeyPress{'C'}, false);
+  EXPECT_TRUE(f.s.keys.Read().ctrl);
+  // The keypad is no choice: it keeps walking.
+  KeyDown(f.s, FocusKind::Surface, KeyPress{vk::Numpad0 + 6}, false);
+  EXPECT_TRUE(f.s.keys.Read().right);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "shell/app/commands.h"
+#include "shell/app/menu_table.h"
 #include "shell/app/tests/app_fixture.h"
 
 namespace gravlin {
@@ -109,6 +110,41 @@ TEST(KeyTableTest, CommandKeysActOnlyUnderTheirConditions) {
   // T needs the editor's test mode.
   f.Key('T');
   EXPECT_EQ(g.caveState, StateNextCaveWait);
+}
+
+// The chosen keys replace the defaults in the key table and in the menus.
+TEST(KeyTableTest, ChosenKeysActInsteadOfTheDefaultsAndTheMenusShowThem) {
+  AppFixture f;
+  const std::string path = f.dir.WriteCaveSet("S.gvc", test::PlayableSet());
+  f.dir.WriteIni("[Config]\nOpen=" + path + "\n[Keys]\nSpeed=O\nMute=X, 7\nFullScreen=Ctrl+F\nRecordDemo=R\n");
+  ASSERT_TRUE(f.Start());
+  f.s.screen.introRunning = false;
+  const struct {
+    MenuId item;
+    const char* shortcut;
+  } menus[] = {{MenuId::Speed, "O"}, {MenuId::Mute, "X; 7"}, {MenuId::FullScreen, "Ctrl+F"},
+               {MenuId::RecordDemo, "R"}, {MenuId::PlayDemo, "D"}, {MenuId::Stop, "Q"}};
+  for (const auto& m : menus) EXPECT_EQ(ItemState(f.s, m.item).shortcut, m.shortcut);
+
+  f.Key('S');
+  EXPECT_EQ(f.window.Count("speed dialog"), 0);
+  f.Key('O');
+  EXPECT_EQ(f.window.Count("speed dialog"), 1);
+  f.Key('M');
+  EXPECT_FALSE(f.s.muted);
+  f.Key('7');
+  EXPECT_TRUE(f.s.muted);
+  FormKeyDown(f.s, KeyPress{vk::Return, false, false, true});
+  EXPECT_EQ(f.window.Count("full screen"), 0);
+  f.Key('F');
+  EXPECT_EQ(f.window.Count("full screen"), 0) << "the chosen Ctrl is needed";
+  FormKeyDown(f.s, KeyPress{'F', false, true, false});
+  EXPECT_EQ(f.window.Count("full screen"), 1);
+  // Shift+D is no longer the record key.
+  f.Key('D', true);
+  EXPECT_FALSE(f.s.game.demo.recording);
+  f.Key('R');
+  EXPECT_TRUE(f.s.game.demo.recording);
 }
 
 TEST(KeyTableTest, EditorTestPlayKeysFollowTestMode) {

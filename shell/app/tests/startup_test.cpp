@@ -5,6 +5,7 @@
 
 #include "packs/image_pack.h"
 #include "shell/app/after_first_frame.h"
+#include "shell/app/held_keys.h"
 #include "shell/app/commands.h"
 #include "shell/app/menu_table.h"
 #include "shell/app/tests/app_fixture.h"
@@ -45,6 +46,20 @@ TEST(StartupTest, StoredSpeedZoomAndSoundAreCheckedAndWrittenBack) {
     EXPECT_EQ(back.zoom, c.zoom);
     EXPECT_EQ(back.soundOff, c.muted ? 1 : 0);
   }
+}
+
+TEST(StartupTest, ChosenKeysAreReadAtStartAndWrittenBackAtTheEnd) {
+  AppFixture f;
+  // Right is chosen; Left is not readable and keeps its default.
+  f.dir.WriteIni("[Keys]\nRight=X, Ctrl+Right\nLeft=Nowhere\n");
+  ASSERT_TRUE(f.Start());
+  EXPECT_EQ(f.s.keys.Chosen().right, (std::vector<int>{'X', vk::Right}));
+  EXPECT_EQ(f.s.keys.Chosen().left, PlayKeys{}.left);
+  ASSERT_TRUE(TheEnd(f.s));
+  const ProfileFile back = ProfileFile::Load(f.dir / "Gravlin.ini");
+  EXPECT_EQ(back.Find("Keys", "Right"), "X, Ctrl+Right");
+  EXPECT_EQ(back.Find("Keys", "Left"), "Left, H");
+  EXPECT_EQ(back.Find("Keys", "RecordDemo"), "Shift+D");
 }
 
 TEST(StartupTest, FreshStartShowsTheIntroInTitleModeWithStartAndDemosDisabled) {
