@@ -68,6 +68,7 @@ constexpr std::array<LanguageText, kLanguageTextCount> kTexts = {{
     {"Editor", "Modified", "Caves are modified. Save changes?    "},
     {"Editor", "ClearQuestion", "Do you really want to clear cave?    "},
     {"Editor", "PasteQuestion", "Do you really want to paste cave?    "},
+    {"Editor", "GenerateQuestion", "Do you really want to generate the cave anew?"},
     {"Editor", "Undo", "Undo"},
     {"Editor", "Redo", "Redo"},
     {"Editor", "SaveFailed", "The caves could not be saved:"},

@@ -71,6 +71,7 @@ constexpr Translation kFrench[] = {
     {"Editor", "Modified", "Les grottes ont été modifiées. Enregistrer les changements ?    "},
     {"Editor", "ClearQuestion", "Voulez-vous vraiment vider la grotte ?    "},
     {"Editor", "PasteQuestion", "Voulez-vous vraiment coller la grotte ?    "},
+    {"Editor", "GenerateQuestion", "Voulez-vous vraiment générer la grotte à nouveau ?"},
     {"Editor", "Undo", "Annuler"},
     {"Editor", "Redo", "Rétablir"},
     {"Editor", "SaveFailed", "Les grottes n'ont pas pu être enregistrées :"},

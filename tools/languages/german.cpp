@@ -71,6 +71,7 @@ constexpr Translation kGerman[] = {
     {"Editor", "Modified", "Die Höhlen wurden geändert. Änderungen speichern?    "},
     {"Editor", "ClearQuestion", "Soll die Höhle wirklich geleert werden?    "},
     {"Editor", "PasteQuestion", "Soll die Höhle wirklich eingefügt werden?    "},
+    {"Editor", "GenerateQuestion", "Soll die Höhle wirklich neu erzeugt werden?"},
     {"Editor", "Undo", "Rückgängig"},
     {"Editor", "Redo", "Wiederholen"},
     {"Editor", "SaveFailed", "Die Höhlen konnten nicht gespeichert werden:"},

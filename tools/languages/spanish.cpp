@@ -70,6 +70,7 @@ constexpr Translation kSpanish[] = {
     {"Editor", "Modified", "Las cuevas han cambiado. ¿Guardar los cambios?    "},
     {"Editor", "ClearQuestion", "¿Seguro que quieres vaciar la cueva?    "},
     {"Editor", "PasteQuestion", "¿Seguro que quieres pegar la cueva?    "},
+    {"Editor", "GenerateQuestion", "¿Seguro que quieres generar la cueva de nuevo?"},
     {"Editor", "Undo", "Deshacer"},
     {"Editor", "Redo", "Rehacer"},
     {"Editor", "SaveFailed", "No se pudieron guardar las cuevas:"},
