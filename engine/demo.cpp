@@ -147,7 +147,7 @@ void EndDemoRecording(Game& g, Host& host) {
   g.store->StoreDemo(g.currentCave, g.demo.slot);
   // Ending twice must not write a second curtain over the first.
   g.demo.recording = false;
-  if (!host.InTestMode() && host.CaveSetHasFile()) host.WriteCaveSetFile();
+  if (!host.InTestMode() && host.CaveSetHasFile() && !host.WriteCaveSetFile()) host.RecordNotStored(LostRecord::Demo);
   g.curtainCount = 114;
   g.score = 0;
   StopLoopingSounds(g, host);

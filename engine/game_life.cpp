@@ -57,8 +57,10 @@ void RestartRequest(Game& g, Host& host) {
     g.curtainCount = 100;
     host.PlaySound(SoundCurtain);
     g.caveState = StateGameOverCurtain;
-    if (HighScoreQualifies(g.HighScores(), lastScore)) host.AskHighScoreName(lastScore);
-    if (host.CaveSetHasFile()) host.WriteCaveSetFile();
+    const bool highScore = HighScoreQualifies(g.HighScores(), lastScore);
+    if (highScore) host.AskHighScoreName(lastScore);
+    // Only a lost high score is told: the ended continue point stays silent.
+    if (host.CaveSetHasFile() && !host.WriteCaveSetFile() && highScore) host.RecordNotStored(LostRecord::HighScore);
   } else {
     --g.lives;
     SetUpCave(g, host);

@@ -16,6 +16,9 @@ namespace gravlin {
 // its Host, which holds it.
 enum class ShellMode : uint8_t { Title, Playing, Editor };
 
+// What a failed write of the set's file lost.
+enum class LostRecord : uint8_t { HighScore, Demo };
+
 class Host {
  public:
   virtual ~Host() = default;
@@ -56,6 +59,8 @@ class Host {
   virtual bool CaveSetHasFile() { return false; }
   // Writes the whole cave set to its file; false when that failed.
   virtual bool WriteCaveSetFile() { return false; }
+  // The write just made failed and lost what: the player is told why.
+  virtual void RecordNotStored(LostRecord /*what*/) {}
   // A demo recorded in the editor changes the set.
   virtual void MarkCavesModified() {}
 

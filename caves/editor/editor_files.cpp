@@ -75,11 +75,11 @@ LoadOutcome LoadCaves(EditorState& ed, CaveSetDocument& doc, ShownSlot at, Edito
   const auto path = port.ChooseOpenFile(doc.levelsFolder);
   ed.selection = -1;
   if (!path || path->empty()) return LoadOutcome::NotChosen;
-  switch (OpenCaveSet(doc, *path)) {
+  switch (const OpenOutcome opened = OpenCaveSet(doc, *path)) {
     case OpenOutcome::Opened: break;
     case OpenOutcome::Missing:
     case OpenOutcome::Unreadable:
-    case OpenOutcome::WrongSize: return LoadOutcome::Rejected;
+    case OpenOutcome::WrongSize: port.ShowMessage("LoadFailed", OpenFailureText(*path, opened)); return LoadOutcome::Rejected;
     case OpenOutcome::ReadFailed: throw std::runtime_error("Cannot read the cave set " + *path + ".");
   }
   at.cave = at.level = 0;

@@ -105,6 +105,8 @@ void GenerateCave(CaveSet& set, int cave, int level, const GeneratorSettings& g)
   StoreGeneratorSettings(set, cave, level, g);
 }
 
+bool GenerateDropsDemo(const EditorDialogContext& ctx) { return DemoStored(ctx.Set(), ctx.cave); }
+
 void GenerateFromDialog(const EditorDialogContext& ctx, const GeneratorSettings& g) {
   ctx.document->Change([&](CaveSet& set) { GenerateCave(set, ctx.cave, ctx.level, g); });
   ctx.MarkModified();

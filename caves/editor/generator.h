@@ -52,6 +52,8 @@ void StoreGeneratorSettings(CaveSet& set, int cave, int level, const GeneratorSe
 // inside its 20 x 12 area.
 void GenerateCave(CaveSet& set, int cave, int level, const GeneratorSettings& g);
 
+// Whether Generate drops a demo: the cave has one, so the dialog asks first.
+bool GenerateDropsDemo(const EditorDialogContext& ctx);
 // The dialog's Generate: one undoable step that also marks the set modified.
 void GenerateFromDialog(const EditorDialogContext& ctx, const GeneratorSettings& g);
 

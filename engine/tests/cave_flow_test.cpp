@@ -243,6 +243,7 @@ TEST_F(CaveFlowTest, WriteFailureIsIgnored) {
   EXPECT_EQ(Record(RContinueCave), 2);
   EXPECT_EQ(Record(RContinueLevel), 1);
   EXPECT_EQ(g.caveState, StatePlay);
+  EXPECT_TRUE(host.lost.empty()) << "a lost continue point is not told";
   FramesUntilBorn();
 
   g.lives = 1;
@@ -255,6 +256,7 @@ TEST_F(CaveFlowTest, WriteFailureIsIgnored) {
   EXPECT_EQ(Record(RContinueLives), 0);
   EXPECT_EQ(g.caveState, StateGameOverCurtain);
   EXPECT_EQ(host.nameAsked, 1);
+  EXPECT_EQ(host.lost, std::vector<LostRecord>{LostRecord::HighScore});
 }
 
 TEST_F(CaveFlowTest, ClosingCurtain) {

@@ -255,6 +255,34 @@ TEST_F(DemoTest, FireAloneIsRecordedAsNoInput) {
   EXPECT_EQ(Slot(0).Length(), 0);
 }
 
+// A recording whose write fails is told lost, and the game ends it as usual;
+// in the editor nothing is written, so nothing is lost.
+TEST_F(DemoTest, ARecordingThatCannotBeWrittenIsToldLost) {
+  struct Case {
+    const char* what;
+    bool writes, test;
+    std::vector<LostRecord> lost;
+  };
+  const Case cases[] = {{"written", true, false, {}},
+                        {"write fails", false, false, {LostRecord::Demo}},
+                        {"test play", false, true, {}}};
+  for (const Case& c : cases) {
+    FakeHost h;
+    h.hasFile = true;
+    h.writeSucceeds = c.writes;
+    h.testMode = c.test;
+    MakePlayable(0, 0);
+    StartDemoRecording(g, h);
+    FramesUntilPlay(h);
+    RunScans(h, 5, Keys(true, false, false, false));
+    EndDemoRecording(g, h);
+    EXPECT_EQ(h.lost, c.lost) << c.what;
+    EXPECT_EQ(Slot(0).Flag(), 255) << c.what << ": the demo stays in memory";
+    EXPECT_EQ(g.caveState, StateDemoEndCurtain) << c.what;
+    EXPECT_FALSE(g.demo.recording) << c.what;
+  }
+}
+
 TEST_F(DemoTest, FullRecordingEndsAtOnce) {
   MakePlayable(0, 0);
   StartDemoRecording(g, host);

@@ -25,6 +25,7 @@ class FakeHost : public HeadlessHost {
   std::vector<PlayEnd> demoEnds;
   std::vector<CaveSet> writtenImages;
   bool writeSucceeds = true;
+  std::vector<LostRecord> lost;  // what failed writes were told to have lost
   bool hasFile = false;      // the set has a file to be written
   int32_t askedScore = -1;  // the score of the last name entry
   int titleMusic = 0, playingMode = 0, editorReturns = 0, titleScreens = 0;
@@ -56,6 +57,7 @@ class FakeHost : public HeadlessHost {
     if (game) writtenImages.push_back(game->Set());
     return writeSucceeds;
   }
+  void RecordNotStored(LostRecord what) override { lost.push_back(what); }
   void MarkCavesModified() override { ++modifiedMarks; }
   void ScanDone() override { ++scans; }
   void DemoPlaybackEnding(PlayEnd why) override { demoEnds.push_back(why); }

@@ -124,11 +124,13 @@ void RecordDemoClick(Session& s) {
 }
 
 bool LoadGameFile(Session& s, const std::string& path) {
-  switch (OpenCaveSet(s.document, path)) {
+  switch (const OpenOutcome opened = OpenCaveSet(s.document, path)) {
     case OpenOutcome::Opened: break;
     case OpenOutcome::Missing:
     case OpenOutcome::Unreadable:
-    case OpenOutcome::WrongSize: return false;
+    case OpenOutcome::WrongSize:
+      s.window->ShowProblem(FillIn(s.language.Text("Messages", "NotACaveSet"), {OpenFailureText(path, opened)}));
+      return false;
     case OpenOutcome::ReadFailed: throw std::runtime_error(FillIn(s.language.Text("Messages", "CannotReadSet"), {path}));
   }
   Game& g = s.game;

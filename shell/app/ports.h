@@ -54,6 +54,8 @@ class WindowPort {
   virtual void ShowAbout() {}
   // The open dialog for cave sets; empty when nothing was chosen.
   virtual std::optional<std::string> ChooseCaveSetFile(const std::string& /*folder*/) { return std::nullopt; }
+  // A warning box with text, modal.
+  virtual void ShowProblem(const std::string& /*text*/) {}
   // Full screen and back.
   virtual void ToggleFullScreen() {}
   // The zoom, tile pack or shell mode changed: lay the window out anew

@@ -57,6 +57,14 @@ void SessionHost::AskHighScoreName(int32_t score) {
 
 bool SessionHost::CaveSetHasFile() { return s_.document.HasFile(); }
 
-bool SessionHost::WriteCaveSetFile() { return s_.document.WriteFile(); }
+bool SessionHost::WriteCaveSetFile() {
+  writeError_.clear();
+  return s_.document.WriteFile(&writeError_);
+}
+
+void SessionHost::RecordNotStored(LostRecord what) {
+  const char* key = what == LostRecord::HighScore ? "HighScoreNotStored" : "DemoNotStored";
+  s_.window->ShowProblem(FillIn(s_.language.Text("Messages", key), {writeError_}));
+}
 
 }  // namespace gravlin

@@ -3,6 +3,8 @@
 // the editor's TestMode, the name entry and the cave-set file.
 #pragma once
 
+#include <string>
+
 #include "engine/host.h"
 #include "shell/app/session.h"
 
@@ -26,9 +28,11 @@ class SessionHost final : public Host {
   void AskHighScoreName(int32_t score) override;
   bool CaveSetHasFile() override;
   bool WriteCaveSetFile() override;
+  void RecordNotStored(LostRecord what) override;
 
  private:
   Session& s_;
+  std::string writeError_;  // why the last write failed
 };
 
 }  // namespace gravlin

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <string>
@@ -71,6 +72,7 @@ TGeneratorForm::TGeneratorForm(const Language& language, QWidget* mainWindow)
 }
 
 void TGeneratorForm::Show(const Language& language) {
+  language_ = &language;
   setWindowTitle(Qs(language.Text("Editor", "Generator")));
   GenLab_Number[0]->setText(Qs(language.Text("Generator", "SeedValue")));
   GenLab_List[0]->setText(Qs(language.Text("Generator", "InitialItem")));
@@ -95,6 +97,15 @@ void TGeneratorForm::ShowSettings() {
 }
 
 void TGeneratorForm::GenButton_GenerateClick() {
+  // Like Paste, a cave with a demo asks first, and names the demo's loss.
+  if (GenerateDropsDemo(ctx_) && language_) {
+    const std::string text =
+        language_->Text("Editor", "GenerateQuestion") + "\n\n" + language_->Text("Editor", "PasteDropsDemo");
+    QMessageBox box(QMessageBox::Warning, Qs(language_->Text("Menu", "CavesEditor")), Qs(text),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName("EditorQuestion");
+    if (box.exec() != QMessageBox::Yes) return;
+  }
   GenerateFromDialog(ctx_, settings_);
   NoteChanged();
 }

@@ -50,6 +50,7 @@ class TGeneratorForm final : public TSlotDialog {
   // The settings as the controls show them; a byte changes only when its
   // control is changed, so an out-of-range byte survives a Close.
   GeneratorSettings settings_;
+  const Language* language_ = nullptr;  // the language of the last Show
 };
 
 }  // namespace gravlin

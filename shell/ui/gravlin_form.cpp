@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
@@ -483,6 +484,17 @@ void TGravlinForm::ShowCustomGame() {
 }
 
 void TGravlinForm::CloseWindow() { close(); }
+
+void TGravlinForm::ShowProblem(const std::string& text) {
+  QMessageBox box(QMessageBox::Warning, "Gravlin", Qs(text), QMessageBox::Ok, this);
+  box.setObjectName("ProblemMessage");
+  ++systemDialogs_;
+  UpdateGameTimer();
+  box.exec();
+  --systemDialogs_;
+  UpdateGameTimer();
+  DXDraw->setFocus();
+}
 
 std::optional<std::string> TGravlinForm::ChooseCaveSetFile(const std::string& folder) {
   ++systemDialogs_;

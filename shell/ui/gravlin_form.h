@@ -108,6 +108,7 @@ class TGravlinForm final : public QMainWindow, public WindowPort, public EditorP
   void ShowAbout() override;
   void ShowCustomGame() override;
   std::optional<std::string> ChooseCaveSetFile(const std::string& folder) override;
+  void ShowProblem(const std::string& text) override;
   void ToggleFullScreen() override;
   void LayoutChanged() override;
   void MenusChanged() override;

@@ -207,6 +207,9 @@ TEST_F(Files, LoadReplacesTheSetAndStartsAtCaveAOnlyForAFileThatPasses) {
   }
   port.openFile = Path("short.gvc");
   EXPECT_EQ(LoadCaves(ed, doc, shown, port), LoadOutcome::Rejected);
+  ASSERT_FALSE(port.messages.empty());
+  EXPECT_EQ(port.messages.back().rfind("LoadFailed ", 0), 0u) << port.messages.back();
+  EXPECT_NE(port.messages.back().find("95999 bytes"), std::string::npos) << port.messages.back();
   EXPECT_EQ(Cell(4, 4), Bomb);
   EXPECT_EQ(ed.selection, -1) << "the selection is cleared all the same";
   EXPECT_EQ(cave, 5);

@@ -230,5 +230,23 @@ TEST_F(GeneratorDialog, DialogActionsAreOneUndoStepEachAndMarkTheSetModified) {
   EXPECT_FALSE(doc.CanUndo());
 }
 
+// A cave with a demo is asked about first; one Undo brings back the cells
+// and the demo together.
+TEST_F(GeneratorDialog, GenerateOverADemoIsNamedAndOneUndoBringsBothBack) {
+  const CaveSet& set = doc.Set();
+  const EditorDialogContext ctx{&doc, 2, 1};
+  EXPECT_FALSE(GenerateDropsDemo(ctx));
+  doc.Replace([](CaveSet& s) { DemoSlot{&s, 2}.Flag() = 255; });
+  EXPECT_TRUE(GenerateDropsDemo(ctx));
+  EXPECT_FALSE(GenerateDropsDemo({&doc, 3, 1})) << "another cave's demo is not dropped";
+  const CaveSet original = set;
+  GenerateFromDialog(ctx, LoadGeneratorSettings(set, 2, 1));
+  EXPECT_FALSE(DemoStored(set, 2));
+  EXPECT_FALSE(GenerateDropsDemo(ctx));
+  ASSERT_TRUE(doc.Undo());
+  EXPECT_EQ(set, original);
+  EXPECT_TRUE(DemoStored(set, 2));
+}
+
 }  // namespace
 }  // namespace gravlin

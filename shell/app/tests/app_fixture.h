@@ -177,6 +177,7 @@ class FakeWindow final : public WindowPort {
     if (onAskName) onAskName();
   }
   void ShowSpeedDialog() override { log.push_back("speed dialog"); }
+  void ShowProblem(const std::string& text) override { log.push_back("problem: " + text); }
   void ShowAbout() override { log.push_back("about"); }
   std::optional<std::string> ChooseCaveSetFile(const std::string&) override {
     log.push_back("open dialog");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
@@ -11,13 +12,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "base/tests/temp_dir.h"
@@ -96,6 +100,21 @@ bool RunDialog(Form& form, QWidget* main, const Language& language, const Editor
   return changed;
 }
 
+// Answers the next message box over the dialog with button, keeping its text.
+void AnswerNextBox(QMessageBox::StandardButton button, std::string* text) {
+  auto* poll = new QTimer;
+  poll->setInterval(5);
+  QObject::connect(poll, &QTimer::timeout, [poll, button, text] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    poll->stop();
+    poll->deleteLater();
+    *text = box->text().toStdString();
+    box->button(button)->click();
+  });
+  poll->start();
+}
+
 void ExpectCentredOn(const QWidget* dialog, const QWidget* main) {
   const QPoint d = dialog->frameGeometry().center();
   const QPoint m = main->frameGeometry().center();
@@ -143,7 +162,19 @@ TEST_F(GeneratorDialogTest, ShowsTheSlotsSettingsAndGeneratesWithTheArrowsValues
     EXPECT_TRUE(Steps().empty());
     EXPECT_FALSE(doc.Modified());
 
-    QTest::mouseClick(f.GenButton_Generate, Qt::LeftButton);
+    // The cave has a demo: Generate asks first and names the demo's loss;
+    // No leaves everything as it was.
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+      std::string asked;
+      AnswerNextBox(answer, &asked);
+      QTest::mouseClick(f.GenButton_Generate, Qt::LeftButton);
+      EXPECT_NE(asked.find("generate the cave anew?\n\nThe cave's demo will be dropped."), std::string::npos) << asked;
+      if (answer == QMessageBox::No) {
+        EXPECT_TRUE(Steps().empty());
+        EXPECT_FALSE(doc.Modified());
+        EXPECT_TRUE(DemoStored(set, 0));
+      }
+    }
     EXPECT_TRUE(f.isVisible());
     ASSERT_EQ(Steps().size(), 1u);
     EXPECT_EQ(Steps()[0], before);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 #include "base/ignore_case.h"
 #include "engine/engine.h"
@@ -379,6 +380,12 @@ TEST(MainWindowTest, LoadGameDialogIgnoresAWrongSizeAndLoadsAGoodSet) {
       const ::testing::AssertionResult chosen = test::ChooseInFileDialog(dialog, pick);
       EXPECT_TRUE(chosen);
       picked = chosen;
+      // A wrong size says so in a message, which Return closes.
+      if (chosen && pick == bad)
+        WindowFixture::WhenModal([](QWidget* box) {
+          EXPECT_EQ(box->objectName(), "ProblemMessage");
+          QTest::keyClick(box, Qt::Key_Return);
+        });
     });
     f.form->Action(MenuId::LoadGame)->trigger();
     // The wrong size is ignored only if it was chosen at all.
@@ -388,6 +395,35 @@ TEST(MainWindowTest, LoadGameDialogIgnoresAWrongSizeAndLoadsAGoodSet) {
   }
   EXPECT_EQ(f.s().document.Title(), "Good");
   EXPECT_FALSE(f.s().screen.introRunning);
+}
+
+// A file that is not a cave set says why, and the set already loaded stays.
+TEST(MainWindowTest, LoadGameOfAFileThatIsNoCaveSetSaysWhyAndKeepsTheSet) {
+  WindowFixture f;
+  ASSERT_TRUE(f.StartWithSet());
+  const std::string odd = f.dir / "Levels/Odd.gvc";
+  std::ofstream(odd, std::ios::binary) << std::string(50000, 'x');
+  std::string shown;
+  bool picked = false;
+  WindowFixture::WhenModal([&](QWidget* w) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(dialog, nullptr);
+    picked = test::ChooseInFileDialog(dialog, odd);
+    if (!picked) return;
+    WindowFixture::WhenModal([&](QWidget* box) {
+      auto* message = qobject_cast<QMessageBox*>(box);
+      if (message) shown = message->text().toStdString();
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+  });
+  f.form->Action(MenuId::LoadGame)->trigger();
+  ASSERT_TRUE(picked);
+  EXPECT_NE(shown.find("not a cave set"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("50000 bytes"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Odd.gvc"), std::string::npos) << shown;
+  EXPECT_EQ(f.s().document.Title(), "Test");
+  EXPECT_TRUE(f.s().document.Present());
+  EXPECT_TRUE(f.form->Action(MenuId::Start)->isEnabled());
 }
 
 TEST(MainWindowTest, ClosingWritesTheSettings) {
