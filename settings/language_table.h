@@ -9,7 +9,7 @@
 
 namespace gravlin {
 
-inline constexpr std::size_t kLanguageTextCount = 254;
+inline constexpr std::size_t kLanguageTextCount = 265;
 
 struct LanguageText {
   std::string_view section;
