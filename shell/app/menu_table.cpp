@@ -5,6 +5,7 @@
 #include "shell/app/commands.h"
 #include "shell/app/custom_game.h"
 #include "shell/app/editor_glue.h"
+#include "shell/app/editor_solve.h"
 #include "shell/app/editor_tools.h"
 #include "shell/app/virtual_keys.h"
 
@@ -23,6 +24,8 @@ bool CanUndo(const Session& s) { return InEditor(s) && s.document.CanUndo(); }
 bool CanRedo(const Session& s) { return InEditor(s) && s.document.CanRedo(); }
 bool SetPresent(const Session& s) { return s.document.Present(); }
 bool InTitle(const Session& s) { return s.mode == ShellMode::Title; }
+bool CanSolve(const Session& s) { return InEditor(s) && !s.solve; }
+bool CanStopSolve(const Session& s) { return Solving(s); }
 
 using K = MenuKind;
 using I = MenuId;
@@ -78,6 +81,9 @@ constexpr MenuRow Rows[] = {
     ToolRow<DrawTool::Select>(I::ToolSelect, "Tools_Select", "Select"),
     {I::AllLevels, K::Item, "Tools_AllLevels", "Editor", "AllLevels", nullptr, AllLevelsClick, EditorOpen, InEditor,
      [](const Session& s) { return s.editor.allLevels; }},
+    {I::Solve, K::Item, "Tools_Solve", "Editor", "Solve", nullptr, SolveClick, EditorOpen, CanSolve, nullptr},
+    {I::StopSolve, K::Item, "Tools_StopSolve", "Editor", "StopSolve", nullptr, StopSolveClick, EditorOpen,
+     CanStopSolve, nullptr},
 
     {I::ViewMenu, K::Menu, "ViewMenu", "Menu", "View", nullptr, GamePauseWhenMenu, Always, Always, nullptr},
     {I::SharpPixels, K::Radio, "View_SharpPixels", "Menu", "SharpPixels", nullptr,
@@ -124,6 +130,8 @@ constexpr ShortcutRow Shortcuts[] = {
     {I::PasteRegion, {Ctrl('V', true)}},
     {I::CutRegion, {Ctrl('X', true)}},
     {I::FillRegion, {Ctrl('F', true)}},
+    {I::Solve, {Ctrl('L')}},
+    {I::StopSolve, {Ctrl('L', true)}},
     // Letters the editor has no other use for.
     {I::ToolPencil, {Plain('P')}},
     {I::ToolLine, {Plain('N')}},

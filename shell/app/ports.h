@@ -81,6 +81,13 @@ class WindowPort {
   // The note before a test play of a cave without InBox or exit: true for
   // Test anyway, false for Cancel.
   virtual bool AskTestAnyway(std::string_view /*noteKey*/) { return true; }
+  // The editor's progress line (a running search); empty clears it.
+  virtual void ShowEditorProgress(const std::string& /*text*/) {}
+  // The question about a way found: true for Keep it as the cave's demo,
+  // false for Close.
+  virtual bool AskKeepWay(const std::string& /*text*/) { return false; }
+  // A search's answer that offers nothing to keep.
+  virtual void ShowSolveAnswer(const std::string& /*text*/) {}
 };
 
 // The window of a session that has none (tests, tools, the time after the

@@ -20,6 +20,7 @@
 #include "settings/config.h"
 #include "shell/app/held_keys.h"
 #include "shell/app/ports.h"
+#include "shell/app/solve_job.h"
 #include "shell/graphics.h"
 #include "shell/screen_state.h"
 #include "shell/surface.h"
@@ -67,6 +68,9 @@ struct Session {
   AudioPort* audio = nullptr;
   WindowPort* window = &NoWindow();  // never null: NoWindow() while there is no window
   EditorPort* editorPort = nullptr;  // the editor's questions and dialogs; null: none asked
+  // Editor > Solve's search while it runs or waits to be offered; declared
+  // last, so that its thread ends before anything else goes.
+  std::unique_ptr<SolveJob> solve;
 };
 
 // Whether the editor's screen is shown.

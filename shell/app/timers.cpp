@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/frame_clock.h"
 #include "shell/app/commands.h"
+#include "shell/app/editor_solve.h"
 #include "shell/app/recovery.h"
 #include "shell/app/session_host.h"
 #include "shell/cave_screen.h"
@@ -15,6 +16,7 @@ void GameTimer(Session& s) {
   Game& g = s.game;
   SessionHost host(s);
   CountDownLifeBanner(s.screen);
+  PollSolve(s);
   // Each screen's frame sizes and clears the surface itself, once.
   switch (s.mode) {
     case ShellMode::Playing: {

@@ -120,6 +120,10 @@ class TGravlinForm final : public QMainWindow, public WindowPort, public EditorP
   void ShowEditorPopup(const PopupRequest& popup) override;
   void ShowEditorHover(const std::string& text) override;
   bool AskTestAnyway(std::string_view noteKey) override;
+  // Editor > Solve (gravlin_form_solve.cpp)
+  void ShowEditorProgress(const std::string& text) override;
+  bool AskKeepWay(const std::string& text) override;
+  void ShowSolveAnswer(const std::string& text) override;
 
   // EditorPort (gravlin_form_editor.cpp)
   SaveAnswer AskSaveChanges() override;
@@ -198,6 +202,7 @@ class TGravlinForm final : public QMainWindow, public WindowPort, public EditorP
   bool timersHeld_ = false;
   AfterFirstFrame afterFirstFrame_;
   TEditorPanel* editorPanel_ = nullptr;
+  QWidget* solveProgress_ = nullptr;  // the search's progress window, made when first shown
   KeptKey kept_;  // the key event last left to a control
 };
 
