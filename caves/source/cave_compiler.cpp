@@ -7,6 +7,7 @@
 
 #include "caves/source/move_script.h"
 #include "caves/source/param_table.h"
+#include "engine/cave_set_store.h"
 #include "engine/elements.h"
 
 namespace gravlin {
@@ -111,10 +112,11 @@ SetSource DecompileCaveSet(const CaveSet& set) {
   SetSource src;
   src.formatMarker = SetRecordByte(set, RFormatMarker);
   src.highScore = ReadSetRecordScore(set, RHighScore);
-  src.continueCave = SetRecordByte(set, RContinueCave);
-  src.continueLevel = SetRecordByte(set, RContinueLevel);
-  src.continueLives = SetRecordByte(set, RContinueLives);
-  src.continueScore = ReadSetRecordScore(set, RContinueScore);
+  const ContinuePoint resume = ReadContinuePoint(set);
+  src.continueCave = resume.cave;
+  src.continueLevel = resume.level;
+  src.continueLives = resume.lives;
+  src.continueScore = resume.score;
 
   for (int e = 1; e <= 10; ++e) {
     HighScoreEntrySource& entry = src.highScores[static_cast<size_t>(e - 1)];
