@@ -96,7 +96,12 @@ void PollSolve(Session& s) {
     if (!a.stopped) s.window->ShowSolveAnswer(text);
     return;
   }
-  if (!shown || !s.window->AskKeepWay(text)) return;
+  if (!shown) return;
+  // Keeping the way replaces the cave's demo: the question says so, as Paste's does.
+  const std::string question = DemoStored(s.document.Set(), done->cave())
+                                   ? text + "\n" + s.language.Text("Editor", "PasteDropsDemo")
+                                   : text;
+  if (!s.window->AskKeepWay(question)) return;
   bool stored = true;
   s.document.Change([&](CaveSet& set) { stored = StoreWayAsDemo(set, done->cave(), done->level(), a.way); });
   if (!stored) s.window->ShowSolveAnswer(s.language.Text("Editor", "SolveWayTooLong"));
