@@ -22,6 +22,15 @@ bool CaveSetDocument::WriteFileTo(const std::string& path, std::string* error) c
   return WriteCaveSetFile(path, *bytes_, error);
 }
 
+bool CaveSetDocument::WriteFile(FileProblem& problem) const {
+  if (fileName_.empty()) return false;
+  return WriteFileTo(fileName_, problem);
+}
+
+bool CaveSetDocument::WriteFileTo(const std::string& path, FileProblem& problem) const {
+  return WriteCaveSetFile(path, *bytes_, problem);
+}
+
 bool CaveSetDocument::WriteCopy(const std::string& path) {
   if (!WriteCaveSetFile(path, *bytes_)) return false;
   copyEdits_ = edits_;
@@ -152,6 +161,8 @@ void CaveSetDocument::MarkSaved() {
 std::string OpenFailureText(const std::string& path, OpenOutcome why) {
   return LoadFailureText(path, why == OpenOutcome::ReadFailed ? LoadResult::ReadError : LoadResult::Rejected);
 }
+
+FileProblem OpenFailure(const std::string& path) { return LoadFailure(path); }
 
 OpenOutcome OpenCaveSet(CaveSetDocument& doc, const std::string& path) {
   namespace fs = std::filesystem;

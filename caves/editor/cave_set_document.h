@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 
+#include "base/file_failure.h"
 #include "caves/editor/shown_slot.h"
 #include "caves/editor/undo_history.h"
 #include "engine/cave_set.h"
@@ -61,6 +62,9 @@ class CaveSetDocument final : public CaveSetStore {
   bool WriteFile(std::string* error = nullptr) const;
   // Writes the set to path (Save as before the name is taken).
   bool WriteFileTo(const std::string& path, std::string* error = nullptr) const;
+  // The same with the reason as a kind and its figures, for a window.
+  bool WriteFile(FileProblem& problem) const;
+  bool WriteFileTo(const std::string& path, FileProblem& problem) const;
   // The recovery copy: written to path, and whether the last copy written
   // still holds the set as it stands.
   bool WriteCopy(const std::string& path);
@@ -166,5 +170,8 @@ enum class OpenOutcome {
 OpenOutcome OpenCaveSet(CaveSetDocument& doc, const std::string& path);
 // What a command line tool says when path did not open, and why.
 std::string OpenFailureText(const std::string& path, OpenOutcome why);
+// Why path did not open, as a kind with its figures, for a window to say
+// in its language.
+FileProblem OpenFailure(const std::string& path);
 
 }  // namespace gravlin

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "shell/app/editor_glue.h"
+#include "settings/failure_words.h"
 
 namespace gravlin {
 
@@ -58,13 +59,13 @@ void SessionHost::AskHighScoreName(int32_t score) {
 bool SessionHost::CaveSetHasFile() { return s_.document.HasFile(); }
 
 bool SessionHost::WriteCaveSetFile() {
-  writeError_.clear();
-  return s_.document.WriteFile(&writeError_);
+  writeError_ = FileProblem();
+  return s_.document.WriteFile(writeError_);
 }
 
 void SessionHost::RecordNotStored(LostRecord what) {
   const char* key = what == LostRecord::HighScore ? "HighScoreNotStored" : "DemoNotStored";
-  s_.window->ShowProblem(FillIn(s_.language.Text("Messages", key), {writeError_}));
+  s_.window->ShowProblem(FillIn(s_.language.Text("Messages", key), {FailureIn(s_.language, writeError_)}));
 }
 
 }  // namespace gravlin
