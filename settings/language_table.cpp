@@ -316,6 +316,7 @@ constexpr std::array<LanguageText, kLanguageTextCount> kTexts = {{
     {"Failures", "EBUSY", "Device or resource busy"},
     {"Failures", "ETXTBSY", "Text file busy"},
     {"Failures", "EMFILE", "Too many open files"},
+    {"Failures", "NotRestored", "The unsaved caves cannot be restored: %1"},
     // [Import]: the converter's messages while it reads C64 data and its files; %1, %2, %3
     // the figures in the order the English names them
     {"Import", "CaveLevel", "Cave %1/%2"},

@@ -95,7 +95,13 @@ int RunWindow(int argc, char** argv, std::vector<std::string> args) {
     const QString question = QString::fromStdString(s.language.Text("Editor", "RestoreQuestion"));
     Guarded([&] {
       if (QMessageBox::question(form, "Gravlin", question) == QMessageBox::Yes) {
-        if (RestoreRecovery(s)) OpenEditor(s);
+        if (RestoreRecovery(s)) {
+          OpenEditor(s);
+        } else {
+          // The copy stays for the next start; the player learns why it did not open.
+          const std::string why = FailureIn(s.language, OpenFailure(RecoveryFile(s)));
+          QMessageBox::warning(form, "Gravlin", Qs(FillIn(s.language.Text("Failures", "NotRestored"), {why})));
+        }
       } else {
         DropRecovery(s);
       }

@@ -318,6 +318,7 @@ constexpr Translation kFrench[] = {
     {"Failures", "EBUSY", "Périphérique ou ressource occupé"},
     {"Failures", "ETXTBSY", "Fichier exécutable en cours d'utilisation"},
     {"Failures", "EMFILE", "Trop de fichiers ouverts"},
+    {"Failures", "NotRestored", "Les grottes non enregistrées ne peuvent pas être restaurées : %1"},
 
     {"Import", "CaveLevel", "Grotte %1/%2"},
     {"Import", "EndOfFile", "ERREUR : fin de fichier inattendue à la position %1, import arrêté !"},

@@ -318,6 +318,7 @@ constexpr Translation kGerman[] = {
     {"Failures", "EBUSY", "Gerät oder Ressource belegt"},
     {"Failures", "ETXTBSY", "Programmdatei wird gerade ausgeführt"},
     {"Failures", "EMFILE", "Zu viele offene Dateien"},
+    {"Failures", "NotRestored", "Die ungespeicherten Höhlen können nicht wiederhergestellt werden: %1"},
 
     {"Import", "CaveLevel", "Höhle %1/%2"},
     {"Import", "EndOfFile", "FEHLER: Unerwartetes Dateiende an Position %1, Import abgebrochen!"},

@@ -317,6 +317,7 @@ constexpr Translation kSpanish[] = {
     {"Failures", "EBUSY", "Dispositivo o recurso ocupado"},
     {"Failures", "ETXTBSY", "Archivo ejecutable en uso"},
     {"Failures", "EMFILE", "Demasiados archivos abiertos"},
+    {"Failures", "NotRestored", "No se pueden restaurar las cuevas sin guardar: %1"},
 
     {"Import", "CaveLevel", "Cueva %1/%2"},
     {"Import", "EndOfFile", "ERROR: fin de archivo inesperado en la posición %1, importación detenida."},
