@@ -4,26 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 
-#include "base/tests/temp_dir.h"
-#include "tools/language_ini.h"
+#include "tools/tests/translated_language.h"
 
 namespace gravlin {
 namespace {
-
-Language LanguageNamed(std::string_view name) {
-  test::TempDir dir;
-  for (const LanguageTranslation& l : Translations()) {
-    if (l.name != name) continue;
-    const std::vector<uint8_t> bytes = TranslatedLanguageFile(l, nullptr);
-    std::ofstream(dir / "l.ini", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                         static_cast<std::streamsize>(bytes.size()));
-  }
-  Language language;
-  EXPECT_TRUE(language.LoadLanguage(dir / "l.ini")) << name;
-  return language;
-}
 
 TEST(ImportWords, EveryMessageInEnglishAndTranslated) {
   struct Case {
@@ -58,7 +43,7 @@ TEST(ImportWords, EveryMessageInEnglishAndTranslated) {
        "Umwandlung nicht möglich: unbekannte Gemfall-Engine oder unbekanntes Dateiformat!",
        "Conversion impossible : moteur Gemfall ou format de fichier inconnu !"},
   };
-  const Language german = LanguageNamed("German"), french = LanguageNamed("French");
+  const Language german = test::TranslatedLanguage("German"), french = test::TranslatedLanguage("French");
   for (const Case& c : cases) {
     EXPECT_EQ(ImportText(c.message), c.english);
     EXPECT_EQ(ImportText(german, c.message), c.german);

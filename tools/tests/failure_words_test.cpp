@@ -7,11 +7,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <map>
 
-#include "base/tests/temp_dir.h"
-#include "tools/language_ini.h"
+#include "tools/tests/translated_language.h"
 
 namespace gravlin {
 namespace {
@@ -37,19 +35,6 @@ FileProblem NoRoomIn(const std::string& folder, int error) {
 }
 
 // The language read from the file gravgen writes for it.
-Language LanguageNamed(const std::string& name) {
-  test::TempDir dir;
-  for (const LanguageTranslation& l : Translations()) {
-    if (l.name != name) continue;
-    const std::vector<uint8_t> bytes = TranslatedLanguageFile(l, nullptr);
-    std::ofstream(dir / "l.ini", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                         static_cast<std::streamsize>(bytes.size()));
-  }
-  Language language;
-  EXPECT_TRUE(language.LoadLanguage(dir / "l.ini")) << name;
-  return language;
-}
-
 TEST(FailureWords, EnglishIsTheCommandLinesWording) {
   const Language english;
   const FileProblem problems[] = {
@@ -101,7 +86,7 @@ TEST(FailureWords, EachLanguageSaysTheReasonInItsWords) {
   };
   std::map<std::string, Language> languages;
   for (const Case& c : cases) {
-    if (!languages.count(c.language)) languages.emplace(c.language, LanguageNamed(c.language));
+    if (!languages.count(c.language)) languages.emplace(c.language, test::TranslatedLanguage(c.language));
     EXPECT_EQ(FailureIn(languages.at(c.language), c.problem), c.text) << c.language;
   }
 }
