@@ -60,4 +60,15 @@ std::string FailureIn(const Language& language, const FileProblem& p) {
   return FillIn(Words(language, key), {p.path, ReasonIn(language, p)});
 }
 
+std::string FolderProblemText(const Language& language, const FolderProblem& p) {
+  const std::string failure = FailureIn(language, p.problem);
+  switch (p.then) {
+    case FolderProblem::Then::kGoesOn: break;
+    case FolderProblem::Then::kSettingsNotSaved: return FillIn(Words(language, "SettingsNotSaved"), {failure});
+    case FolderProblem::Then::kScoresNotSaved:
+      return FillIn(Words(language, "ScoresNotSaved"), {failure, p.playedFrom});
+  }
+  return failure;
+}
+
 }  // namespace gravlin

@@ -317,6 +317,8 @@ constexpr std::array<LanguageText, kLanguageTextCount> kTexts = {{
     {"Failures", "ETXTBSY", "Text file busy"},
     {"Failures", "EMFILE", "Too many open files"},
     {"Failures", "NotRestored", "The unsaved caves cannot be restored: %1"},
+    {"Failures", "SettingsNotSaved", "%1. The settings are not saved."},
+    {"Failures", "ScoresNotSaved", "%1. The shipped cave sets are played from %2 and their scores are not saved."},
     // [Import]: the converter's messages while it reads C64 data and its files; %1, %2, %3
     // the figures in the order the English names them
     {"Import", "CaveLevel", "Cave %1/%2"},

@@ -9,7 +9,7 @@
 
 namespace gravlin {
 
-inline constexpr std::size_t kLanguageTextCount = 310;
+inline constexpr std::size_t kLanguageTextCount = 312;
 
 struct LanguageText {
   std::string_view section;

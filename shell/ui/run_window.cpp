@@ -35,7 +35,7 @@ int RunWindow(int argc, char** argv, std::vector<std::string> args) {
   // Until the language file is read (the window's own translator then takes
   // over), Qt's words follow the locale.
   UseLocaleForQtTexts(app);
-  std::vector<std::string> problems = PrepareUserFolders(folders);
+  const std::vector<FolderProblem> folderProblems = PrepareUserFolders(folders);
   // A file that cannot be opened is named, and the title screen comes as usual.
   std::optional<FileProblem> setProblem;
   if (args.size() == 1) {
@@ -70,6 +70,8 @@ int RunWindow(int argc, char** argv, std::vector<std::string> args) {
   form->activateWindow();
   // The game runs on with what it could read; the player learns which
   // folder failed and why.
+  std::vector<std::string> problems;
+  for (const FolderProblem& p : folderProblems) problems.push_back(FolderProblemText(s.language, p));
   if (setProblem) problems.push_back(FailureIn(s.language, *setProblem));
   if (!problems.empty()) {
     QString text = Qs(form->session().language.Text("Messages", "StartProblems")) + "\n";

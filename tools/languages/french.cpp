@@ -319,6 +319,8 @@ constexpr Translation kFrench[] = {
     {"Failures", "ETXTBSY", "Fichier exécutable en cours d'utilisation"},
     {"Failures", "EMFILE", "Trop de fichiers ouverts"},
     {"Failures", "NotRestored", "Les grottes non enregistrées ne peuvent pas être restaurées : %1"},
+    {"Failures", "SettingsNotSaved", "%1. Les réglages ne sont pas enregistrés."},
+    {"Failures", "ScoresNotSaved", "%1. Les jeux de grottes fournis sont joués depuis %2 et leurs meilleurs scores ne sont pas enregistrés."},
 
     {"Import", "CaveLevel", "Grotte %1/%2"},
     {"Import", "EndOfFile", "ERREUR : fin de fichier inattendue à la position %1, import arrêté !"},

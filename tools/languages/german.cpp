@@ -319,6 +319,8 @@ constexpr Translation kGerman[] = {
     {"Failures", "ETXTBSY", "Programmdatei wird gerade ausgeführt"},
     {"Failures", "EMFILE", "Zu viele offene Dateien"},
     {"Failures", "NotRestored", "Die ungespeicherten Höhlen können nicht wiederhergestellt werden: %1"},
+    {"Failures", "SettingsNotSaved", "%1. Die Einstellungen werden nicht gespeichert."},
+    {"Failures", "ScoresNotSaved", "%1. Die mitgelieferten Höhlensätze werden aus %2 gespielt, und ihre Bestenlisten werden nicht gespeichert."},
 
     {"Import", "CaveLevel", "Höhle %1/%2"},
     {"Import", "EndOfFile", "FEHLER: Unerwartetes Dateiende an Position %1, Import abgebrochen!"},

@@ -318,6 +318,8 @@ constexpr Translation kSpanish[] = {
     {"Failures", "ETXTBSY", "Archivo ejecutable en uso"},
     {"Failures", "EMFILE", "Demasiados archivos abiertos"},
     {"Failures", "NotRestored", "No se pueden restaurar las cuevas sin guardar: %1"},
+    {"Failures", "SettingsNotSaved", "%1. Los ajustes no se guardan."},
+    {"Failures", "ScoresNotSaved", "%1. Los conjuntos de cuevas incluidos se juegan desde %2 y sus mejores puntuaciones no se guardan."},
 
     {"Import", "CaveLevel", "Cueva %1/%2"},
     {"Import", "EndOfFile", "ERROR: fin de archivo inesperado en la posición %1, importación detenida."},

@@ -85,6 +85,17 @@ TEST(FailureWords, EachLanguageSaysTheReasonInItsWords) {
        "no se puede importar G.gvc: es un conjunto de cuevas de Gravlin, no datos de C64 (ábrelo como conjunto de cuevas)"},
   };
   std::map<std::string, Language> languages;
+  // What the game does without a folder it could not make, after the reason.
+  const FolderProblem noSettings{SystemProblem(FileAction::kWrite, "/c/", ENOTDIR),
+                                 FolderProblem::Then::kSettingsNotSaved, {}};
+  const FolderProblem noScores{SystemProblem(FileAction::kWrite, "/d/", EROFS), FolderProblem::Then::kScoresNotSaved,
+                               "/usr/share/games/gravlin/Levels/"};
+  languages.emplace("German", test::TranslatedLanguage("German"));
+  EXPECT_EQ(FolderProblemText(languages.at("German"), noSettings),
+            "/c/ kann nicht geschrieben werden: Ist kein Ordner. Die Einstellungen werden nicht gespeichert.");
+  EXPECT_EQ(FolderProblemText(languages.at("German"), noScores),
+            "/d/ kann nicht geschrieben werden: Dateisystem nur lesbar. Die mitgelieferten Höhlensätze werden aus "
+            "/usr/share/games/gravlin/Levels/ gespielt, und ihre Bestenlisten werden nicht gespeichert.");
   for (const Case& c : cases) {
     if (!languages.count(c.language)) languages.emplace(c.language, test::TranslatedLanguage(c.language));
     EXPECT_EQ(FailureIn(languages.at(c.language), c.problem), c.text) << c.language;
