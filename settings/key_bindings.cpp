@@ -63,6 +63,11 @@ bool IsKnownKeyName(const std::string& name) {
 }
 
 bool ParseKeyList(const std::string& text, std::vector<NamedKey>& out) {
+  // An action may have no key at all: the player cleared them.
+  if (Trimmed(text).empty()) {
+    out.clear();
+    return true;
+  }
   // Parts are split at commas; a comma where a key is still due ("," or
   // "Ctrl+,") is the comma key itself.
   std::vector<std::string> parts(1);

@@ -42,8 +42,8 @@ const char* KeyActionName(KeyAction a);
 bool IsKnownKeyName(const std::string& name);
 // The keys the game has always used.
 KeyBindings DefaultKeyBindings();
-// A line's value ("Shift+D, Right") read as keys; false when any part is
-// not a known key, names more than two keys or none.
+// A line's value ("Shift+D, Right") read as keys, an empty one as no key;
+// false when any part is not a known key or it names more than two keys.
 bool ParseKeyList(const std::string& text, std::vector<NamedKey>& out);
 // The keys as one line's value, the way ParseKeyList reads them.
 std::string KeyListText(const std::vector<NamedKey>& keys);

@@ -7,6 +7,7 @@
 #include "shell/app/editor_glue.h"
 #include "shell/app/editor_solve.h"
 #include "shell/app/editor_tools.h"
+#include "shell/app/key_choice.h"
 #include "shell/app/virtual_keys.h"
 
 namespace gravlin {
@@ -103,6 +104,7 @@ constexpr MenuRow Rows[] = {
     {I::Mute, K::Item, "OptionsMenu_Mute", "Menu", "Mute", nullptr, MuteCommand, Always, Always,
      [](const Session& s) { return s.muted; }},
     {I::Settings, K::Item, "CustomWindow", "Menu", "Settings", nullptr, CustomWindowClick, Always, Always, nullptr},
+    {I::Keys, K::Item, "OptionsMenu_Keys", "Keys", "MenuItem", nullptr, KeysClick, Always, Always, nullptr},
 
     {I::Info, K::BarItem, "HelpMenu", "Menu", "Info", nullptr, AboutCommand, Always, Always, nullptr},
 };
@@ -209,6 +211,13 @@ MenuItemState ItemState(const Session& s, MenuId id) {
 }
 
 bool MenuBarVisible(const Session& s) { return !s.fullScreen; }
+
+std::optional<MenuId> FixedShortcutItem(const KeyChord& chord) {
+  for (const ShortcutRow& r : Shortcuts)
+    for (const KeyChord& c : r.chords)
+      if (c.vk != 0 && c == chord) return r.id;
+  return std::nullopt;
+}
 
 std::optional<MenuId> ShortcutItem(const Session& s, const KeyChord& chord) {
   for (const ShortcutRow& r : Shortcuts)
