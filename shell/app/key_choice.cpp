@@ -55,24 +55,25 @@ unsigned KeyActionModes(KeyAction a) {
 std::optional<KeyOwner> KeyTakenBy(const KeyBindings& b, KeyAction action, const NamedKey& key) {
   const KeyChord chord = ChordOf(key);
   const unsigned modes = KeyActionModes(action);
+  // The editor's own shortcuts come before its key table.
+  if (modes & Bit(KeyMode::Editor))
+    if (const std::optional<MenuId> item = FixedShortcutItem(chord)) return KeyOwner{std::nullopt, item};
   for (size_t i = 0; i < KeyActionCount; ++i) {
     const auto other = static_cast<KeyAction>(i);
     if (other == action || (KeyActionModes(other) & modes) == 0) continue;
     for (const NamedKey& k : b.Of(other))
       if (Overlap(action, chord, other, ChordOf(k))) return KeyOwner{other, std::nullopt};
   }
-  // The editor's own shortcuts come before its key table.
-  if (modes & Bit(KeyMode::Editor))
-    if (const std::optional<MenuId> item = FixedShortcutItem(chord)) return KeyOwner{std::nullopt, item};
   return std::nullopt;
 }
 
 bool ChooseKey(KeyBindings& b, KeyAction action, size_t slot, const NamedKey& key, KeyOwner* owner) {
-  if (const std::optional<KeyOwner> taken = KeyTakenBy(b, action, key)) {
+  std::vector<NamedKey>& keys = b.keys[static_cast<size_t>(action)];
+  const bool own = std::find(keys.begin(), keys.end(), key) != keys.end();
+  if (const std::optional<KeyOwner> taken = own ? std::nullopt : KeyTakenBy(b, action, key)) {
     if (owner) *owner = *taken;
     return false;
   }
-  std::vector<NamedKey>& keys = b.keys[static_cast<size_t>(action)];
   std::erase(keys, key);
   if (slot < keys.size()) {
     keys[slot] = key;
