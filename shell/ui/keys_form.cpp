@@ -7,7 +7,9 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
+#include <QScreen>
+#include <QStyle>
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include "settings/language_file.h"
@@ -25,8 +27,11 @@ using A = KeyAction;
 
 // The key in the language's key names, as the menus show it.
 QString KeyText(const NamedKey& key) {
-  if (key.key == "Ctrl" && !key.shift && !key.ctrl && !key.alt)
-    return QKeySequence(Qt::Key_Control).toString(QKeySequence::NativeText);
+  // Ctrl alone is named as the menus name it in a chord ("Strg+A").
+  if (key.key == "Ctrl" && !key.shift && !key.ctrl && !key.alt) {
+    const QString chord = QKeySequence(Qt::CTRL | Qt::Key_A).toString(QKeySequence::NativeText);
+    return chord.endsWith("+A") ? chord.chopped(2) : chord;
+  }
   const QKeySequence seq = QKeySequence::fromString(Qs(KeyListText({key})), QKeySequence::PortableText);
   return seq.isEmpty() ? Qs(KeyListText({key})) : seq.toString(QKeySequence::NativeText);
 }
@@ -95,7 +100,7 @@ TKeysForm::TKeysForm(Session& s, QWidget* mainWindow) : QDialog(mainWindow), s_(
   Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Table->setTabKeyNavigation(false);
   Table->verticalHeader()->hide();
-  Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   Table->horizontalHeader()->setHighlightSections(false);
   Table->isKeyCell = [this](int row, int column) {
     return row >= 0 && row < static_cast<int>(rows_.size()) && !rows_[static_cast<size_t>(row)].heading &&
@@ -166,6 +171,7 @@ void TKeysForm::BuildRows() {
     } else if (IsPadAction(row.action)) {
       auto* box = new QComboBox(Table);
       box->setObjectName(QString("Pad") + KeyActionName(row.action));
+      box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
       padBoxes_[static_cast<size_t>(row.action)] = box;
       Table->setCellWidget(r, PadColumn, box);
       const KeyAction a = row.action;
@@ -219,6 +225,42 @@ void TKeysForm::ShowChoice() {
     }
     if (IsPadAction(row.action)) ShowPadBox(row.action);
   }
+}
+
+void TKeysForm::FitTable() {
+  // Every column as wide as its widest text or list, in the language shown;
+  // rows as tall as the lists; the whole list when the screen has room.
+  const QFontMetrics text(Table->font());
+  QFont boldFont = Table->font();
+  boldFont.setBold(true);
+  const QFontMetrics bold(boldFont);
+  const int pad = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Table) + 12;
+  int rowHeight = text.height() + 10;
+  for (QComboBox* box : padBoxes_)
+    if (box) rowHeight = std::max(rowHeight, box->sizeHint().height());
+  Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  Table->verticalHeader()->setDefaultSectionSize(rowHeight);
+  int width = 2 * Table->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Table);
+  int headings = 0;
+  for (int c = 0; c < Table->columnCount(); ++c) {
+    int w = Table->horizontalHeader()->fontMetrics().horizontalAdvance(Table->horizontalHeaderItem(c)->text()) + 2 * pad;
+    for (int r = 0; r < Table->rowCount(); ++r) {
+      if (rows_[static_cast<size_t>(r)].heading) {
+        if (c == 0) headings = std::max(headings, bold.horizontalAdvance(Table->item(r, 0)->text()) + pad);
+        continue;
+      }
+      w = std::max(w, text.horizontalAdvance(Table->item(r, c)->text()) + pad);
+      if (auto* box = qobject_cast<QComboBox*>(Table->cellWidget(r, c))) w = std::max(w, box->sizeHint().width());
+    }
+    Table->horizontalHeader()->resizeSection(c, w);
+    width += w;
+  }
+  Table->setMinimumWidth(std::max(width, headings));
+  const int all = Table->horizontalHeader()->sizeHint().height() + rowHeight * Table->rowCount() + 2 * Table->frameWidth();
+  const QScreen* screen = main_ ? main_->screen() : nullptr;
+  const int room = screen ? screen->availableGeometry().height() * 3 / 5 : all;
+  Table->setMinimumHeight(std::min(all, std::max(room, rowHeight * 8)));
+  adjustSize();
 }
 
 void TKeysForm::ShowPadBox(KeyAction a) {
@@ -292,13 +334,7 @@ void TKeysForm::ShowKeysDialog() {
   ApplyTexts();
   ShowChoice();
   Note->clear();
-  // Wide enough for every column and tall enough for most rows.
-  Table->resizeColumnsToContents();
-  int width = Table->frameWidth() * 2 + Table->verticalScrollBar()->sizeHint().width();
-  for (int c = 0; c < Table->columnCount(); ++c) width += Table->columnWidth(c);
-  Table->setMinimumWidth(width);
-  Table->setMinimumHeight(Table->rowHeight(0) * 14);
-  adjustSize();
+  FitTable();
   CentreOn(this, main_);
   Table->setCurrentCell(RowOf(A::Up), FirstKeyColumn);
   Table->setFocus();

@@ -73,6 +73,8 @@ class TKeysForm final : public QDialog {
   void BuildRows();
   void ApplyTexts();
   void ShowChoice();
+  // Sizes the columns and rows to their texts and lists.
+  void FitTable();
   void ShowPadBox(KeyAction a);
   void KeyPressed(int row, int column, const NamedKey& key);
   void PadChosen(KeyAction a, int index);
