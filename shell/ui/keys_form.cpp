@@ -237,7 +237,7 @@ void TKeysForm::FitTable() {
   const int pad = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Table) + 12;
   int rowHeight = text.height() + 10;
   for (QComboBox* box : padBoxes_)
-    if (box) rowHeight = std::max(rowHeight, box->sizeHint().height());
+    if (box) rowHeight = std::max(rowHeight, box->sizeHint().height() + 1);
   Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   Table->verticalHeader()->setDefaultSectionSize(rowHeight);
   int width = 2 * Table->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Table);
@@ -250,7 +250,8 @@ void TKeysForm::FitTable() {
         continue;
       }
       w = std::max(w, text.horizontalAdvance(Table->item(r, c)->text()) + pad);
-      if (auto* box = qobject_cast<QComboBox*>(Table->cellWidget(r, c))) w = std::max(w, box->sizeHint().width());
+      // A list fills its cell, which is the column less the grid's line.
+      if (auto* box = qobject_cast<QComboBox*>(Table->cellWidget(r, c))) w = std::max(w, box->sizeHint().width() + 1);
     }
     Table->horizontalHeader()->resizeSection(c, w);
     width += w;
