@@ -85,6 +85,15 @@ void Tick(test::AppFixture& f, SdlPads& pads, int frame) {
   if (frame % 89 == 88) GameClock(f.s);
 }
 
+// A control set to a value, and what the reader then holds ("U D L R F")
+// and presses.
+struct ControlCase {
+  bool isAxis;
+  int control, value;
+  std::string held;
+  std::vector<int> presses;
+};
+
 TEST_F(Gamepad, EachControlAndTheStickDeadZoneMapToKeys) {
   SdlPads pads("/nonexistent/gamecontrollerdb.txt", log);
   ASSERT_TRUE(pads.Available());
@@ -93,12 +102,7 @@ TEST_F(Gamepad, EachControlAndTheStickDeadZoneMapToKeys) {
   ASSERT_EQ(pads.Count(), 1);
   HeldKeys keys;
   keys.SetPads(&pads);
-  const struct {
-    bool isAxis;
-    int control, value;
-    std::string held;
-    std::vector<int> presses;
-  } cases[] = {
+  const ControlCase cases[] = {
       {false, SDL_CONTROLLER_BUTTON_DPAD_UP, 1, "U", {vk::Up}},
       {false, SDL_CONTROLLER_BUTTON_DPAD_DOWN, 1, "D", {vk::Down}},
       {false, SDL_CONTROLLER_BUTTON_DPAD_LEFT, 1, "L", {vk::Left}},
@@ -156,12 +160,7 @@ TEST_F(Gamepad, ChosenButtonsStandForTheirActions) {
   chosen.Of(KeyAction::Snap) = {PadButton::RightShoulder, PadButton::A};
   chosen.Of(KeyAction::Up) = {};
   keys.ChoosePads(chosen);
-  const struct {
-    bool isAxis;
-    int control, value;
-    std::string held;
-    std::vector<int> presses;
-  } cases[] = {
+  const ControlCase cases[] = {
       {false, SDL_CONTROLLER_BUTTON_Y, 1, "R", {vk::Right}},
       {false, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 1, "", {}},
       {false, SDL_CONTROLLER_BUTTON_DPAD_UP, 1, "", {}},
