@@ -22,6 +22,10 @@ constexpr ActionRow Actions[KeyActionCount] = {
     {"EditorNextTool", "."},   {"EditorPreviousTool", ","}, {"EditorPreviousCave", "-"},
     {"EditorNextCave", "="},   {"EditorPreviousLevel", "["}, {"EditorNextLevel", "]"},
     {"EditorTest", "T"},
+    {"EditorPencil", "P"},     {"EditorLine", "N"},         {"EditorRectangle", "R"},
+    {"EditorFilledRectangle", "F"}, {"EditorFloodFill", "B"}, {"EditorPick", "I"},
+    {"EditorSelect", "A"},     {"EditorAllLevels", "E"},    {"EditorGrid", "G"},
+    {"EditorSolve", "Ctrl+L"}, {"EditorStopSolve", "Ctrl+Shift+L"},
 };
 
 // The named keys besides letters and digits.

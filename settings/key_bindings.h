@@ -17,9 +17,12 @@ enum class KeyAction {
   Up, Down, Left, Right, Snap,  // the play keys the rules read as held
   GiveUp, Pause, NextCave, Stop, PlayDemo, RecordDemo, Load, Mute, Speed, FullScreen,
   NextTool, PreviousTool, PreviousCave, NextCaveInEditor, PreviousLevel, NextLevel, Test,  // the editor's
+  // The editor's menu items with keys of their own.
+  ToolPencil, ToolLine, ToolRectangle, ToolFilledRectangle, ToolFloodFill, ToolPick, ToolSelect, AllLevels, Grid,
+  Solve, StopSolve,
 };
 
-inline constexpr size_t KeyActionCount = static_cast<size_t>(KeyAction::Test) + 1;
+inline constexpr size_t KeyActionCount = static_cast<size_t>(KeyAction::StopSolve) + 1;
 inline constexpr size_t MaxKeysPerAction = 2;
 
 // One key with its modifiers, the key by its portable name ("D", "Return", "=").

@@ -28,6 +28,8 @@ bool Within(const KeyChord& a, const KeyChord& b) {
 bool Overlap(KeyAction a, const KeyChord& ca, KeyAction b, const KeyChord& cb) {
   if (ca.vk == 0 || ca.vk != cb.vk) return false;
   if (Held(a) || Held(b)) return true;
+  // A menu item's shortcut takes its chord exactly, before the key table.
+  if (ShortcutOfAction(a) || ShortcutOfAction(b)) return ca == cb;
   if (!Within(ca, cb) && !Within(cb, ca)) return false;
   // Play demo steps aside for a record key that is its key with more
   // modifiers (D and Shift+D).
@@ -47,7 +49,9 @@ unsigned KeyActionModes(KeyAction a) {
     case A::FullScreen: return Everywhere;
     case A::Test: return Bit(KeyMode::Editor) | Bit(KeyMode::TestPlay);
     case A::NextTool: case A::PreviousTool: case A::PreviousCave: case A::NextCaveInEditor: case A::PreviousLevel:
-    case A::NextLevel: return Bit(KeyMode::Editor);
+    case A::NextLevel: case A::ToolPencil: case A::ToolLine: case A::ToolRectangle: case A::ToolFilledRectangle:
+    case A::ToolFloodFill: case A::ToolPick: case A::ToolSelect: case A::AllLevels: case A::Grid: case A::Solve:
+    case A::StopSolve: return Bit(KeyMode::Editor);
   }
   return 0;
 }

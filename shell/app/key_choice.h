@@ -20,7 +20,7 @@ struct KeyChoice {
 };
 
 // Who already answers to a key: another action, or a menu item whose own
-// shortcut it is (the editor's fixed ones, Ctrl+S and the tool letters).
+// fixed shortcut it is (the editor's Ctrl+S, Ctrl+Z and the like).
 struct KeyOwner {
   std::optional<KeyAction> action;
   std::optional<MenuId> item;
@@ -31,8 +31,9 @@ struct KeyOwner {
 unsigned KeyActionModes(KeyAction a);
 // The other action or item that answers to the key in a mode the action acts
 // in; none when the key is free for it. Keys of the play actions count by
-// the key alone (they are held whatever the modifiers), commands by chord,
-// a plain key also answering with modifiers.
+// the key alone (they are held whatever the modifiers), menu items' by the
+// exact chord, the key table's commands by chord, a plain key also answering
+// with modifiers.
 std::optional<KeyOwner> KeyTakenBy(const KeyBindings& b, KeyAction action, const NamedKey& key);
 // Makes the key the action's key number slot (0 or 1; past its keys it is
 // added). A key the action has already only moves. False, with the owner,

@@ -61,8 +61,11 @@ bool MenuBarVisible(const Session& s);
 // The visible, enabled item whose own shortcut the chord is; none when no
 // such item (the key table's keys shown beside items are not theirs).
 std::optional<MenuId> ShortcutItem(const Session& s, const KeyChord& chord);
-// The item whose fixed shortcut (the editor's: Ctrl+S, the tool letters)
-// the chord is, whatever the state; none for the others.
+// The item whose fixed shortcut (the editor's: Ctrl+S, Ctrl+Z) the chord
+// is, whatever the state; none for the others.
 std::optional<MenuId> FixedShortcutItem(const KeyChord& chord);
+// The item whose shortcuts are the action's chosen keys (the tools, Solve,
+// Grid); none for the key table's actions.
+std::optional<MenuId> ShortcutOfAction(KeyAction action);
 
 }  // namespace gravlin

@@ -151,7 +151,8 @@ void TKeysForm::BuildRows() {
   group("Playing", {A::Up, A::Down, A::Left, A::Right, A::Snap, A::Pause, A::NextCave});
   group("Everywhere", {A::GiveUp, A::Stop, A::PlayDemo, A::RecordDemo, A::Load, A::Mute, A::Speed, A::FullScreen});
   group("EditorGroup", {A::NextTool, A::PreviousTool, A::PreviousCave, A::NextCaveInEditor, A::PreviousLevel,
-                        A::NextLevel, A::Test});
+                        A::NextLevel, A::Test, A::ToolPencil, A::ToolLine, A::ToolRectangle, A::ToolFilledRectangle,
+                        A::ToolFloodFill, A::ToolPick, A::ToolSelect, A::AllLevels, A::Grid, A::Solve, A::StopSolve});
   Table->setRowCount(static_cast<int>(rows_.size()));
   padBoxes_.assign(PadActionCount, nullptr);
   for (int r = 0; r < Table->rowCount(); ++r) {
@@ -182,7 +183,11 @@ void TKeysForm::BuildRows() {
 
 QString TKeysForm::T(const char* key) const { return Qs(s_.language.Text("Keys", key)); }
 
-QString TKeysForm::Caption(KeyAction a) const { return T(KeyActionName(a)); }
+// A menu item's action is named as the menu names it.
+QString TKeysForm::Caption(KeyAction a) const {
+  if (const std::optional<MenuId> item = ShortcutOfAction(a)) return Qs(ItemState(s_, *item).caption);
+  return T(KeyActionName(a));
+}
 
 int TKeysForm::RowOf(KeyAction a) const {
   for (size_t r = 0; r < rows_.size(); ++r)

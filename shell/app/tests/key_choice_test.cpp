@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/app/editor_glue.h"
 #include "shell/app/key_router.h"
 #include "shell/app/tests/app_fixture.h"
 
@@ -44,7 +45,7 @@ TEST(KeyChoiceTest, AKeyAnotherActionAnswersToInTheSameModeIsRefusedWithThatActi
       {"play on record's key without Shift", A::PlayDemo, 0, Key("D"), std::nullopt},
       {"record on the plain play key", A::RecordDemo, 0, Key("D"), by(A::PlayDemo)},
       // Modes apart: the editor's keys may be play's and back.
-      {"an editor key on a play key", A::NextTool, 0, Key("P"), item(MenuId::ToolPencil)},
+      {"an editor key on a play key", A::NextTool, 0, Key("P"), by(A::ToolPencil)},
       {"an editor key on a move key", A::NextTool, 0, Key("K"), std::nullopt},
       {"a play key on an editor key", A::Pause, 0, Key("["), std::nullopt},
       {"next cave of play on the editor's", A::NextCave, 0, Key("="), std::nullopt},
@@ -53,7 +54,13 @@ TEST(KeyChoiceTest, AKeyAnotherActionAnswersToInTheSameModeIsRefusedWithThatActi
       {"load, not in the editor", A::NextTool, 0, Key("L"), std::nullopt},
       // The editor's fixed shortcuts come first there.
       {"the editor's Save", A::PreviousCave, 0, Key("S", false, true), item(MenuId::SaveCaves)},
-      {"the editor's Select tool", A::Test, 0, Key("A"), item(MenuId::ToolSelect)},
+      {"the editor's Select tool", A::Test, 0, Key("A"), by(A::ToolSelect)},
+      // A menu item's chosen key acts only as shown: Shift+A is no tool's.
+      {"a tool letter with Shift", A::Test, 0, Key("A", true), std::nullopt},
+      {"a tool on a tool's key", A::Grid, 0, Key("B"), by(A::ToolFloodFill)},
+      {"a tool on a key of the table", A::Grid, 0, Key("T"), by(A::Test)},
+      {"a tool on Save", A::Grid, 1, Key("S", false, true), item(MenuId::SaveCaves)},
+      {"Solve on a key of play", A::Solve, 0, Key("K"), std::nullopt},
       {"Save's letter with Alt", A::PreviousCave, 0, Key("S", false, false, true), by(A::Speed)},
       {"a fixed shortcut outside the editor", A::Pause, 0, Key("Y", false, true), std::nullopt},
       // An action's own key only moves.
@@ -163,6 +170,27 @@ TEST(KeyChoiceTest, AChoiceActsAtOnceShowsInTheMenusAndIsKeptInTheSettings) {
   again.Start();
   EXPECT_EQ(CurrentKeyChoice(again.s), c);
   EXPECT_EQ(again.s.keys.Chosen().right, std::vector<int>{'G'});
+}
+
+TEST(KeyChoiceTest, AnEditorItemsChosenKeyIsItsShortcutExactlyAsShown) {
+  AppFixture f;
+  f.StartWithSet();
+  OpenEditor(f.s);
+  ASSERT_TRUE(InEditor(f.s));
+  KeyChoice c = CurrentKeyChoice(f.s);
+  ASSERT_TRUE(ChooseKey(c.keys, A::Grid, 0, Key("G", false, true), nullptr));
+  ASSERT_TRUE(ChooseKey(c.keys, A::Solve, 0, Key("F2"), nullptr));
+  ASSERT_TRUE(ApplyKeyChoice(f.s, c, nullptr));
+  EXPECT_EQ(ItemState(f.s, MenuId::Grid).shortcut, "Ctrl+G");
+  EXPECT_EQ(ItemState(f.s, MenuId::Solve).shortcut, "F2");
+  const auto route = [&](int vk, bool ctrl) { return RouteKey(f.s, FocusKind::Surface, KeyPress{vk, false, ctrl, false}); };
+  EXPECT_EQ(route('G', true), (KeyRoute{KeyOutcome::Command, MenuId::Grid, false}));
+  EXPECT_NE(route('G', false).item, std::optional<MenuId>(MenuId::Grid));
+  EXPECT_EQ(route(vk::F2, false), (KeyRoute{KeyOutcome::Command, MenuId::Solve, false}));
+  EXPECT_NE(route('L', true).item, std::optional<MenuId>(MenuId::Solve));
+  const bool grid = f.s.editor.grid;
+  KeyDown(f.s, FocusKind::Surface, KeyPress{'G', false, true, false}, false);
+  EXPECT_NE(f.s.editor.grid, grid);
 }
 
 }  // namespace
