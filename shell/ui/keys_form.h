@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QTableWidget>
+#include <functional>
 #include <vector>
 
 #include "shell/app/key_choice.h"
@@ -62,8 +63,6 @@ class TKeysForm final : public QDialog {
   int RowOf(KeyAction a) const;
   // The pad button list of a play action's row.
   QComboBox* PadBox(KeyAction a) const;
-  // The choice as the dialog shows it.
-  const KeyChoice& Choice() const { return choice_; }
 
  private:
   struct Row {
