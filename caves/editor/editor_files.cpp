@@ -12,7 +12,7 @@ namespace gravlin {
 namespace {
 
 // Writes the set to path; a failure is reported with its reason.
-bool Write(const CaveSetDocument& doc, EditorPort& port, const std::string& path) {
+bool Write(CaveSetDocument& doc, EditorPort& port, const std::string& path) {
   std::string why;
   if (doc.WriteFileTo(path, &why)) return true;
   port.ShowMessage("SaveFailed", why);

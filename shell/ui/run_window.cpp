@@ -88,17 +88,21 @@ int RunWindow(int argc, char** argv, std::vector<std::string> args) {
     QCoreApplication::exit(128 + signal);
   });
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [keepWork](QSessionManager&) { keepWork(); });
-  // A copy left by a run that did not end normally is offered.
-  if (OfferLeftOver(s)) {
-    const QString question = QString::fromStdString(s.language.Text("Editor", "RestoreQuestion"));
-    Guarded([&] {
-      if (QMessageBox::question(form, "Gravlin", question) == QMessageBox::Yes) {
-        if (RestoreRecovery(s)) OpenEditor(s);
-      } else {
+  // The copies left by runs that did not end normally are offered one by
+  // one, the newest first, until one is restored; one declined goes.
+  Guarded([&] {
+    for (const LostWork& work : LostWorks(s)) {
+      if (!TakeLostWork(s, work.copy)) continue;  // another start offers it
+      if (QMessageBox::question(form, "Gravlin", Qs(RestoreQuestionOf(s, work))) != QMessageBox::Yes) {
         DropRecovery(s);
+        continue;
       }
-    });
-  }
+      if (RestoreRecovery(s)) {
+        OpenEditor(s);
+        break;
+      }
+    }
+  });
   return app.exec();
 }
 
