@@ -20,6 +20,7 @@
 #include "shell/ui/gravlin_form.h"
 #include "shell/ui/help_form.h"
 #include "shell/ui/input_form.h"
+#include "shell/ui/lost_work_offer.h"
 #include "shell/ui/qt_helpers.h"
 #include "tools/window/window_start.h"
 
@@ -88,21 +89,8 @@ int RunWindow(int argc, char** argv, std::vector<std::string> args) {
     QCoreApplication::exit(128 + signal);
   });
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [keepWork](QSessionManager&) { keepWork(); });
-  // The copies left by runs that did not end normally are offered one by
-  // one, the newest first, until one is restored; one declined goes.
-  Guarded([&] {
-    for (const LostWork& work : LostWorks(s)) {
-      if (!TakeLostWork(s, work.copy)) continue;  // another start offers it
-      if (QMessageBox::question(form, "Gravlin", Qs(RestoreQuestionOf(s, work))) != QMessageBox::Yes) {
-        DropRecovery(s);
-        continue;
-      }
-      if (RestoreRecovery(s)) {
-        OpenEditor(s);
-        break;
-      }
-    }
-  });
+  // The copies left by runs that did not end normally are offered.
+  Guarded([&] { OfferLostWork(form, s); });
   return app.exec();
 }
 
