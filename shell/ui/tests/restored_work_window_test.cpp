@@ -91,5 +91,54 @@ TEST(RestoredWorkWindow, EachLostCopyIsOfferedOnceNewestFirstAndRestoredWorkStay
   EXPECT_TRUE(fs::exists(RecoveryFile(s)));
 }
 
+// The set's file written by someone else while the editor holds unsaved
+// changes: coming back to the window asks which to keep, with both buttons
+// named as captioned.
+TEST(RestoredWorkWindow, AFileChangedUnderUnsavedChangesAsksWhichToKeep) {
+  WindowFixture f;
+  ASSERT_TRUE(f.StartWithSet());
+  Session& s = f.s();
+  TGravlinForm* w = f.form.get();
+  OpenEditor(s);
+  ASSERT_TRUE(f.WaitFor([&] { return w->Panel().isVisible(); }, 3000));
+  const std::string path = s.document.FileName();
+  struct Case {
+    const char* button;
+    uint8_t kept;  // cell (12, 10) afterwards: Wall painted, Dirt from the file
+  };
+  int writes = 0;
+  for (const Case c : {Case{"KeepMine", Wall}, Case{"TakeFile", Dirt}}) {
+    SCOPED_TRACE(c.button);
+    w->DXDraw->onMouseDown(LeftButton, 26 * 9 + 10, 450);  // the wall
+    w->DXDraw->onMouseDown(LeftButton, 12 * 20 + 5, 10 * 20 + 5);
+    w->DXDraw->onMouseUp(LeftButton, 12 * 20 + 5, 10 * 20 + 5);
+    ASSERT_TRUE(s.document.Modified());
+    CaveSet other = PlayableSet();
+    other[CellIndex(14, 0, 0, 10)] = BoulderStationary;
+    other[CellIndex(20 + writes++, 0, 0, 10)] = Wall;  // each write is another file
+    WriteBytes(path, std::vector<uint8_t>(other.begin(), other.end()));
+
+    QString text, keep, take;
+    WindowFixture::WhenModal([&](QWidget* m) {
+      auto* box = qobject_cast<QMessageBox*>(m);
+      if (!box || box->objectName() != "FileChangedQuestion") return;
+      text = box->text();
+      auto* keepButton = box->findChild<QAbstractButton*>("KeepMine");
+      auto* takeButton = box->findChild<QAbstractButton*>("TakeFile");
+      if (!keepButton || !takeButton) return;
+      keep = keepButton->accessibleName();
+      take = takeButton->accessibleName();
+      box->findChild<QAbstractButton*>(c.button)->click();
+    });
+    SettleEditorFile(s);
+    EXPECT_TRUE(text.contains(QString::fromStdString(path))) << text.toStdString();
+    EXPECT_EQ(keep, "Keep mine");
+    EXPECT_EQ(take, "Take the file's");
+    EXPECT_EQ(s.document.Set()[CellIndex(12, 0, 0, 10)], c.kept);
+    EXPECT_EQ(s.document.Set()[CellIndex(14, 0, 0, 10)], c.kept == Dirt ? BoulderStationary : Dirt);
+    EXPECT_EQ(s.document.Modified(), c.kept == Wall);
+  }
+}
+
 }  // namespace
 }  // namespace gravlin::test
