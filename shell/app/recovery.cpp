@@ -72,7 +72,8 @@ void KeepRecovery(Session& s, int64_t nowMs, bool now) {
   // A copy that cannot be written is tried again at the next interval.
   if (!HoldOwnCopy(s)) return;
   if (!s.document.WriteCopy(RecoveryFile(s))) return;
-  const std::string name = s.document.HasFile() ? fs::path(s.document.FileName()).filename().string() : "";
+  const std::string name =
+      s.document.HasFile() ? fs::path(s.document.FileName()).filename().string() : s.restoredSetName;
   if (ReadSetName(RecoveryFile(s)) != name) {
     const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(name.data()), name.size());
     WriteFileAtomically(SetNameFileOf(RecoveryFile(s)), bytes, nullptr);
@@ -88,6 +89,7 @@ void DropRecovery(Session& s) {
   }
   s.document.ForgetCopy();
   s.recoveryTriedAt.reset();
+  s.restoredSetName.clear();
 }
 
 bool RecoveryWaiting(const Session& s) {
@@ -123,6 +125,7 @@ std::string RestoreQuestionOf(const Session& s, const LostWork& work) {
 bool RestoreRecovery(Session& s) {
   if (!OfferLeftOver(s)) return false;
   if (OpenCaveSet(s.document, RecoveryFile(s)) != OpenOutcome::Opened) return false;
+  s.restoredSetName = ReadSetName(RecoveryFile(s));
   // Work that was never saved: no file, no title, no saved revision.
   s.document.ForgetFile();
   s.document.ClearTitle();

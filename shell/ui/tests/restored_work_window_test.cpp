@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,9 @@ TEST(RestoredWorkWindow, EachLostCopyIsOfferedOnceNewestFirstAndRestoredWorkStay
   EXPECT_TRUE(s.document.Modified()) << "Undo back to the restored work leaves it unsaved";
   KeepRecovery(s, RecoveryClockMs(), true);
   EXPECT_TRUE(fs::exists(RecoveryFile(s))) << "its copy stays";
+  std::ifstream named(RecoveryFile(s) + ".set");
+  const std::string setName((std::istreambuf_iterator<char>(named)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(setName, "Old.gvc") << "a second loss still names the set";
 
   std::vector<QString> asked;
   Answer(asked, QMessageBox::Cancel);
