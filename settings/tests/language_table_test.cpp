@@ -17,7 +17,7 @@ TEST(LanguageTable, SectionsComeInReaderOrderWithTheirSizes) {
     ++runs.back().second;
   }
   const std::vector<std::pair<std::string, int>> expected = {
-      {"Menu", 28}, {"Editor", 65},   {"Speed", 4},     {"Settings", 10},
+      {"Menu", 28}, {"Editor", 67},   {"Speed", 4},     {"Settings", 10},
       {"Items", 56}, {"Advanced", 24}, {"Generator", 11}, {"Screen", 14},
       {"About", 8},   {"Messages", 12},  {"Converter", 37}, {"Language", 1}};
   EXPECT_EQ(runs, expected);

@@ -106,6 +106,8 @@ constexpr Translation kFrench[] = {
     {"Editor", "SolveNotFound", "Aucun chemin trouvé : %1 essais, %2 états en %3 s."},
     {"Editor", "SolveStopped", "Résolution arrêtée : %1 essais, %2 états en %3 s."},
     {"Editor", "SolveWayTooLong", "Le chemin est trop long pour la démo de la grotte."},
+    {"Editor", "CellAt", "Colonne %1, ligne %2 : %3"},
+    {"Editor", "LevelPicture", "Niveau %1"},
     {"Editor", "RestoreQuestion", "L'éditeur n'a pas été fermé la dernière fois. Restaurer les grottes non enregistrées ?"},
 
     {"Speed", "GameSpeed", "Vitesse du jeu"},

@@ -106,6 +106,8 @@ constexpr Translation kGerman[] = {
     {"Editor", "SolveNotFound", "Kein Weg gefunden: %1 Versuche, %2 Zustände in %3 s."},
     {"Editor", "SolveStopped", "Lösen angehalten: %1 Versuche, %2 Zustände in %3 s."},
     {"Editor", "SolveWayTooLong", "Der Weg ist zu lang für die Demo der Höhle."},
+    {"Editor", "CellAt", "Spalte %1, Zeile %2: %3"},
+    {"Editor", "LevelPicture", "Stufe %1"},
     {"Editor", "RestoreQuestion", "Der Editor wurde zuletzt nicht geschlossen. Die ungespeicherten Höhlen wiederherstellen?"},
 
     {"Speed", "GameSpeed", "Spieltempo"},

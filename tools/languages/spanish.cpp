@@ -105,6 +105,8 @@ constexpr Translation kSpanish[] = {
     {"Editor", "SolveNotFound", "No se encontró camino: %1 intentos, %2 estados en %3 s."},
     {"Editor", "SolveStopped", "Resolución detenida: %1 intentos, %2 estados en %3 s."},
     {"Editor", "SolveWayTooLong", "El camino es demasiado largo para la demo de la cueva."},
+    {"Editor", "CellAt", "Columna %1, fila %2: %3"},
+    {"Editor", "LevelPicture", "Nivel %1"},
     {"Editor", "RestoreQuestion", "El editor no se cerró la última vez. ¿Restaurar las cuevas sin guardar?"},
 
     {"Speed", "GameSpeed", "Velocidad del juego"},
