@@ -47,7 +47,7 @@ TEST(LanguageTable, KeysAreLookedUpPerSectionIgnoringCase) {
   EXPECT_EQ(FindLanguageText("Speed", "Explosion"), nullptr);
   EXPECT_EQ(FindLanguageTextIndex("Nowhere", "Stop"), -1);
   EXPECT_EQ(FindLanguageTextIndex("Menu", "Game"), 0);
-  EXPECT_EQ(FindLanguageTextIndex("Generator", "InitialItem"), 197);
+  EXPECT_EQ(FindLanguageTextIndex("Generator", "InitialItem"), 199);
 }
 
 TEST(LanguageTable, ItemsFollowTheElementChoiceOrder) {

@@ -137,8 +137,11 @@ TEST_F(EditorWindow, TheEditorsMenusShowOnlyInItAndUndoWorksFromTheMenu) {
   Open();
   for (MenuId id : {MenuId::New, MenuId::LoadCaves, MenuId::SaveCaves, MenuId::SaveCavesAs, MenuId::Undo, MenuId::Redo})
     EXPECT_TRUE(w->Action(id)->isVisible()) << MenuRowOf(id).name;
-  for (MenuId id : {MenuId::LoadGame, MenuId::Start, MenuId::Stop, MenuId::CavesEditor, MenuId::Zoom})
+  for (MenuId id : {MenuId::LoadGame, MenuId::Start, MenuId::Stop, MenuId::CavesEditor})
     EXPECT_FALSE(w->Action(id)->isVisible()) << MenuRowOf(id).name;
+  // Zoom and Full screen act on the editor's view there.
+  for (MenuId id : {MenuId::Zoom, MenuId::FullScreen})
+    EXPECT_TRUE(w->Action(id)->isVisible() && w->Action(id)->isEnabled()) << MenuRowOf(id).name;
   EXPECT_TRUE(w->Menu(MenuId::EditMenu)->menuAction()->isVisible());
   EXPECT_EQ(w->Action(MenuId::Undo)->shortcut(), QKeySequence("Ctrl+Z"));
   EXPECT_EQ(w->Action(MenuId::Undo)->text(), "Undo");
