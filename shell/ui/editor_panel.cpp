@@ -187,7 +187,7 @@ TEditorPanel::TEditorPanel(Session& s, QWidget* surfaceParent, QWidget* parent) 
   for (int l = 0; l < LevelCount; ++l) {
     auto* b = new QToolButton(this);
     b->setObjectName(Qs("Editor_Button_Level" + std::to_string(l + 1)));
-    b->setGeometry(372 + 86 * l, Y(533), LevelPictureWidth + 6, LevelPictureHeight + 6);
+    b->setGeometry(372 + 86 * l, Y(531), LevelPictureWidth + 6, LevelPictureHeight + 6);
     b->setIconSize(QSize(LevelPictureWidth, LevelPictureHeight));
     b->setCheckable(true);
     b->setAutoRaise(true);

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -259,6 +260,14 @@ void TGravlinForm::SizeClient(ClientSize size) {
   // The window's least size follows the client's only once its layout has run.
   if (layout()) layout()->activate();
   resize(size.width, size.height + menuHeight);
+  // A window grown past the screen's edge (the editor's zoom) moves back
+  // onto it, as far as it fits.
+  if (const QScreen* sc = screen()) {
+    const QRect room = sc->availableGeometry(), at = frameGeometry();
+    const int x = std::max(room.left(), std::min(at.left(), room.right() + 1 - at.width()));
+    const int y = std::max(room.top(), std::min(at.top(), room.bottom() + 1 - at.height()));
+    if (x != at.left() || y != at.top()) move(x, y);
+  }
 }
 
 void TGravlinForm::showEvent(QShowEvent* e) {
