@@ -34,8 +34,8 @@ bool DoubleArrow(double u, double v) {
 // Two chevrons pointing down.
 bool TwoChevrons(double u, double v) {
   const double du = std::abs(u - 0.5);
-  for (const double top : {0.1, 0.48}) {
-    const double d = v - top - du * 0.8;  // distance below the chevron's upper edge
+  for (const double top : {0.06, 0.4}) {
+    const double d = v - top - (0.34 - du * 0.8);  // below the upper edge, whose tip is lowest
     if (du <= 0.42 && d >= 0 && d <= 0.2) return true;
   }
   return false;
