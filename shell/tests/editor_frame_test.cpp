@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/elements.h"
 #include "shell/editor_marks.h"
 #include "shell/tests/test_pack.h"
@@ -74,6 +76,16 @@ struct EditorFixture : ::testing::Test {
   // Picture in the left half and the mark in the top-right quarter of cell (x, y).
   std::optional<int> PictureAt(int x, int y) const { return ImageAt(s, 20 * x + 2, 20 * y + 10); }
   EditorMark MarkerAt(int x, int y) const { return MarkIn(s, 20 * x + 10, 20 * y, 10); }
+  // Cell (3, 4) holds code; check(c) runs on the frame drawn at each zoom
+  // with cells of c pixels.
+  void AtBothZooms(uint8_t code, const std::function<void(int)>& check) {
+    for (const int zoom : {1, 2}) {
+      ev.zoom = zoom;
+      Cell(3, 4) = code;
+      ShowEditorFrame(s, g, ev, gr);
+      check(20 * zoom);
+    }
+  }
 };
 
 TEST_F(EditorFixture, CellsShowTheirPictureAndMarker) {
@@ -300,18 +312,13 @@ TEST_F(EditorFixture, MarksTakeAtLeastAThirdOfTheCellAtBothZooms) {
   const Case cases[] = {{BoulderFalling, EditorMark::Down}, {DiamondGlued, EditorMark::Glued},
                         {FireflyLeft, EditorMark::Left},    {ButterflyUp, EditorMark::Up},
                         {FireflyRight, EditorMark::Right},  {WallFallingFalling, EditorMark::FallingWall}};
-  for (const int zoom : {1, 2}) {
-    ev.zoom = zoom;
-    const int c = 20 * zoom;
-    for (const Case& k : cases) {
-      Cell(3, 4) = k.code;
-      ShowEditorFrame(s, g, ev, gr);
-      EXPECT_EQ(MarkIn(s, c * 3 + c / 2, c * 4, c / 2), k.mark) << int(k.code) << " at zoom " << zoom;
+  for (const Case& k : cases)
+    AtBothZooms(k.code, [&](int c) {
+      EXPECT_EQ(MarkIn(s, c * 3 + c / 2, c * 4, c / 2), k.mark) << int(k.code) << " in cells of " << c;
       const test::Box b = MarkBox(s, c * 3, c * 4, c, Bright);
       ASSERT_FALSE(b.Empty()) << int(k.code);
-      EXPECT_GE(3 * std::max(b.Width(), b.Height()), c) << int(k.code) << " at zoom " << zoom;
-    }
-  }
+      EXPECT_GE(3 * std::max(b.Width(), b.Height()), c) << int(k.code) << " in cells of " << c;
+    });
 }
 
 TEST_F(EditorFixture, AlternativeCreaturesCarryTheirOwnSignAndTheRegularOnesNone) {
@@ -322,16 +329,11 @@ TEST_F(EditorFixture, AlternativeCreaturesCarryTheirOwnSignAndTheRegularOnesNone
   const Case cases[] = {{AltFireflyLeft, true},   {AltFireflyDown, true},  {AltButterflyDown, true},
                         {AltButterflyRight, true}, {FireflyLeft, false},    {ButterflyDown, false},
                         {BoulderStationary, false}};
-  for (const int zoom : {1, 2}) {
-    ev.zoom = zoom;
-    const int c = 20 * zoom;
-    for (const Case& k : cases) {
-      Cell(3, 4) = k.code;
-      ShowEditorFrame(s, g, ev, gr);
+  for (const Case& k : cases)
+    AtBothZooms(k.code, [&](int c) {
       const EditorMark corner = MarkIn(s, c * 3, c * 4 + c / 2 + c / 8, c * 3 / 8);
-      EXPECT_EQ(corner, k.sign ? EditorMark::Alternative : EditorMark::None) << int(k.code) << " at zoom " << zoom;
-    }
-  }
+      EXPECT_EQ(corner, k.sign ? EditorMark::Alternative : EditorMark::None) << int(k.code) << " in cells of " << c;
+    });
   // The palette's alternative slots carry it too.
   ev.zoom = 1;
   ShowEditorFrame(s, g, ev, gr);
