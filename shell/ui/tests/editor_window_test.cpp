@@ -482,5 +482,45 @@ TEST_F(EditorWindow, TheLevelStripFollowsChangesAndAClickShowsItsLevel) {
   EXPECT_FALSE(all->isChecked());
 }
 
+TEST_F(EditorWindow, FullScreenKeepsThePanelTheMenusAndTheMouseAndAClickReachesItsCell) {
+  ASSERT_TRUE(f.StartWithSet());
+  Open();
+  DrawSurface* d = w->DXDraw;
+  ASSERT_TRUE(f.WaitFor([&] { return d->Frame().size() == QSize(800, 472); }, 3000));
+  const QSize before = w->size();
+  QAction* full = w->Action(MenuId::FullScreen);
+  ASSERT_TRUE(full->isVisible() && full->isEnabled());
+  for (const int zoom : {1, 2}) {
+    if (zoom == 2) w->Action(MenuId::Zoom)->trigger();
+    full->trigger();
+    ASSERT_TRUE(f.s().fullScreen);
+    ASSERT_TRUE(f.WaitFor([&] { return d->Frame().size() == QSize(800 * zoom, 472 * zoom) && !d->Placement().Empty(); }, 3000));
+    EXPECT_TRUE(w->Panel().isVisible());
+    EXPECT_TRUE(w->menuBar()->isVisible());
+    EXPECT_NE(d->cursor().shape(), Qt::BlankCursor);
+    EXPECT_EQ(w->Panel().geometry().bottom(), w->centralWidget()->height() - 1) << "the panel stays at the bottom";
+    // The palette's wall, then cell (6, 9), at the places the frame is shown at.
+    const FramePlacement at = d->Placement();
+    const auto widget = [&](int ux, int uy) {
+      const TargetRect t = FrameRectInTarget(at, 800 * zoom, 472 * zoom, ux * zoom, uy * zoom, zoom, zoom);
+      return QPoint(t.x + t.width / 2, t.y + t.height / 2);
+    };
+    ClickAt(d, Qt::LeftButton, widget(26 * 9 + 10, 455));
+    ASSERT_EQ(BrushCode(f.s().editor), std::optional<uint8_t>(Wall));
+    const auto set = std::make_unique<CaveSet>(f.s().document.Set());
+    ClickAt(d, Qt::LeftButton, widget(20 * 6 + 10, 20 * 9 + 10));
+    const std::vector<CellPos> changed = Changed(*set, f.s().document.Set());
+    ASSERT_EQ(changed.size(), 1u) << "zoom " << zoom;
+    EXPECT_EQ(changed[0].x, 6);
+    EXPECT_EQ(changed[0].y, 9);
+    w->Action(MenuId::Undo)->trigger();
+    full->trigger();
+    ASSERT_FALSE(f.s().fullScreen);
+    EXPECT_TRUE(w->Panel().isVisible());
+  }
+  w->Action(MenuId::Zoom)->trigger();
+  EXPECT_TRUE(f.WaitFor([&] { return w->size() == before; }, 3000)) << "back to the editor's own size";
+}
+
 }  // namespace
 }  // namespace gravlin::test
