@@ -11,9 +11,6 @@
 
 namespace gravlin {
 
-// The view's zoom: 1 or 2 (anything else counts as 1).
-inline int EditorZoom(const EditorState& ev) { return ev.zoom == 2 ? 2 : 1; }
-
 // Draws one editor frame of cave currentCave, level currentLevel, on an
 // 800 x 472 surface, or 1600 x 944 at zoom 2 with every cell 40 pixels.
 void DrawEditorFrame(Surface& s, const Game& g, const EditorState& ev, const Graphics& gr);

@@ -62,4 +62,7 @@ struct EditorState {
   int zoom = 1;
 };
 
+// The view's zoom: 1 or 2 (anything else counts as 1).
+inline int EditorZoom(const EditorState& ed) { return ed.zoom == 2 ? 2 : 1; }
+
 }  // namespace gravlin

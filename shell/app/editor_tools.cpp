@@ -67,7 +67,7 @@ void LevelPictureClick(Session& s, int level) {
 
 void EditorZoomClick(Session& s) {
   if (!InEditor(s)) return;
-  s.editor.zoom = s.editor.zoom == 2 ? 1 : 2;
+  s.editor.zoom = EditorZoom(s.editor) == 2 ? 1 : 2;
   if (!s.window) return;
   s.window->MenusChanged();
   s.window->LayoutChanged();

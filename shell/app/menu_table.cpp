@@ -24,7 +24,7 @@ void ZoomClick(Session& s) {
   if (InEditor(s)) EditorZoomClick(s);
   else ZoomCommand(s);
 }
-bool Zoomed(const Session& s) { return InEditor(s) ? s.editor.zoom == 2 : s.screen.zoom == Zoom::Large; }
+bool Zoomed(const Session& s) { return InEditor(s) ? EditorZoom(s.editor) == 2 : s.screen.zoom == Zoom::Large; }
 bool CanUndo(const Session& s) { return InEditor(s) && s.document.CanUndo(); }
 bool CanRedo(const Session& s) { return InEditor(s) && s.document.CanRedo(); }
 bool SetPresent(const Session& s) { return s.document.Present(); }

@@ -20,7 +20,7 @@ EditorButton EditorButtonOf(MouseButton b) {
 // The editor's tools work in the view's 20-pixel units: at zoom 2 the
 // surface pixel (x, y) lies on unit pixel (x / 2, y / 2), rounded down.
 int Unzoomed(const Session& s, int v) {
-  const int zoom = s.editor.zoom == 2 ? 2 : 1;
+  const int zoom = EditorZoom(s.editor);
   return v >= 0 ? v / zoom : -((-v + zoom - 1) / zoom);
 }
 

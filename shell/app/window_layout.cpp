@@ -9,7 +9,7 @@ namespace gravlin {
 WindowLayout CurrentLayout(const Session& s) {
   WindowLayout l;
   if (s.mode == ShellMode::Editor) {
-    const int zoom = s.editor.zoom == 2 ? 2 : 1;
+    const int zoom = EditorZoom(s.editor);
     l.surfaceWidth = EditorWidth * zoom;
     l.surfaceHeight = EditorHeight * zoom;
     l.panelWidth = EditorPanelWidth;

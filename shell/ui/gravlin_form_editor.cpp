@@ -94,7 +94,7 @@ void TGravlinForm::EditorChanged() {
 void TGravlinForm::ShowEditorPopup(const PopupRequest& popup) {
   // The popup opens where the click was: its point in the editor's units
   // through the zoom and the frame's place in the surface.
-  const int zoom = s_.editor.zoom == 2 ? 2 : 1;
+  const int zoom = EditorZoom(s_.editor);
   const QImage& frame = DXDraw->Frame();
   QPoint at(popup.x * zoom, popup.y * zoom);
   if (!frame.isNull()) {
