@@ -28,17 +28,20 @@ EditorMark MarkIn(const Surface& s, int x, int y, int size) {
   EditorMark found = EditorMark::None;
   size_t most = 0;
   for (const EditorMark m : AllMarks) {
+    // The mark and its outline, one pixel round the square.
     Surface alone;
-    alone.Resize(s.width, s.height);
+    alone.Resize(size + 2, size + 2);
     alone.Fill(Blank);
-    DrawEditorMark(alone, m, x, y, size);
+    DrawEditorMark(alone, m, 1, 1, size);
     size_t written = 0;
     bool same = true;
-    for (size_t i = 0; i < alone.pixels.size() && same; ++i) {
-      if (alone.pixels[i] == Blank) continue;
-      ++written;
-      same = s.pixels[i] == alone.pixels[i];
-    }
+    for (int py = 0; py < alone.height && same; ++py)
+      for (int px = 0; px < alone.width && same; ++px) {
+        const uint32_t want = alone.At(px, py);
+        if (want == Blank) continue;
+        ++written;
+        same = s.At(x - 1 + px, y - 1 + py) == want;
+      }
     if (same && written > most) {
       found = m;
       most = written;
