@@ -108,6 +108,8 @@ constexpr std::array<LanguageText, kLanguageTextCount> kTexts = {{
     {"Editor", "SolveNotFound", "No way found: %1 tries, %2 states in %3 s."},
     {"Editor", "SolveStopped", "Solving stopped: %1 tries, %2 states in %3 s."},
     {"Editor", "SolveWayTooLong", "The way is too long for the cave's demo."},
+    {"Editor", "CellAt", "Column %1, row %2: %3"},
+    {"Editor", "LevelPicture", "Level %1"},
     // [Speed]
     {"Speed", "GameSpeed", "Game speed"},
     {"Speed", "Fast", "Fast"},
