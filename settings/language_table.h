@@ -9,7 +9,7 @@
 
 namespace gravlin {
 
-inline constexpr std::size_t kLanguageTextCount = 361;
+inline constexpr std::size_t kLanguageTextCount = 368;
 
 struct LanguageText {
   std::string_view section;

@@ -21,6 +21,7 @@
 #include "shell/ui/gravlin_form.h"
 #include "shell/ui/help_form.h"
 #include "shell/ui/input_form.h"
+#include "shell/ui/lost_work_offer.h"
 #include "shell/ui/qt_helpers.h"
 #include "tools/window/window_start.h"
 
@@ -92,23 +93,8 @@ int RunWindow(int argc, char** argv, std::vector<std::string> args) {
     QCoreApplication::exit(128 + signal);
   });
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [keepWork](QSessionManager&) { keepWork(); });
-  // A copy left by a run that did not end normally is offered.
-  if (OfferLeftOver(s)) {
-    const QString question = QString::fromStdString(s.language.Text("Editor", "RestoreQuestion"));
-    Guarded([&] {
-      if (QMessageBox::question(form, "Gravlin", question) == QMessageBox::Yes) {
-        if (RestoreRecovery(s)) {
-          OpenEditor(s);
-        } else {
-          // The copy stays for the next start; the player learns why it did not open.
-          const std::string why = FailureIn(s.language, OpenFailure(RecoveryFile(s)));
-          QMessageBox::warning(form, "Gravlin", Qs(FillIn(s.language.Text("Failures", "NotRestored"), {why})));
-        }
-      } else {
-        DropRecovery(s);
-      }
-    });
-  }
+  // The copies left by runs that did not end normally are offered.
+  Guarded([&] { OfferLostWork(form, s); });
   return app.exec();
 }
 
