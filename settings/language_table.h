@@ -9,7 +9,7 @@
 
 namespace gravlin {
 
-inline constexpr std::size_t kLanguageTextCount = 319;
+inline constexpr std::size_t kLanguageTextCount = 326;
 
 struct LanguageText {
   std::string_view section;
