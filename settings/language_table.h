@@ -9,7 +9,7 @@
 
 namespace gravlin {
 
-inline constexpr std::size_t kLanguageTextCount = 270;
+inline constexpr std::size_t kLanguageTextCount = 309;
 
 struct LanguageText {
   std::string_view section;

@@ -17,6 +17,9 @@ void DecCave(EditorState& ed, CaveSetDocument& doc, ShownSlot at);
 void IncCave(EditorState& ed, CaveSetDocument& doc, ShownSlot at);
 void DecLevel(EditorState& ed, CaveSetDocument& doc, ShownSlot at);
 void IncLevel(EditorState& ed, CaveSetDocument& doc, ShownSlot at);
+// Shows the given cave and level (a row of the set check) as the steps do:
+// the selection cleared and the fields stored first. Out of range: nothing.
+void ShowSlot(EditorState& ed, CaveSetDocument& doc, ShownSlot at, int cave, int level);
 
 // Full stop: the next palette slot, at most 23 (from none it selects 0).
 void NextPaletteSlot(EditorState& ed);

@@ -23,6 +23,7 @@
 #include "shell/app/mouse.h"
 #include "shell/audio/sound_font.h"
 #include "shell/input/controller_db.h"
+#include "shell/ui/check_set_window.h"
 #include "shell/ui/custom_game_form.h"
 #include "shell/ui/draw_surface.h"
 #include "shell/ui/editor_panel.h"
@@ -104,6 +105,7 @@ TGravlinForm::TGravlinForm(const Folders& folders, const std::vector<std::string
 }
 
 TGravlinForm::~TGravlinForm() {
+  delete checkSet_;  // stops its check before the session goes
   qApp->removeEventFilter(this);
   Timer_GameSpeed.stop();
   Timer_GameClock.stop();
@@ -190,6 +192,7 @@ void TGravlinForm::ApplyLanguage() {
   UseQtTranslation(qtWords_, s_.language.Text("Language", "Code"));
   MenusChanged();
   if (editorPanel_) editorPanel_->ApplyLanguage();
+  if (checkSet_) checkSet_->ApplyLanguage();
 }
 
 void TGravlinForm::MenusChanged() {
