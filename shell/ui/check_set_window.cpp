@@ -57,8 +57,10 @@ TCheckSetWindow::TCheckSetWindow(Session& s, QWidget* parent) : QWidget(parent, 
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->verticalHeader()->hide();
-  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // Sized to the texts once per batch of rows: sizing every column to its
+  // contents on each cell's change costs seconds on a busy machine.
   table_->horizontalHeader()->setStretchLastSection(true);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
   column->addWidget(table_, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
@@ -102,6 +104,7 @@ void TCheckSetWindow::ApplyLanguage() {
   Caption(refresh_, lang.Text("Editor", "CheckRefresh"));
   Caption(close_, lang.Text("Menu", "Close"));
   for (int i = 0; i < static_cast<int>(rows_.size()); ++i) ShowRow(i);
+  table_->resizeColumnsToContents();
   ShowProgress();
 }
 
@@ -145,10 +148,12 @@ void TCheckSetWindow::Poll() {
   if (!check_ || finished_) return;
   const bool done = check_->Done();  // before the rows, so that none filled meanwhile is missed
   const std::vector<SetCheckRow> now = check_->Rows();
+  bool changed = false;
   for (size_t i = 0; i < now.size() && i < rows_.size(); ++i)
     if (now[i].filled != rows_[i].filled) {
       rows_[i] = now[i];
       ShowRow(static_cast<int>(i));
+      changed = true;
     }
   if (done) {
     finished_ = true;
@@ -156,8 +161,12 @@ void TCheckSetWindow::Poll() {
     stop_->setEnabled(false);
     // Rows left unfilled by a stop say so.
     for (size_t i = 0; i < rows_.size(); ++i)
-      if (!rows_[i].filled) ShowRow(static_cast<int>(i));
+      if (!rows_[i].filled) {
+        ShowRow(static_cast<int>(i));
+        changed = true;
+      }
   }
+  if (changed) table_->resizeColumnsToContents();
   ShowProgress();
 }
 

@@ -463,6 +463,8 @@ void TGravlinForm::closeEvent(QCloseEvent* e) {
   }
   bool mayClose = true;
   Guarded([&] { mayClose = TheEnd(s_); });
+  // A running set check ends with the program, not after it.
+  if (mayClose && checkSet_) checkSet_->close();
   if (mayClose) e->accept(); else e->ignore();
 }
 

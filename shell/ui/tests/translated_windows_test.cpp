@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTableWidget>
 #include <map>
 #include <set>
 
@@ -68,6 +69,9 @@ void Collect(QWidget* top, const std::string& where, Texts& out) {
     if (auto* g = qobject_cast<QGroupBox*>(w)) put(w, "group", g->title());
     if (auto* c = qobject_cast<QComboBox*>(w))
       for (int i = 0; i < c->count(); ++i) put(w, "entry", c->itemText(i), i);
+    if (auto* t = qobject_cast<QTableWidget*>(w))
+      for (int i = 0; i < t->columnCount(); ++i)
+        if (const QTableWidgetItem* h = t->horizontalHeaderItem(i)) put(w, "column", h->text(), i);
     // Qt's own menu of the bar's items that do not fit has no name; what
     // it holds depends on the words' widths, and each item is walked in its
     // own menu anyway.
@@ -111,6 +115,7 @@ Texts WindowTexts(const std::string& languageName, const std::vector<uint8_t>& f
   d.custom->ShowCustomGame();
   OpenEditor(s);
   if (!f.WaitFor([&] { return w.Panel().isVisible(); }, 3000)) ADD_FAILURE() << "no editor";
+  w.Action(MenuId::CheckSet)->trigger();  // the Check set window, beside the editor
   Collect(&w, "main", texts);
   CollectModal(texts, "advanced");
   w.Panel().Editor_Button_Advanced->click();
