@@ -73,16 +73,16 @@ void Collect(QWidget* top, const std::string& where, Texts& out) {
     if (auto* b = qobject_cast<QAbstractButton*>(w)) put(w, "button", b->text());
     if (auto* g = qobject_cast<QGroupBox*>(w)) put(w, "group", g->title());
     // A table's captions: its column headings and first column (the other
-    // cells of the keys' list are key names, in Qt's words).
+    // cells of the keys' list are key names, in Qt's words; the check set's
+    // first column names caves and levels, its other cells are filled as
+    // the check runs).
     if (auto* t = qobject_cast<QTableWidget*>(w)) {
       for (int c = 0; c < t->columnCount(); ++c) put(w, "heading", t->horizontalHeaderItem(c)->text(), c);
-      for (int r = 0; r < t->rowCount(); ++r) put(w, "row", t->item(r, 0)->text(), r);
+      if (t->objectName() != "CheckSetTable")
+        for (int r = 0; r < t->rowCount(); ++r) put(w, "row", t->item(r, 0)->text(), r);
     }
     if (auto* c = qobject_cast<QComboBox*>(w))
       for (int i = 0; i < c->count(); ++i) put(w, "entry", c->itemText(i), i);
-    if (auto* t = qobject_cast<QTableWidget*>(w))
-      for (int i = 0; i < t->columnCount(); ++i)
-        if (const QTableWidgetItem* h = t->horizontalHeaderItem(i)) put(w, "column", h->text(), i);
     // Qt's own menu of the bar's items that do not fit has no name; what
     // it holds depends on the words' widths, and each item is walked in its
     // own menu anyway.
