@@ -133,6 +133,7 @@ class TGravlinForm final : public QMainWindow, public WindowPort, public EditorP
   SaveAnswer AskSaveChanges() override;
   bool AskYesNo(std::string_view key) override;
   bool AskYesNoNoting(std::string_view key, std::string_view noteKey) override;
+  bool AskKeepMine(const std::string& file) override;
   std::optional<std::string> ChooseOpenFile(const std::string& folder) override;
   std::optional<std::string> ChooseSaveFile(const std::string& folder) override;
   void ShowMessage(std::string_view key, const std::string& detail) override;

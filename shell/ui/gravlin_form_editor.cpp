@@ -51,6 +51,25 @@ bool TGravlinForm::AskYesNoNoting(std::string_view key, std::string_view noteKey
   return EditorQuestion(key, QMessageBox::Yes | QMessageBox::No, noteKey) == QMessageBox::Yes;
 }
 
+bool TGravlinForm::AskKeepMine(const std::string& file) {
+  const std::string text = FillIn(s_.language.Text("Editor", "FileChanged"), {file});
+  QMessageBox box(QMessageBox::Warning, Qs(s_.language.Text("Menu", "CavesEditor")), Qs(text), QMessageBox::NoButton,
+                  this);
+  box.setObjectName("FileChangedQuestion");
+  QPushButton* keep = box.addButton(Qs(s_.language.Text("Editor", "KeepMine")), QMessageBox::AcceptRole);
+  QPushButton* take = box.addButton(Qs(s_.language.Text("Editor", "TakeFile")), QMessageBox::DestructiveRole);
+  keep->setObjectName("KeepMine");
+  take->setObjectName("TakeFile");
+  keep->setAccessibleName(keep->text());
+  take->setAccessibleName(take->text());
+  box.setDefaultButton(keep);
+  box.setEscapeButton(keep);
+  HoldTimers(true);
+  box.exec();
+  HoldTimers(false);
+  return box.clickedButton() != take;
+}
+
 std::optional<std::string> TGravlinForm::ChooseOpenFile(const std::string& folder) { return ChooseCaveSetFile(folder); }
 
 std::optional<std::string> TGravlinForm::ChooseSaveFile(const std::string& folder) {
