@@ -147,6 +147,8 @@ constexpr std::array<LanguageText, kLanguageTextCount> kTexts = {{
     {"Editor", "CheckDone", "All %1 levels checked in %2 s."},
     {"Editor", "CheckStop", "Stop"},
     {"Editor", "CheckRefresh", "Refresh"},
+    {"Editor", "CellAt", "Column %1, row %2: %3"},
+    {"Editor", "LevelPicture", "Level %1"},
     // [Speed]
     {"Speed", "GameSpeed", "Game speed"},
     {"Speed", "Fast", "Fast"},

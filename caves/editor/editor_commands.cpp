@@ -63,6 +63,10 @@ void ShowSlot(EditorState& ed, CaveSetDocument& doc, ShownSlot at, int cave, int
   ShowEditorFields(ed, doc, at);
 }
 
+void ShowLevel(EditorState& ed, CaveSetDocument& doc, ShownSlot at, int level) {
+  ShowSlot(ed, doc, at, at.cave, level);
+}
+
 void NextPaletteSlot(EditorState& ed) {
   if (ed.selection < PaletteSlots - 1) ++ed.selection;
 }

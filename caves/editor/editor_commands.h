@@ -20,6 +20,9 @@ void IncLevel(EditorState& ed, CaveSetDocument& doc, ShownSlot at);
 // Shows the given cave and level (a row of the set check) as the steps do:
 // the selection cleared and the fields stored first. Out of range: nothing.
 void ShowSlot(EditorState& ed, CaveSetDocument& doc, ShownSlot at, int cave, int level);
+// A level picture clicked: level 0..4 of the shown cave is shown, as a step
+// of Level - or Level + shows it; any other level does nothing.
+void ShowLevel(EditorState& ed, CaveSetDocument& doc, ShownSlot at, int level);
 
 // Full stop: the next palette slot, at most 23 (from none it selects 0).
 void NextPaletteSlot(EditorState& ed);

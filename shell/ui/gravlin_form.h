@@ -121,6 +121,7 @@ class TGravlinForm final : public QMainWindow, public WindowPort, public EditorP
   void EditorChanged() override;
   void ShowEditorPopup(const PopupRequest& popup) override;
   void ShowEditorHover(const std::string& text) override;
+  void ShowEditorCell(int x, int y, const std::string& element) override;
   bool AskTestAnyway(std::string_view noteKey) override;
   // Editor > Solve (gravlin_form_solve.cpp)
   void ShowEditorProgress(const std::string& text) override;

@@ -1,6 +1,8 @@
 // The main window's side of the cave editor: its questions, file dialogs
 // and messages, the caption, the popups, the hovered cell and the two
 // dialogs of the editor.
+#include <cmath>
+
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -115,10 +117,26 @@ void TGravlinForm::ShowCheckSet() {
 }
 
 void TGravlinForm::ShowEditorPopup(const PopupRequest& popup) {
-  Panel().ShowPopup(popup, DXDraw->mapToGlobal(QPoint(popup.x, popup.y)));
+  // The popup opens where the click was: its point in the editor's units
+  // through the zoom and the frame's place in the surface.
+  const int zoom = EditorZoom(s_.editor);
+  const QImage& frame = DXDraw->Frame();
+  QPoint at(popup.x * zoom, popup.y * zoom);
+  if (!frame.isNull()) {
+    const TargetRect t = FrameRectInTarget(DXDraw->Placement(), frame.width(), frame.height(), at.x(), at.y(), 1, 1);
+    const double dpr = DXDraw->devicePixelRatioF();
+    at = QPoint(static_cast<int>(std::lround(t.x / dpr)), static_cast<int>(std::lround(t.y / dpr)));
+  }
+  Panel().ShowPopup(popup, DXDraw->mapToGlobal(at));
 }
 
-void TGravlinForm::ShowEditorHover(const std::string& text) { DXDraw->setToolTip(Qs(text)); }
+void TGravlinForm::ShowEditorHover(const std::string& text) {
+  DXDraw->setToolTip(Qs(text));
+  // Leaving the editor or its surface clears the panel's line too.
+  if (text.empty() && editorPanel_) editorPanel_->ShowCell(-1, -1, "");
+}
+
+void TGravlinForm::ShowEditorCell(int x, int y, const std::string& element) { Panel().ShowCell(x, y, element); }
 
 bool TGravlinForm::AskTestAnyway(std::string_view noteKey) {
   QMessageBox box(QMessageBox::Warning, Qs(s_.language.Text("Menu", "CavesEditor")),

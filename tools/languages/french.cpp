@@ -150,6 +150,8 @@ constexpr Translation kFrench[] = {
     {"Editor", "FileChanged", "Le fichier %1 a changé depuis que l'éditeur l'a lu. Garder vos grottes non enregistrées ou prendre celles du fichier ?"},
     {"Editor", "KeepMine", "Garder les miennes"},
     {"Editor", "TakeFile", "Prendre celles du fichier"},
+    {"Editor", "CellAt", "Colonne %1, ligne %2 : %3"},
+    {"Editor", "LevelPicture", "Niveau %1"},
 
     {"Speed", "GameSpeed", "Vitesse du jeu"},
     {"Speed", "Fast", "Rapide"},

@@ -150,6 +150,8 @@ constexpr Translation kGerman[] = {
     {"Editor", "FileChanged", "Die Datei %1 wurde geändert, seit der Editor sie gelesen hat. Die ungespeicherten Höhlen behalten oder die der Datei übernehmen?"},
     {"Editor", "KeepMine", "Meine behalten"},
     {"Editor", "TakeFile", "Die der Datei übernehmen"},
+    {"Editor", "CellAt", "Spalte %1, Zeile %2: %3"},
+    {"Editor", "LevelPicture", "Stufe %1"},
 
     {"Speed", "GameSpeed", "Spieltempo"},
     {"Speed", "Fast", "Schnell"},

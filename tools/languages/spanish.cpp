@@ -149,6 +149,8 @@ constexpr Translation kSpanish[] = {
     {"Editor", "FileChanged", "El archivo %1 ha cambiado desde que el editor lo leyó. ¿Conservar sus cuevas sin guardar o tomar las del archivo?"},
     {"Editor", "KeepMine", "Conservar las mías"},
     {"Editor", "TakeFile", "Tomar las del archivo"},
+    {"Editor", "CellAt", "Columna %1, fila %2: %3"},
+    {"Editor", "LevelPicture", "Nivel %1"},
 
     {"Speed", "GameSpeed", "Velocidad del juego"},
     {"Speed", "Fast", "Rápido"},

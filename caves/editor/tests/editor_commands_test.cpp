@@ -24,6 +24,12 @@ TEST_F(Commands, CaveAndLevelStepsAndShowSlotStoreTheFieldsAndStopAtTheEnds) {
       {"Show the shown", [](EditorState& e, CaveSetDocument& d, ShownSlot at) { ShowSlot(e, d, at, 3, 1); }, 3, 1, 3, 1},
       {"Show cave 21", [](EditorState& e, CaveSetDocument& d, ShownSlot at) { ShowSlot(e, d, at, 20, 0); }, 3, 1, 3, 1},
       {"Show level 6", [](EditorState& e, CaveSetDocument& d, ShownSlot at) { ShowSlot(e, d, at, 3, 5); }, 3, 1, 3, 1},
+      // A level picture clicked: straight to its level, or nowhere.
+      {"picture 4", [](EditorState& e, CaveSetDocument& d, ShownSlot s) { ShowLevel(e, d, s, 3); }, 3, 1, 3, 3},
+      {"picture 1", [](EditorState& e, CaveSetDocument& d, ShownSlot s) { ShowLevel(e, d, s, 0); }, 3, 4, 3, 0},
+      {"the shown one", [](EditorState& e, CaveSetDocument& d, ShownSlot s) { ShowLevel(e, d, s, 1); }, 3, 1, 3, 1},
+      {"no level 6", [](EditorState& e, CaveSetDocument& d, ShownSlot s) { ShowLevel(e, d, s, 5); }, 3, 1, 3, 1},
+      {"no level 0", [](EditorState& e, CaveSetDocument& d, ShownSlot s) { ShowLevel(e, d, s, -1); }, 3, 1, 3, 1},
   };
   for (const Case& c : cases) {
     SetUp();
