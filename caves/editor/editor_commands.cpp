@@ -1,5 +1,6 @@
 #include "caves/editor/editor_commands.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -9,15 +10,6 @@
 namespace gravlin {
 
 namespace {
-
-// Moves the shown cave or level to value when it differs.
-void StepTo(EditorState& ed, CaveSetDocument& doc, ShownSlot at, int& shown, int value) {
-  if (value == shown) return;
-  ed.selection = -1;
-  StoreEditorFields(ed, doc, at);
-  shown = value;
-  ShowEditorFields(ed, doc, at);
-}
 
 bool SlotDiffers(const CaveSet& a, const CaveSet& b, int cave, int level) {
   for (int x = 0; x < 40; ++x)
@@ -48,19 +40,31 @@ bool Travel(EditorState& ed, CaveSetDocument& doc, ShownSlot at, Step step) {
 
 }  // namespace
 
-void DecCave(EditorState& ed, CaveSetDocument& doc, ShownSlot at) { StepTo(ed, doc, at, at.cave, at.cave > 0 ? at.cave - 1 : at.cave); }
+void DecCave(EditorState& ed, CaveSetDocument& doc, ShownSlot at) {
+  ShowSlot(ed, doc, at, std::max(at.cave - 1, 0), at.level);
+}
 void IncCave(EditorState& ed, CaveSetDocument& doc, ShownSlot at) {
-  StepTo(ed, doc, at, at.cave, at.cave < CaveCount - 1 ? at.cave + 1 : at.cave);
+  ShowSlot(ed, doc, at, std::min(at.cave + 1, CaveCount - 1), at.level);
 }
 void DecLevel(EditorState& ed, CaveSetDocument& doc, ShownSlot at) {
-  StepTo(ed, doc, at, at.level, at.level > 0 ? at.level - 1 : at.level);
+  ShowSlot(ed, doc, at, at.cave, std::max(at.level - 1, 0));
 }
 void IncLevel(EditorState& ed, CaveSetDocument& doc, ShownSlot at) {
-  StepTo(ed, doc, at, at.level, at.level < LevelCount - 1 ? at.level + 1 : at.level);
+  ShowSlot(ed, doc, at, at.cave, std::min(at.level + 1, LevelCount - 1));
+}
+
+void ShowSlot(EditorState& ed, CaveSetDocument& doc, ShownSlot at, int cave, int level) {
+  if (cave < 0 || cave >= CaveCount || level < 0 || level >= LevelCount) return;
+  if (cave == at.cave && level == at.level) return;
+  ed.selection = -1;
+  StoreEditorFields(ed, doc, at);
+  at.cave = cave;
+  at.level = level;
+  ShowEditorFields(ed, doc, at);
 }
 
 void ShowLevel(EditorState& ed, CaveSetDocument& doc, ShownSlot at, int level) {
-  if (level >= 0 && level < LevelCount) StepTo(ed, doc, at, at.level, level);
+  ShowSlot(ed, doc, at, at.cave, level);
 }
 
 void NextPaletteSlot(EditorState& ed) {

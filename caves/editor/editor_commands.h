@@ -17,6 +17,9 @@ void DecCave(EditorState& ed, CaveSetDocument& doc, ShownSlot at);
 void IncCave(EditorState& ed, CaveSetDocument& doc, ShownSlot at);
 void DecLevel(EditorState& ed, CaveSetDocument& doc, ShownSlot at);
 void IncLevel(EditorState& ed, CaveSetDocument& doc, ShownSlot at);
+// Shows the given cave and level (a row of the set check) as the steps do:
+// the selection cleared and the fields stored first. Out of range: nothing.
+void ShowSlot(EditorState& ed, CaveSetDocument& doc, ShownSlot at, int cave, int level);
 // A level picture clicked: level 0..4 of the shown cave is shown, as a step
 // of Level - or Level + shows it; any other level does nothing.
 void ShowLevel(EditorState& ed, CaveSetDocument& doc, ShownSlot at, int level);

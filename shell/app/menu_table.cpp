@@ -4,6 +4,7 @@
 
 #include "shell/app/commands.h"
 #include "shell/app/custom_game.h"
+#include "shell/app/editor_check_set.h"
 #include "shell/app/editor_glue.h"
 #include "shell/app/editor_solve.h"
 #include "shell/app/editor_tools.h"
@@ -90,6 +91,8 @@ constexpr MenuRow Rows[] = {
     {I::Solve, K::Item, "Tools_Solve", "Editor", "Solve", nullptr, SolveClick, EditorOpen, CanSolve, nullptr},
     {I::StopSolve, K::Item, "Tools_StopSolve", "Editor", "StopSolve", nullptr, StopSolveClick, EditorOpen,
      CanStopSolve, nullptr},
+    {I::CheckSet, K::Item, "Tools_CheckSet", "Editor", "CheckSet", nullptr, CheckSetClick, EditorOpen, InEditor,
+     nullptr},
 
     {I::ViewMenu, K::Menu, "ViewMenu", "Menu", "View", nullptr, GamePauseWhenMenu, Always, Always, nullptr},
     {I::SharpPixels, K::Radio, "View_SharpPixels", "Menu", "SharpPixels", nullptr,

@@ -16,7 +16,7 @@ namespace gravlin {
 enum class MenuId {
   GameMenu, LoadGame, Start, Stop, CavesEditor, New, LoadCaves, SaveCaves, SaveCavesAs, PlayDemo, RecordDemo, Exit,
   EditMenu, Copy, Paste, Clear, Undo, Redo, CopyRegion, PasteRegion, CutRegion, FillRegion,
-  ToolsMenu, ToolPencil, ToolLine, ToolRectangle, ToolFilledRectangle, ToolFloodFill, ToolPick, ToolSelect, AllLevels, Solve, StopSolve,
+  ToolsMenu, ToolPencil, ToolLine, ToolRectangle, ToolFilledRectangle, ToolFloodFill, ToolPick, ToolSelect, AllLevels, Solve, StopSolve, CheckSet,
   ViewMenu, SharpPixels, SmoothScaling, Grid,
   OptionsMenu, Zoom, FullScreen, Speed, Mute, Settings, Keys,
   Info,

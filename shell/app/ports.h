@@ -93,6 +93,8 @@ class WindowPort {
   virtual bool AskKeepWay(const std::string& /*text*/) { return false; }
   // A search's answer that offers nothing to keep.
   virtual void ShowSolveAnswer(const std::string& /*text*/) {}
+  // The Check set window, not modal, checking the set as it is now.
+  virtual void ShowCheckSet() {}
 };
 
 // The window of a session that has none (tests, tools, the time after the

@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #include "engine/elements.h"
 #include "engine/replay.h"
 
@@ -54,6 +60,11 @@ SetCheck::~SetCheck() {
 }
 
 void SetCheck::Work() {
+#if defined(__linux__)
+  // Below the window's own thread, so that the editor stays quick while
+  // every core searches.
+  (void)setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+#endif
   for (int i = next_++; i < Total() && !stop_; i = next_++) {
     SetCheckRow row = CheckSetRow(*copy_, rows_[static_cast<size_t>(i)].cave, rows_[static_cast<size_t>(i)].level,
                                   budget_, &stop_);

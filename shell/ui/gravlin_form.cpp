@@ -25,6 +25,7 @@
 #include "shell/audio/sound_font.h"
 #include "shell/input/controller_db.h"
 #include "shell/screen_state.h"
+#include "shell/ui/check_set_window.h"
 #include "shell/ui/custom_game_form.h"
 #include "shell/ui/draw_surface.h"
 #include "shell/ui/editor_panel.h"
@@ -110,6 +111,7 @@ TGravlinForm::TGravlinForm(const Folders& folders, const std::vector<std::string
 }
 
 TGravlinForm::~TGravlinForm() {
+  delete checkSet_;  // stops its check before the session goes
   qApp->removeEventFilter(this);
   Timer_GameSpeed.stop();
   Timer_GameClock.stop();
@@ -196,6 +198,7 @@ void TGravlinForm::ApplyLanguage() {
   UseQtTranslation(qtWords_, s_.language.Text("Language", "Code"));
   MenusChanged();
   if (editorPanel_) editorPanel_->ApplyLanguage();
+  if (checkSet_) checkSet_->ApplyLanguage();
 }
 
 void TGravlinForm::MenusChanged() {
@@ -484,6 +487,8 @@ void TGravlinForm::closeEvent(QCloseEvent* e) {
   }
   bool mayClose = true;
   Guarded([&] { mayClose = TheEnd(s_); });
+  // A running set check ends with the program, not after it.
+  if (mayClose && checkSet_) checkSet_->close();
   if (mayClose) e->accept(); else e->ignore();
 }
 

@@ -32,6 +32,7 @@ namespace gravlin {
 
 class DrawSurface;
 class TAdvancedOptionsForm;
+class TCheckSetWindow;
 class TEditorPanel;
 class TGeneratorForm;
 class TCustomGameForm;
@@ -126,6 +127,8 @@ class TGravlinForm final : public QMainWindow, public WindowPort, public EditorP
   void ShowEditorProgress(const std::string& text) override;
   bool AskKeepWay(const std::string& text) override;
   void ShowSolveAnswer(const std::string& text) override;
+  // Editor > Check set (gravlin_form_editor.cpp)
+  void ShowCheckSet() override;
 
   // EditorPort (gravlin_form_editor.cpp)
   SaveAnswer AskSaveChanges() override;
@@ -206,6 +209,7 @@ class TGravlinForm final : public QMainWindow, public WindowPort, public EditorP
   AfterFirstFrame afterFirstFrame_;
   TEditorPanel* editorPanel_ = nullptr;
   QWidget* solveProgress_ = nullptr;  // the search's progress window, made when first shown
+  TCheckSetWindow* checkSet_ = nullptr;  // made when first shown; its threads end before the session goes
   KeptKey kept_;  // the key event last left to a control
 };
 

@@ -13,6 +13,7 @@
 #include "shell/app/editor_glue.h"
 #include "shell/app/session_host.h"
 #include "shell/ui/advanced_options_form.h"
+#include "shell/ui/check_set_window.h"
 #include "shell/ui/draw_surface.h"
 #include "shell/ui/editor_panel.h"
 #include "shell/ui/generator_form.h"
@@ -109,6 +110,11 @@ void TGravlinForm::StopLoopingSounds() {
 
 void TGravlinForm::EditorChanged() {
   if (editorPanel_) editorPanel_->ShowState();  // a new panel shows the state itself
+}
+
+void TGravlinForm::ShowCheckSet() {
+  if (!checkSet_) checkSet_ = new TCheckSetWindow(s_, this);
+  checkSet_->Start();
 }
 
 void TGravlinForm::ShowEditorPopup(const PopupRequest& popup) {

@@ -12,7 +12,7 @@ namespace {
 
 using Commands = test::EditorFixture;
 
-TEST_F(Commands, CaveAndLevelStepsStoreTheFieldsAndStopAtTheEnds) {
+TEST_F(Commands, CaveAndLevelStepsAndShowSlotStoreTheFieldsAndStopAtTheEnds) {
   using Step = void (*)(EditorState&, CaveSetDocument&, ShownSlot);
   struct Case { const char* name; Step step; int cave, level; int toCave, toLevel; };
   const Case cases[] = {
@@ -20,6 +20,10 @@ TEST_F(Commands, CaveAndLevelStepsStoreTheFieldsAndStopAtTheEnds) {
       {"Cave-", DecCave, 3, 1, 2, 1},   {"Cave- on A", DecCave, 0, 4, 0, 4},
       {"Level+", IncLevel, 3, 1, 3, 2}, {"Level+ on 5", IncLevel, 3, 4, 3, 4},
       {"Level-", DecLevel, 3, 1, 3, 0}, {"Level- on 1", DecLevel, 3, 0, 3, 0},
+      {"Show M/3", [](EditorState& e, CaveSetDocument& d, ShownSlot at) { ShowSlot(e, d, at, 12, 2); }, 3, 1, 12, 2},
+      {"Show the shown", [](EditorState& e, CaveSetDocument& d, ShownSlot at) { ShowSlot(e, d, at, 3, 1); }, 3, 1, 3, 1},
+      {"Show cave 21", [](EditorState& e, CaveSetDocument& d, ShownSlot at) { ShowSlot(e, d, at, 20, 0); }, 3, 1, 3, 1},
+      {"Show level 6", [](EditorState& e, CaveSetDocument& d, ShownSlot at) { ShowSlot(e, d, at, 3, 5); }, 3, 1, 3, 1},
       // A level picture clicked: straight to its level, or nowhere.
       {"picture 4", [](EditorState& e, CaveSetDocument& d, ShownSlot s) { ShowLevel(e, d, s, 3); }, 3, 1, 3, 3},
       {"picture 1", [](EditorState& e, CaveSetDocument& d, ShownSlot s) { ShowLevel(e, d, s, 0); }, 3, 4, 3, 0},

@@ -192,6 +192,7 @@ class FakeWindow final : public WindowPort {
     log.push_back(popup.kind == PopupKind::Flies ? "flies popup" : "state popup");
   }
   void ShowEditorHover(const std::string& text) override { hover = text; }
+  void ShowCheckSet() override { log.push_back("check set"); }
   bool AskTestAnyway(std::string_view noteKey) override {
     log.push_back("test note");
     lastNote = noteKey;

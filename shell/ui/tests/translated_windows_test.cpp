@@ -76,10 +76,13 @@ void Collect(QWidget* top, const std::string& where, Texts& out) {
     if (auto* b = qobject_cast<QAbstractButton*>(w)) put(w, "button", b->text());
     if (auto* g = qobject_cast<QGroupBox*>(w)) put(w, "group", g->title());
     // A table's captions: its column headings and first column (the other
-    // cells of the keys' list are key names, in Qt's words).
+    // cells of the keys' list are key names, in Qt's words; the check set's
+    // first column names caves and levels, its other cells are filled as
+    // the check runs).
     if (auto* t = qobject_cast<QTableWidget*>(w)) {
       for (int c = 0; c < t->columnCount(); ++c) put(w, "heading", t->horizontalHeaderItem(c)->text(), c);
-      for (int r = 0; r < t->rowCount(); ++r) put(w, "row", t->item(r, 0)->text(), r);
+      if (t->objectName() != "CheckSetTable")
+        for (int r = 0; r < t->rowCount(); ++r) put(w, "row", t->item(r, 0)->text(), r);
     }
     if (auto* c = qobject_cast<QComboBox*>(w))
       for (int i = 0; i < c->count(); ++i) put(w, "entry", c->itemText(i), i);
@@ -128,6 +131,7 @@ Texts WindowTexts(const std::string& languageName, const std::vector<uint8_t>& f
   w.ShowKeysDialog();
   OpenEditor(s);
   if (!f.WaitFor([&] { return w.Panel().isVisible(); }, 3000)) ADD_FAILURE() << "no editor";
+  w.Action(MenuId::CheckSet)->trigger();  // the Check set window, beside the editor
   Collect(&w, "main", texts);
   CollectModal(texts, "advanced");
   w.Panel().Editor_Button_Advanced->click();
