@@ -35,16 +35,6 @@ bool SafeAfterWaiting(HeadlessPlay play, int scans, SearchMeter& meter) {
   return !Lost(play);
 }
 
-// Dirt Delvin can dig away so that the boulder above it falls: into space
-// below, or onto a magic wall.
-bool IsDrop(const Game& g, int p) {
-  const int w = g.gridWidth;
-  if (p < w || p >= g.cellCount() - w || g.grid[static_cast<size_t>(p)] != Dirt) return false;
-  if (g.grid[static_cast<size_t>(p - w)] != BoulderStationary) return false;
-  const uint8_t below = g.grid[static_cast<size_t>(p + w)];
-  return below == Space || below == MagicWall;
-}
-
 // The targets worth walking to from Delvin's cell, nearest first of each kind.
 std::vector<Target> Targets(const Game& g, int at, size_t perKind, bool patient) {
   const bool wantExit = g.diamondsCollected >= g.cave.diamondsNeeded;

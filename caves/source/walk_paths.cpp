@@ -9,6 +9,23 @@ namespace gravlin {
 bool IsCreature(uint8_t c) { return (c >= 10 && c <= 21) || (c >= 90 && c <= 101); }
 bool IsFallingThing(uint8_t c) { return c == 26 || c == 27 || c == 30 || c == 31 || c == 72 || c == 73 || c == 66 || c == 65; }
 
+namespace {
+
+bool FallsWhenFree(uint8_t c) { return c == BoulderStationary || c == DiamondStationary || c == Bomb; }
+
+}  // namespace
+
+bool IsDrop(const Game& g, int p) {
+  const int w = g.gridWidth, n = g.cellCount();
+  if (p < w || p >= n - w || g.grid[static_cast<size_t>(p)] != Dirt) return false;
+  const uint8_t above = g.grid[static_cast<size_t>(p - w)];
+  const bool held = FallsWhenFree(above) ||
+                    (above == Slime && p >= 2 * w && FallsWhenFree(g.grid[static_cast<size_t>(p - 2 * w)]));
+  if (!held) return false;
+  const uint8_t below = g.grid[static_cast<size_t>(p + w)];
+  return below == Space || below == MagicWall || below == Slime || IsCreature(below);
+}
+
 // Distances over the cells Delvin can walk, from `from`, avoiding cells next
 // to creatures and under falling things. The cells he may enter are marked
 // in one pass first: the searches ask this for nearly every state they play.
