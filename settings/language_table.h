@@ -9,7 +9,7 @@
 
 namespace gravlin {
 
-inline constexpr std::size_t kLanguageTextCount = 270;
+inline constexpr std::size_t kLanguageTextCount = 271;
 
 struct LanguageText {
   std::string_view section;

@@ -33,26 +33,30 @@ std::vector<int> WalkDistances(const Game& g, int from, bool wantExit) {
   const int w = g.gridWidth, h = g.gridHeight, n = w * h;
   std::vector<int> dist(static_cast<size_t>(n), -1);
   // Rows and columns by loops rather than by division: this runs often.
-  std::array<uint8_t, GridCells> danger{}, column{};
+  std::array<uint8_t, GridCells> open, column;
+  std::array<int, 5 * GridCells> danger;  // cells next to a creature or under a falling thing
+  int dangers = 0;
   for (int y = 0, p = 0; y < h; ++y)
     for (int x = 0; x < w; ++x, ++p) {
       column[static_cast<size_t>(p)] = static_cast<uint8_t>(x);
       const uint8_t c = g.grid[static_cast<size_t>(p)];
+      open[static_cast<size_t>(p)] = c == ExitOpen ? wantExit
+                                                   : c == Space || c == Dirt || c == DiamondStationary ||
+                                                         c == Clock || c == Bomb;
       if (IsCreature(c)) {
-        if (x > 0) danger[static_cast<size_t>(p - 1)] = 1;
-        if (x < w - 1) danger[static_cast<size_t>(p + 1)] = 1;
-        if (y > 0) danger[static_cast<size_t>(p - w)] = 1;
-        if (y < h - 1) danger[static_cast<size_t>(p + w)] = 1;
+        if (x > 0) danger[static_cast<size_t>(dangers++)] = p - 1;
+        if (x < w - 1) danger[static_cast<size_t>(dangers++)] = p + 1;
+        if (y > 0) danger[static_cast<size_t>(dangers++)] = p - w;
+        if (y < h - 1) danger[static_cast<size_t>(dangers++)] = p + w;
       }
-      if (IsFallingThing(c) && y < h - 1) danger[static_cast<size_t>(p + w)] = 1;
+      if (IsFallingThing(c) && y < h - 1) danger[static_cast<size_t>(dangers++)] = p + w;
     }
-  auto enterable = [&](int p) {
-    const uint8_t c = g.grid[static_cast<size_t>(p)];
-    if (c == ExitOpen) return wantExit;
-    return (c == Space || c == Dirt || c == DiamondStationary || c == Clock || c == Bomb) &&
-           danger[static_cast<size_t>(p)] == 0;
-  };
-  std::array<int, GridCells> queue{};
+  // The open exit stays open next to a creature: stepping in ends the cave.
+  for (int i = 0; i < dangers; ++i) {
+    const auto q = static_cast<size_t>(danger[static_cast<size_t>(i)]);
+    if (g.grid[q] != ExitOpen) open[q] = 0;
+  }
+  std::array<int, GridCells> queue;
   int head = 0, tail = 0;
   dist[static_cast<size_t>(from)] = 0;
   queue[static_cast<size_t>(tail++)] = from;
@@ -60,12 +64,16 @@ std::vector<int> WalkDistances(const Game& g, int from, bool wantExit) {
     const int p = queue[static_cast<size_t>(head++)];
     if (p != from && g.grid[static_cast<size_t>(p)] == ExitOpen) continue;
     const int x = column[static_cast<size_t>(p)];
-    const int next[4] = {x < w - 1 ? p + 1 : -1, p < n - w ? p + w : -1, x > 0 ? p - 1 : -1, p >= w ? p - w : -1};
-    for (const int np : next) {
-      if (np < 0 || dist[static_cast<size_t>(np)] >= 0 || !enterable(np)) continue;
-      dist[static_cast<size_t>(np)] = dist[static_cast<size_t>(p)] + 1;
+    const int d = dist[static_cast<size_t>(p)] + 1;
+    auto visit = [&](int np) {
+      if (dist[static_cast<size_t>(np)] >= 0 || !open[static_cast<size_t>(np)]) return;
+      dist[static_cast<size_t>(np)] = d;
       queue[static_cast<size_t>(tail++)] = np;
-    }
+    };
+    if (x < w - 1) visit(p + 1);
+    if (p < n - w) visit(p + w);
+    if (x > 0) visit(p - 1);
+    if (p >= w) visit(p - w);
   }
   return dist;
 }
