@@ -89,17 +89,22 @@ bool KeepsAWayOut(HeadlessPlay play, int scans, const std::vector<int>& banned, 
   return at >= 0 && NearestGoal(play.game(), at, banned).cell >= 0;
 }
 
-// Follows the greedy walk for a few scans towards the goal it sees first;
-// false if Delvin dies on the way.
+// Follows the greedy walk for a few scans; false if Delvin dies on the way.
+// The goal is planned anew only once it is reached or no step leads to it.
 bool Survives(HeadlessPlay play, int scans, const std::vector<int>& banned, bool wait, SearchMeter& meter) {
   int goal = -1;
-  if (!wait && play.DelvinCell() >= 0) goal = NearestGoal(play.game(), play.DelvinCell(), banned).cell;
   for (int i = 0; i < scans; ++i) {
     if (play.status() == PlayEnd::Exit) return true;
     if (play.status() != PlayEnd::None) return false;
     const int at = play.DelvinCell();
     uint8_t m = 0;
-    if (goal >= 0 && at >= 0 && at != goal) m = StepTowards(play.game(), at, goal);
+    if (!wait && at >= 0) {
+      if (goal >= 0 && goal != at) m = StepTowards(play.game(), at, goal);
+      if (m == 0) {
+        goal = NearestGoal(play.game(), at, banned).cell;
+        if (goal >= 0) m = StepTowards(play.game(), at, goal);
+      }
+    }
     meter.Step(play, m);
   }
   return play.status() == PlayEnd::None || play.status() == PlayEnd::Exit;

@@ -10,12 +10,14 @@ namespace gravlin {
 
 namespace {
 
-enum class Kind : uint8_t { Diamond, Exit, Drop, Bomb, Wait };
+enum class Kind : uint8_t { Diamond, Exit, Drop, Bomb, Push, Wait };
 
 struct Target {
   int cell = -1;
   Kind kind = Kind::Wait;
   int distance = 0;  // the walk's length; for a wait, the scans to wait
+  int stand = -1;    // for a push: the cell beside the boulder, and the way it goes
+  uint8_t dir = 0;
 };
 
 struct Node {
@@ -39,10 +41,20 @@ bool SafeAfterWaiting(HeadlessPlay play, int scans, SearchMeter& meter) {
 std::vector<Target> Targets(const Game& g, int at, size_t perKind, bool patient) {
   const bool wantExit = g.diamondsCollected >= g.cave.diamondsNeeded;
   const auto dist = WalkDistances(g, at, wantExit);
-  std::vector<Target> diamonds, drops, bombs, out;
+  std::vector<Target> diamonds, drops, bombs, pushes, out;
+  const int w = g.gridWidth;
   for (int p = 0; p < g.cellCount(); ++p) {
     const int d = dist[static_cast<size_t>(p)];
-    if (d < 0 || p == at) continue;
+    if (d < 0) continue;
+    // A boulder beside a cell he can reach, with space behind it, can be pushed.
+    for (const uint8_t dir : {uint8_t(1), uint8_t(3)}) {
+      const int x2 = p % w + 2 * kDx[dir];
+      if (x2 < 0 || x2 >= w) continue;
+      const int b = p + kDx[dir];
+      if (g.grid[static_cast<size_t>(b)] == BoulderStationary && g.grid[static_cast<size_t>(b + kDx[dir])] == Space)
+        pushes.push_back({b, Kind::Push, d, p, dir});
+    }
+    if (p == at) continue;
     const uint8_t c = g.grid[static_cast<size_t>(p)];
     if (c == ExitOpen && wantExit) out.push_back({p, Kind::Exit, d});
     else if (c == DiamondStationary && !wantExit) diamonds.push_back({p, Kind::Diamond, d});
@@ -57,6 +69,7 @@ std::vector<Target> Targets(const Game& g, int at, size_t perKind, bool patient)
   nearest(diamonds, perKind);
   nearest(drops, perKind);
   nearest(bombs, 1);
+  nearest(pushes, 1);
   // A patient search also waits long, for an amoeba that grows slowly.
   out.push_back({-1, Kind::Wait, 12});
   if (patient) {
@@ -72,6 +85,7 @@ bool Reached(const HeadlessPlay& play, const Target& t, int diamondsBefore) {
     case Kind::Diamond: return g.diamondsCollected > diamondsBefore;
     case Kind::Exit: return play.status() == PlayEnd::Exit;
     case Kind::Drop: return g.grid[static_cast<size_t>(t.cell)] != Dirt;
+    case Kind::Push: return g.grid[static_cast<size_t>(t.cell)] != BoulderStationary;
     case Kind::Bomb: {
       const int at = play.DelvinCell();
       return at >= 0 && g.grid[static_cast<size_t>(at)] == DelvinWithBomb;
@@ -89,7 +103,8 @@ bool WalkTo(HeadlessPlay& play, const Target& t, long maxScans, SearchMeter& met
     for (int i = 0; i < t.distance && play.status() == PlayEnd::None; ++i) meter.Step(play, 0);
     return !Lost(play);
   }
-  const long limit = std::min(maxScans, play.scans() + 3L * t.distance + 24);
+  // A push may take a few tries: the rules let a boulder go only now and then.
+  const long limit = std::min(maxScans, play.scans() + 3L * t.distance + (t.kind == Kind::Push ? 40 : 24));
   while (play.scans() < limit && !meter.Spent()) {
     if (play.status() == PlayEnd::Exit) return t.kind == Kind::Exit || Reached(play, t, diamondsBefore);
     if (Lost(play)) return false;
@@ -106,11 +121,15 @@ bool WalkTo(HeadlessPlay& play, const Target& t, long maxScans, SearchMeter& met
     if (t.kind == Kind::Drop)
       for (uint8_t d = 1; d <= 4; ++d)
         if (at + kDx[d] + kDy[d] * w == t.cell) order.push_back(static_cast<uint8_t>(d + 4));
-    const uint8_t preferred = StepTowards(g, at, t.cell);
-    if (preferred) order.push_back(preferred);
-    for (uint8_t d = 1; d <= 4; ++d)
-      if (d != preferred) order.push_back(d);
-    order.push_back(0);
+    if (t.kind == Kind::Push && at == t.stand) {
+      order = {t.dir, 0};
+    } else {
+      const uint8_t preferred = StepTowards(g, at, t.kind == Kind::Push ? t.stand : t.cell);
+      if (preferred) order.push_back(preferred);
+      for (uint8_t d = 1; d <= 4; ++d)
+        if (d != preferred) order.push_back(d);
+      order.push_back(0);
+    }
     bool moved = false;
     for (uint8_t m : order) {
       HeadlessPlay next(play);
