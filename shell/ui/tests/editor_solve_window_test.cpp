@@ -120,7 +120,7 @@ TEST(EditorSolveWindow, TheProgressLineCountsStatesWhileItSearchesAndStopEndsIt)
   // the search runs until it is stopped.
   WindowFixture f;
   CaveSet set = PlayableSet();
-  for (const auto [x, y] : {std::pair{5, 2}, {7, 2}, {6, 1}, {6, 3}}) set[CellIndex(x, 0, 0, y)] = SteelWall;
+  for (const auto& [x, y] : {std::pair{5, 2}, {7, 2}, {6, 1}, {6, 3}}) set[CellIndex(x, 0, 0, y)] = SteelWall;
   ASSERT_TRUE(f.Start({f.dir.WriteCaveSet("Shut.gvc", set)}));
   TGravlinForm* w = f.form.get();
   OpenEditor(f.s());
