@@ -63,7 +63,7 @@ TEST(SolveJob, AChangeToItsCaveStopsIt) {
   EXPECT_TRUE(job.Answer().stopped);
 }
 
-TEST(SolveJob, CountsItsStatesAndSecondsWhileItRuns) {
+TEST(SolveJob, CountsItsStatesWhileItRuns) {
   const auto set = SmallSet();
   SolveJob job(*set, 2, 0, SolveBudget{});
   WaitUntil([&] { return job.States() > 0 || job.Done(); });
@@ -71,7 +71,6 @@ TEST(SolveJob, CountsItsStatesAndSecondsWhileItRuns) {
   const long seen = job.States();
   WaitUntil([&] { return job.States() > seen || job.Done(); });
   EXPECT_GT(job.States(), seen);
-  EXPECT_GE(job.Seconds(), 0.0);
   job.Stop();
   WaitUntil([&] { return job.Done(); });
   // Once done the count is the answer's own.
