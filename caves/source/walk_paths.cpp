@@ -26,10 +26,11 @@ bool IsDrop(const Game& g, int p) {
   return below == Space || below == MagicWall || below == Slime || IsCreature(below);
 }
 
-// Distances over the cells Delvin can walk, from `from`, avoiding cells next
-// to creatures and under falling things. The cells he may enter are marked
-// in one pass first: the searches ask this for nearly every state they play.
-std::vector<int> WalkDistances(const Game& g, int from, bool wantExit) {
+namespace {
+
+// The walk distances from `from`; with `near` (not -1) the walk stops once
+// every cell as near as the nearest neighbour of `near` is reached.
+std::vector<int> Distances(const Game& g, int from, bool wantExit, int near) {
   const int w = g.gridWidth, h = g.gridHeight, n = w * h;
   std::vector<int> dist(static_cast<size_t>(n), -1);
   // Rows and columns by loops rather than by division: this runs often.
@@ -57,11 +58,16 @@ std::vector<int> WalkDistances(const Game& g, int from, bool wantExit) {
     if (g.grid[q] != ExitOpen) open[q] = 0;
   }
   std::array<int, GridCells> queue;
-  int head = 0, tail = 0;
+  int head = 0, tail = 0, stop = 1 << 20;
+  const int nearX = near >= 0 ? near % w : -1;
+  auto isNear = [&](int q) {
+    return q == near - w || q == near + w || (q == near - 1 && nearX > 0) || (q == near + 1 && nearX < w - 1);
+  };
   dist[static_cast<size_t>(from)] = 0;
   queue[static_cast<size_t>(tail++)] = from;
   while (head < tail) {
     const int p = queue[static_cast<size_t>(head++)];
+    if (dist[static_cast<size_t>(p)] >= stop) break;
     if (p != from && g.grid[static_cast<size_t>(p)] == ExitOpen) continue;
     const int x = column[static_cast<size_t>(p)];
     const int d = dist[static_cast<size_t>(p)] + 1;
@@ -69,6 +75,7 @@ std::vector<int> WalkDistances(const Game& g, int from, bool wantExit) {
       if (dist[static_cast<size_t>(np)] >= 0 || !open[static_cast<size_t>(np)]) return;
       dist[static_cast<size_t>(np)] = d;
       queue[static_cast<size_t>(tail++)] = np;
+      if (near >= 0 && d < stop && isNear(np)) stop = d;
     };
     if (x < w - 1) visit(p + 1);
     if (p < n - w) visit(p + w);
@@ -78,9 +85,17 @@ std::vector<int> WalkDistances(const Game& g, int from, bool wantExit) {
   return dist;
 }
 
-// The first step from Delvin towards `goal` along shortest walks.
+}  // namespace
+
+// Distances over the cells Delvin can walk, from `from`, avoiding cells next
+// to creatures and under falling things. The cells he may enter are marked
+// in one pass first: the searches ask this for nearly every state they play.
+std::vector<int> WalkDistances(const Game& g, int from, bool wantExit) { return Distances(g, from, wantExit, -1); }
+
+// The first step from Delvin towards `goal` along shortest walks: the walk
+// back from the goal ends at the nearest of his neighbours.
 uint8_t StepTowards(const Game& g, int from, int goal) {
-  const auto dist = WalkDistances(g, goal, true);
+  const auto dist = Distances(g, goal, true, from);
   const int w = g.gridWidth;
   uint8_t best = 0;
   int bestD = 1 << 20;
