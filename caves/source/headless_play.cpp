@@ -1,5 +1,7 @@
 #include "caves/source/headless_play.h"
 
+#include <array>
+
 #include "caves/source/legend.h"
 #include "engine/elements.h"
 #include "engine/engine.h"
@@ -53,7 +55,21 @@ class HeldKeys final : public InputDevice {
   KeyState keys_;
 };
 
-bool IsDelvin(uint8_t c) { return c == Delvin || c == DelvinScanned || c == DelvinWithBomb || c == DelvinWithBombScanned; }
+constexpr bool IsDelvin(uint8_t c) { return c == Delvin || c == DelvinScanned || c == DelvinWithBomb || c == DelvinWithBombScanned; }
+
+// What a cell says about Delvin after a scan, by code: looked up rather than
+// tested, since every scan of every try reads the whole cave.
+enum CellSign : uint8_t { NoSign = 0, DelvinSign = 1, InExitSign = 2 };
+
+constexpr std::array<uint8_t, 256> kSigns = [] {
+  std::array<uint8_t, 256> signs{};
+  for (int c = 0; c < 256; ++c) {
+    const auto code = static_cast<uint8_t>(c);
+    if (code == DelvinInExit || code == DelvinInExitScanned) signs[static_cast<size_t>(c)] = InExitSign;
+    else if (IsDelvin(code) || (code >= InBox && code <= DelvinBirth3)) signs[static_cast<size_t>(c)] = DelvinSign;
+  }
+  return signs;
+}();
 
 }  // namespace
 
@@ -125,15 +141,13 @@ PlayEnd HeadlessPlay::Step(uint8_t state) {
     status_ = PlayEnd::Length;
     return status_;
   }
-  bool delvin = false;
-  for (int p = 0; p < g.cellCount(); ++p) {
-    const uint8_t c = g.grid[static_cast<size_t>(p)];
-    if (c == DelvinInExit || c == DelvinInExitScanned) {
-      status_ = PlayEnd::Exit;
-      return status_;
-    }
-    if (IsDelvin(c) || (c >= InBox && c <= DelvinBirth3)) delvin = true;
+  uint8_t signs = NoSign;
+  for (int p = 0; p < g.cellCount(); ++p) signs |= kSigns[g.grid[static_cast<size_t>(p)]];
+  if (signs & InExitSign) {
+    status_ = PlayEnd::Exit;
+    return status_;
   }
+  const bool delvin = (signs & DelvinSign) != 0;
   if (!delvin && g.caveState == StatePlay) status_ = PlayEnd::NoDelvin;
   else if (g.timeLeft <= 2 && g.caveState == StatePlay) status_ = PlayEnd::Time;
   return status_;
