@@ -66,6 +66,7 @@ void StoreConfig(ProfileFile& file, const Config& c) {
   file.Set("Window", "Maximised", c.window.maximised ? "1" : "0");
   file.Set("Window", "Smooth", c.window.smooth ? "1" : "0");
   StoreKeyBindings(file, c.keys);
+  StorePadBindings(file, c.pads);
 }
 
 bool SaveConfig(const std::string& path, const Config& config, std::string* error) {

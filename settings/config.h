@@ -8,6 +8,7 @@
 #include "base/profile_file.h"
 #include "settings/folders.h"
 #include "settings/key_bindings.h"
+#include "settings/pad_bindings.h"
 #include "settings/zoom.h"
 #include "engine/frame_clock.h"
 
@@ -34,6 +35,7 @@ struct Config {
   std::string graph32, graph40, fonts, sounds, music;  // section Data
   WindowSettings window;
   KeyBindings keys = DefaultKeyBindings();  // section Keys, read by ReadKeyBindings
+  PadBindings pads = DefaultPadBindings();  // section Pad, read by ReadPadBindings
   // The language file the locale chose because the settings named none; it
   // is not written back, so the next start asks the locale again.
   std::string localeLanguage;
@@ -62,7 +64,7 @@ Config ReadConfig(const ProfileFile& file, const std::string& folder);
 // The speed the speed dialog's track bar can show: 0..32.
 int SpeedForDialog(int speed);
 
-// Writes the ten keys in their order, then the window's and the chosen keys, into the file,
+// Writes the ten keys in their order, then the window's, the chosen keys and pad buttons, into the file,
 // keeping anything else it holds.
 void StoreConfig(ProfileFile& file, const Config& config);
 

@@ -22,6 +22,10 @@ constexpr ActionRow Actions[KeyActionCount] = {
     {"EditorNextTool", "."},   {"EditorPreviousTool", ","}, {"EditorPreviousCave", "-"},
     {"EditorNextCave", "="},   {"EditorPreviousLevel", "["}, {"EditorNextLevel", "]"},
     {"EditorTest", "T"},
+    {"EditorPencil", "P"},     {"EditorLine", "N"},         {"EditorRectangle", "R"},
+    {"EditorFilledRectangle", "F"}, {"EditorFloodFill", "B"}, {"EditorPick", "I"},
+    {"EditorSelect", "A"},     {"EditorAllLevels", "E"},    {"EditorGrid", "G"},
+    {"EditorSolve", "Ctrl+L"}, {"EditorStopSolve", "Ctrl+Shift+L"},
 };
 
 // The named keys besides letters and digits.
@@ -63,6 +67,11 @@ bool IsKnownKeyName(const std::string& name) {
 }
 
 bool ParseKeyList(const std::string& text, std::vector<NamedKey>& out) {
+  // An action may have no key at all: the player cleared them.
+  if (Trimmed(text).empty()) {
+    out.clear();
+    return true;
+  }
   // Parts are split at commas; a comma where a key is still due ("," or
   // "Ctrl+,") is the comma key itself.
   std::vector<std::string> parts(1);

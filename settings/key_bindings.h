@@ -17,9 +17,12 @@ enum class KeyAction {
   Up, Down, Left, Right, Snap,  // the play keys the rules read as held
   GiveUp, Pause, NextCave, Stop, PlayDemo, RecordDemo, Load, Mute, Speed, FullScreen,
   NextTool, PreviousTool, PreviousCave, NextCaveInEditor, PreviousLevel, NextLevel, Test,  // the editor's
+  // The editor's menu items with keys of their own.
+  ToolPencil, ToolLine, ToolRectangle, ToolFilledRectangle, ToolFloodFill, ToolPick, ToolSelect, AllLevels, Grid,
+  Solve, StopSolve,
 };
 
-inline constexpr size_t KeyActionCount = static_cast<size_t>(KeyAction::Test) + 1;
+inline constexpr size_t KeyActionCount = static_cast<size_t>(KeyAction::StopSolve) + 1;
 inline constexpr size_t MaxKeysPerAction = 2;
 
 // One key with its modifiers, the key by its portable name ("D", "Return", "=").
@@ -42,8 +45,8 @@ const char* KeyActionName(KeyAction a);
 bool IsKnownKeyName(const std::string& name);
 // The keys the game has always used.
 KeyBindings DefaultKeyBindings();
-// A line's value ("Shift+D, Right") read as keys; false when any part is
-// not a known key, names more than two keys or none.
+// A line's value ("Shift+D, Right") read as keys, an empty one as no key;
+// false when any part is not a known key or it names more than two keys.
 bool ParseKeyList(const std::string& text, std::vector<NamedKey>& out);
 // The keys as one line's value, the way ParseKeyList reads them.
 std::string KeyListText(const std::vector<NamedKey>& keys);

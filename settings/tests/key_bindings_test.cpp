@@ -19,11 +19,11 @@ TEST(KeyBindingsTest, DefaultsAreTheGamesKeys) {
   for (size_t i = 0; i < KeyActionCount; ++i) EXPECT_FALSE(b.keys[i].empty()) << KeyActionName(KeyAction(i));
 }
 
-// A [Keys] line as stored, and what it reads as; no keys: the line is not
-// readable and the default stays.
+// A [Keys] line as stored, and what it reads as; not readable: the default stays.
 struct LineCase {
   const char* line;
   std::vector<NamedKey> keys;
+  bool readable = true;
 };
 
 TEST(KeyBindingsTest, ReadsLinesAndKeepsDefaultsForBadOnes) {
@@ -35,20 +35,21 @@ TEST(KeyBindingsTest, ReadsLinesAndKeepsDefaultsForBadOnes) {
       {",", {{","}}},
       {"Ctrl+,, .", {{",", false, true}, {"."}}},
       {"Right, Right", {{"Right"}}},  // the same key twice is one key
-      {"", {}},
-      {"Right, L, K", {}},        // three keys
-      {"Rigth", {}},              // no such key
-      {"a", {}},                  // letters are capitals, as the toolkit names them
-      {"Hyper+L", {}},            // no such modifier
-      {"Shift+Shift+L", {}},
-      {"L,", {}},                 // an empty part
-      {"Ctrl+", {}},
+      {"", {}},                   // the player cleared every key of the action
+      {"  ", {}},
+      {"Right, L, K", {}, false},  // three keys
+      {"Rigth", {}, false},        // no such key
+      {"a", {}, false},            // letters are capitals, as the toolkit names them
+      {"Hyper+L", {}, false},      // no such modifier
+      {"Shift+Shift+L", {}, false},
+      {"L,", {}, false},           // an empty part
+      {"Ctrl+", {}, false},
   };
   for (const LineCase& c : cases) {
     ProfileFile file("[Keys]\nRight=" + std::string(c.line) + "\n");
     std::vector<std::string> warnings;
     const KeyBindings b = ReadKeyBindings(file, [&](const std::string& w) { warnings.push_back(w); });
-    const bool good = !c.keys.empty();
+    const bool good = c.readable;
     EXPECT_EQ(b.Of(KeyAction::Right), good ? c.keys : fallback) << c.line;
     // Every other line is missing, so each says so once; a bad Right line adds its own.
     ASSERT_EQ(warnings.size(), KeyActionCount - (good ? 1 : 0)) << c.line;

@@ -18,7 +18,7 @@ TEST(LanguageTable, SectionsComeInReaderOrderWithTheirSizes) {
   }
   const std::vector<std::pair<std::string, int>> expected = {
       {"Menu", 28}, {"Editor", 66},   {"Speed", 4},     {"Settings", 10},
-      {"Items", 56}, {"Advanced", 24}, {"Generator", 11}, {"Screen", 14},
+      {"Items", 56}, {"Advanced", 24}, {"Generator", 11}, {"Screen", 14},  {"Keys", 49},
       {"About", 8},   {"Messages", 12},  {"Converter", 37}, {"Language", 1}};
   EXPECT_EQ(runs, expected);
 }

@@ -55,6 +55,12 @@ void DeferredAudio::StopMusic() {
 void DeferredPads::Attach(std::unique_ptr<PadDevice> pads) {
   attached_ = true;
   pads_ = std::move(pads);
+  if (pads_) pads_->ChooseButtons(buttons_);
+}
+
+void DeferredPads::ChooseButtons(const PadBindings& buttons) {
+  buttons_ = buttons;
+  if (pads_) pads_->ChooseButtons(buttons);
 }
 
 }  // namespace gravlin

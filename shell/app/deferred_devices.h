@@ -46,6 +46,8 @@ class DeferredPads final : public PadDevice {
   bool Attached() const { return attached_; }
 
   std::vector<int> Held() override { return pads_ ? pads_->Held() : std::vector<int>{}; }
+  // Kept for pads that come later.
+  void ChooseButtons(const PadBindings& buttons) override;
   std::vector<int> Poll() override { return pads_ ? pads_->Poll() : std::vector<int>{}; }
   bool Available() override { return pads_ && pads_->Available(); }
   int Count() const override { return pads_ ? pads_->Count() : 0; }
@@ -53,6 +55,7 @@ class DeferredPads final : public PadDevice {
  private:
   bool attached_ = false;
   std::unique_ptr<PadDevice> pads_;
+  PadBindings buttons_ = DefaultPadBindings();
 };
 
 }  // namespace gravlin

@@ -46,8 +46,17 @@ class HeldKeys final : public InputDevice {
   void Choose(const PlayKeys& keys) { keys_ = keys; }
   // The keys chosen for the moves and snapping.
   const PlayKeys& Chosen() const { return keys_; }
-  // The pads read at every poll from now on; null for none.
-  void SetPads(PadSource* pads) { pads_ = pads; }
+  // The pads' buttons for the play actions from now on.
+  void ChoosePads(const PadBindings& buttons) {
+    padButtons_ = buttons;
+    if (pads_) pads_->ChooseButtons(buttons);
+  }
+  // The pads read at every poll from now on; null for none. They take the
+  // buttons chosen last.
+  void SetPads(PadSource* pads) {
+    pads_ = pads;
+    if (pads_) pads_->ChooseButtons(padButtons_);
+  }
 
   // up: the chosen keys (K, cursor up), keypad 8; down: (J, cursor down),
   // keypad 2; left: (H, cursor left), keypad 4; right: (L, cursor right),
@@ -63,6 +72,7 @@ class HeldKeys final : public InputDevice {
   std::vector<int> padsAtScan_;    // the pads' keys held at the last scan
   std::set<int> padsPressed_;      // pad keys that went down since the last scan
   PadSource* pads_ = nullptr;
+  PadBindings padButtons_ = DefaultPadBindings();
 };
 
 }  // namespace gravlin

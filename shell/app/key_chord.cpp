@@ -50,6 +50,8 @@ int KeyCodeOfName(const std::string& name) {
   return 0;
 }
 
+NamedKey NamedKeyOf(const KeyChord& chord) { return {KeyName(chord.vk), chord.shift, chord.ctrl, chord.alt}; }
+
 KeyChord ChordOf(const NamedKey& key) { return {KeyCodeOfName(key.key), key.shift, key.ctrl, key.alt}; }
 
 bool ChosenKeyMatches(const KeyBindings& bindings, KeyAction action, const KeyChord& press) {

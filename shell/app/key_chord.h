@@ -19,6 +19,9 @@ std::string PortableName(const KeyChord& chord);
 
 // The key code of a portable key name ("Right", "D", "="); 0 for none.
 int KeyCodeOfName(const std::string& name);
+// The key a press chooses in Options > Keys; its key is empty for a key
+// the settings cannot name (the keypad's digits).
+NamedKey NamedKeyOf(const KeyChord& chord);
 // The chord of a key chosen in the settings.
 KeyChord ChordOf(const NamedKey& key);
 // Whether the press is one of the action's chosen keys: the same key with

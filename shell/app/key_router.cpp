@@ -39,6 +39,17 @@ bool ListKey(const KeyPress& k) {
   }
 }
 
+// Whether a chosen key with Ctrl or Alt is the press (Alt+Return for full
+// screen): such a chord is the key table's own, also in the editor.
+bool ChosenChord(const KeyBindings& b, const KeyChord& press) {
+  for (size_t i = 0; i < KeyActionCount; ++i)
+    for (const NamedKey& k : b.keys[i])
+      if ((k.ctrl || k.alt) && ChordOf(k).vk == press.vk && (!k.ctrl || press.ctrl) && (!k.alt || press.alt) &&
+          (!k.shift || press.shift))
+        return true;
+  return false;
+}
+
 bool ControlKeeps(FocusKind focus, const KeyPress& k) {
   switch (focus) {
     case FocusKind::Field: return FieldKey(k);
@@ -92,7 +103,7 @@ KeyRoute RouteKey(const Session& s, FocusKind focus, const KeyPress& key) {
   // In the editor Ctrl is no game key: a chord with Ctrl that is no item's
   // shortcut must not reach the letter's row (Ctrl+S is Save, never Speed).
   // Full screen's chord (Alt+Enter) is the key table's own.
-  const bool chord = (key.ctrl || key.alt) && !Modifier(key.vk) && !ChosenKeyMatches(s.config.keys, KeyAction::FullScreen, KeyChord{key.vk, key.shift, key.ctrl, key.alt});
+  const bool chord = (key.ctrl || key.alt) && !Modifier(key.vk) && !ChosenChord(s.config.keys, KeyChord{key.vk, key.shift, key.ctrl, key.alt});
   if (mode == KeyMode::Editor && chord) return {};
   if (KeyTableMatches(s, key)) return {KeyOutcome::Command, std::nullopt, holds};
   const bool play = mode == KeyMode::Playing || mode == KeyMode::TestPlay;

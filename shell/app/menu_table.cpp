@@ -7,6 +7,7 @@
 #include "shell/app/editor_glue.h"
 #include "shell/app/editor_solve.h"
 #include "shell/app/editor_tools.h"
+#include "shell/app/key_choice.h"
 #include "shell/app/virtual_keys.h"
 
 namespace gravlin {
@@ -103,12 +104,12 @@ constexpr MenuRow Rows[] = {
     {I::Mute, K::Item, "OptionsMenu_Mute", "Menu", "Mute", nullptr, MuteCommand, Always, Always,
      [](const Session& s) { return s.muted; }},
     {I::Settings, K::Item, "CustomWindow", "Menu", "Settings", nullptr, CustomWindowClick, Always, Always, nullptr},
+    {I::Keys, K::Item, "OptionsMenu_Keys", "Keys", "MenuItem", nullptr, KeysClick, Always, Always, nullptr},
 
     {I::Info, K::BarItem, "HelpMenu", "Menu", "Info", nullptr, AboutCommand, Always, Always, nullptr},
 };
 
 constexpr KeyChord Ctrl(int key, bool shift = false) { return {key, shift, true, false}; }
-constexpr KeyChord Plain(int key) { return {key, false, false, false}; }
 
 struct ShortcutRow {
   MenuId id;
@@ -130,18 +131,21 @@ constexpr ShortcutRow Shortcuts[] = {
     {I::PasteRegion, {Ctrl('V', true)}},
     {I::CutRegion, {Ctrl('X', true)}},
     {I::FillRegion, {Ctrl('F', true)}},
-    {I::Solve, {Ctrl('L')}},
-    {I::StopSolve, {Ctrl('L', true)}},
-    // Letters the editor has no other use for.
-    {I::ToolPencil, {Plain('P')}},
-    {I::ToolLine, {Plain('N')}},
-    {I::ToolRectangle, {Plain('R')}},
-    {I::ToolFilledRectangle, {Plain('F')}},
-    {I::ToolFloodFill, {Plain('B')}},
-    {I::ToolPick, {Plain('I')}},
-    {I::ToolSelect, {Plain('A')}},
-    {I::AllLevels, {Plain('E')}},
-    {I::Grid, {Plain('G')}},
+};
+
+// The editor's items whose shortcuts are the keys the player chose (by
+// default Ctrl+L, Ctrl+Shift+L and letters the editor has no other use for).
+// Like the fixed ones they act exactly as shown.
+constexpr struct {
+  MenuId id;
+  KeyAction action;
+} ChosenShortcuts[] = {
+    {I::Solve, KeyAction::Solve},           {I::StopSolve, KeyAction::StopSolve},
+    {I::ToolPencil, KeyAction::ToolPencil}, {I::ToolLine, KeyAction::ToolLine},
+    {I::ToolRectangle, KeyAction::ToolRectangle}, {I::ToolFilledRectangle, KeyAction::ToolFilledRectangle},
+    {I::ToolFloodFill, KeyAction::ToolFloodFill}, {I::ToolPick, KeyAction::ToolPick},
+    {I::ToolSelect, KeyAction::ToolSelect}, {I::AllLevels, KeyAction::AllLevels},
+    {I::Grid, KeyAction::Grid},
 };
 
 // The key table's actions for the items that do the same; the key table
@@ -195,6 +199,13 @@ MenuItemState ItemState(const Session& s, MenuId id) {
   const char* key = r.editorKey && EditorOpen(s) ? r.editorKey : r.key;
   m.caption = WithoutKeyHint(s.language.Text(r.section, key));
   AddNames(RowIn(Shortcuts, id), m.shortcut);
+  for (const auto& hint : ChosenShortcuts) {
+    if (hint.id != id) continue;
+    for (const NamedKey& k : s.config.keys.Of(hint.action)) {
+      if (!m.shortcut.empty()) m.shortcut += "; ";
+      m.shortcut += PortableName(ChordOf(k));
+    }
+  }
   for (const auto& hint : KeyTableHints) {
     if (hint.id != id) continue;
     for (const NamedKey& k : s.config.keys.Of(hint.action)) {
@@ -210,7 +221,26 @@ MenuItemState ItemState(const Session& s, MenuId id) {
 
 bool MenuBarVisible(const Session& s) { return !s.fullScreen; }
 
+std::optional<MenuId> FixedShortcutItem(const KeyChord& chord) {
+  for (const ShortcutRow& r : Shortcuts)
+    for (const KeyChord& c : r.chords)
+      if (c.vk != 0 && c == chord) return r.id;
+  return std::nullopt;
+}
+
+std::optional<MenuId> ShortcutOfAction(KeyAction action) {
+  for (const auto& r : ChosenShortcuts)
+    if (r.action == action) return r.id;
+  return std::nullopt;
+}
+
 std::optional<MenuId> ShortcutItem(const Session& s, const KeyChord& chord) {
+  for (const auto& r : ChosenShortcuts)
+    for (const NamedKey& k : s.config.keys.Of(r.action)) {
+      if (!(ChordOf(k) == chord)) continue;
+      const MenuRow& row = MenuRowOf(r.id);
+      if (row.visible(s) && row.enabled(s)) return r.id;
+    }
   for (const ShortcutRow& r : Shortcuts)
     for (const KeyChord& c : r.chords) {
       if (c.vk == 0 || !(c == chord)) continue;

@@ -18,7 +18,7 @@ enum class MenuId {
   EditMenu, Copy, Paste, Clear, Undo, Redo, CopyRegion, PasteRegion, CutRegion, FillRegion,
   ToolsMenu, ToolPencil, ToolLine, ToolRectangle, ToolFilledRectangle, ToolFloodFill, ToolPick, ToolSelect, AllLevels, Solve, StopSolve,
   ViewMenu, SharpPixels, SmoothScaling, Grid,
-  OptionsMenu, Zoom, FullScreen, Speed, Mute, Settings,
+  OptionsMenu, Zoom, FullScreen, Speed, Mute, Settings, Keys,
   Info,
 };
 
@@ -61,5 +61,11 @@ bool MenuBarVisible(const Session& s);
 // The visible, enabled item whose own shortcut the chord is; none when no
 // such item (the key table's keys shown beside items are not theirs).
 std::optional<MenuId> ShortcutItem(const Session& s, const KeyChord& chord);
+// The item whose fixed shortcut (the editor's: Ctrl+S, Ctrl+Z) the chord
+// is, whatever the state; none for the others.
+std::optional<MenuId> FixedShortcutItem(const KeyChord& chord);
+// The item whose shortcuts are the action's chosen keys (the tools, Solve,
+// Grid); none for the key table's actions.
+std::optional<MenuId> ShortcutOfAction(KeyAction action);
 
 }  // namespace gravlin

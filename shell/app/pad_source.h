@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "settings/pad_bindings.h"
+
 namespace gravlin {
 
 class PadSource {
@@ -14,6 +16,8 @@ class PadSource {
   // Reads every pad now and returns the game keys they hold (virtual-key
   // codes); a pad unplugged since holds nothing.
   virtual std::vector<int> Held() = 0;
+  // The buttons that stand for the play actions from the next read on.
+  virtual void ChooseButtons(const PadBindings& /*buttons*/) {}
 };
 
 class PadDevice : public PadSource {

@@ -76,6 +76,8 @@ class WindowPort {
   virtual void CloseWindow() {}
   // The custom game dialog: packs, music and language, modal.
   virtual void ShowCustomGame() {}
+  // Options > Keys: the keys and pad buttons of the actions, modal.
+  virtual void ShowKeysDialog() {}
   // The editor's state changed: show its fields, cave/level label and Demo box anew.
   virtual void EditorChanged() {}
   // Opens the popup of a middle click in the editor at its surface pixel.

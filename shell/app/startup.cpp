@@ -133,8 +133,11 @@ bool Creation(Session& s, const std::vector<std::string>& args) {
 
   const ProfileFile settings = ProfileFile::Load(s.folders.ConfigFile());
   s.config = ReadConfig(settings, s.folders.data);
-  s.config.keys = ReadKeyBindings(settings, [](const std::string& why) { std::cerr << "gravlin: " << why << '\n'; });
+  const auto warn = [](const std::string& why) { std::cerr << "gravlin: " << why << '\n'; };
+  s.config.keys = ReadKeyBindings(settings, warn);
+  s.config.pads = ReadPadBindings(settings, warn);
   s.keys.Choose(PlayKeysOf(s.config.keys));
+  s.keys.ChoosePads(s.config.pads);
   // Settings that name no language leave the choice to the locale.
   const auto exists = [](const std::string& p) {
     std::error_code ec;

@@ -1,17 +1,21 @@
 // What a game pad's buttons and stick mean to the game: the keys of the
-// keyboard they stand for. The D-pad and the left stick are the cursor keys,
-// the South, East and West face buttons are Ctrl (snap), Start is Space and
-// Back is Escape.
+// keyboard they stand for. The left stick is the cursor keys, the buttons
+// chosen for the play actions are their keys (by default the D-pad the
+// cursor keys and the A, B and X face buttons Ctrl, snap), Start is Space
+// and Back is Escape.
 #pragma once
 
 #include <vector>
+
+#include "settings/pad_bindings.h"
 
 namespace gravlin {
 
 // One pad's controls as the game reads them, whatever the pad's make.
 struct PadState {
   bool dpadUp = false, dpadDown = false, dpadLeft = false, dpadRight = false;
-  bool south = false, east = false, west = false;
+  bool south = false, east = false, west = false, north = false;  // A, B, X, Y
+  bool leftShoulder = false, rightShoulder = false;
   bool start = false, back = false;
   int leftX = 0, leftY = 0;  // -32768..32767; y grows downwards
 };
@@ -26,7 +30,8 @@ struct PadKey {
   bool operator==(const PadKey&) const = default;
 };
 
-// The keys a pad in this state has down, each once, in a fixed order.
-std::vector<PadKey> PadKeysDown(const PadState& pad);
+// The keys a pad in this state has down with these buttons chosen, each
+// once, in a fixed order.
+std::vector<PadKey> PadKeysDown(const PadState& pad, const PadBindings& buttons = DefaultPadBindings());
 
 }  // namespace gravlin

@@ -11,7 +11,7 @@ void PadSet::Detach(int id) { pads_.erase(id); }
 void PadSet::Update(int id, const PadState& state) {
   const auto it = pads_.find(id);
   if (it == pads_.end()) return;
-  std::vector<PadKey> now = PadKeysDown(state);
+  std::vector<PadKey> now = PadKeysDown(state, buttons_);
   for (const PadKey& k : now)
     if (std::find(it->second.begin(), it->second.end(), k) == it->second.end()) presses_.push_back(k.vk);
   it->second = std::move(now);

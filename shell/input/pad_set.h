@@ -21,12 +21,15 @@ class PadSet {
   void Update(int id, const PadState& state);
   // The game keys any pad holds, each once.
   std::vector<int> Held() const;
+  // The buttons that stand for the play actions from the next state on.
+  void Choose(const PadBindings& buttons) { buttons_ = buttons; }
   // The presses queued since the last call, oldest first.
   std::vector<int> TakePresses();
 
  private:
   std::map<int, std::vector<PadKey>> pads_;  // by device id: the keys down
   std::vector<int> presses_;
+  PadBindings buttons_ = DefaultPadBindings();
 };
 
 }  // namespace gravlin

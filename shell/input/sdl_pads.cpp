@@ -20,6 +20,9 @@ PadState ReadState(SDL_GameController* c) {
   s.south = button(SDL_CONTROLLER_BUTTON_A);
   s.east = button(SDL_CONTROLLER_BUTTON_B);
   s.west = button(SDL_CONTROLLER_BUTTON_X);
+  s.north = button(SDL_CONTROLLER_BUTTON_Y);
+  s.leftShoulder = button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+  s.rightShoulder = button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
   s.start = button(SDL_CONTROLLER_BUTTON_START);
   s.back = button(SDL_CONTROLLER_BUTTON_BACK);
   s.leftX = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX);

@@ -50,6 +50,8 @@ class SdlPads final : public PadDevice {
   std::vector<int> Poll() override;
   // PadSource: reads every pad now.
   std::vector<int> Held() override;
+  // The buttons for the play actions, from the next read on.
+  void ChooseButtons(const PadBindings& buttons) override { pads_.Choose(buttons); }
   // Pads in use.
   int Count() const override { return static_cast<int>(open_.size()); }
 

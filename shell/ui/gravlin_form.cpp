@@ -32,6 +32,7 @@
 #include "shell/ui/input_form.h"
 #include "shell/ui/focus_kind.h"
 #include "shell/ui/key_translation.h"
+#include "shell/ui/keys_form.h"
 #include "shell/ui/qt_helpers.h"
 #include "tools/window/window_start.h"
 
@@ -201,7 +202,9 @@ void TGravlinForm::MenusChanged() {
     if (QMenu* menu = Menu(row.id)) menu->setTitle(Qs(m.caption));
     else a->setText(Qs(m.caption));
     // A hidden item's shortcut does not act.
-    if (!m.shortcut.empty()) a->setShortcuts(QKeySequence::listFromString(Qs(m.shortcut)));
+    // A key the player cleared leaves the item without one.
+    if (row.kind != MenuKind::Menu)
+      a->setShortcuts(m.shortcut.empty() ? QList<QKeySequence>{} : QKeySequence::listFromString(Qs(m.shortcut)));
     a->setVisible(m.visible);
     a->setEnabled(m.enabled);
     if (row.checked) a->setChecked(m.checked);
@@ -481,6 +484,13 @@ void TGravlinForm::ShowAbout() {
 void TGravlinForm::ShowCustomGame() {
   MakeDialogsNow();
   if (dialogs_.custom) dialogs_.custom->ShowCustomGame();
+}
+
+void TGravlinForm::ShowKeysDialog() {
+  TKeysForm keys(s_, this);
+  HoldTimers(true);
+  keys.ShowKeysDialog();
+  HoldTimers(false);
 }
 
 void TGravlinForm::CloseWindow() { close(); }

@@ -107,6 +107,7 @@ class TGravlinForm final : public QMainWindow, public WindowPort, public EditorP
   void ShowSpeedDialog() override;
   void ShowAbout() override;
   void ShowCustomGame() override;
+  void ShowKeysDialog() override;
   std::optional<std::string> ChooseCaveSetFile(const std::string& folder) override;
   void ShowProblem(const std::string& text) override;
   void ToggleFullScreen() override;

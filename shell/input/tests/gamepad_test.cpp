@@ -85,6 +85,15 @@ void Tick(test::AppFixture& f, SdlPads& pads, int frame) {
   if (frame % 89 == 88) GameClock(f.s);
 }
 
+// A control set to a value, and what the reader then holds ("U D L R F")
+// and presses.
+struct ControlCase {
+  bool isAxis;
+  int control, value;
+  std::string held;
+  std::vector<int> presses;
+};
+
 TEST_F(Gamepad, EachControlAndTheStickDeadZoneMapToKeys) {
   SdlPads pads("/nonexistent/gamecontrollerdb.txt", log);
   ASSERT_TRUE(pads.Available());
@@ -93,12 +102,7 @@ TEST_F(Gamepad, EachControlAndTheStickDeadZoneMapToKeys) {
   ASSERT_EQ(pads.Count(), 1);
   HeldKeys keys;
   keys.SetPads(&pads);
-  const struct {
-    bool isAxis;
-    int control, value;
-    std::string held;
-    std::vector<int> presses;
-  } cases[] = {
+  const ControlCase cases[] = {
       {false, SDL_CONTROLLER_BUTTON_DPAD_UP, 1, "U", {vk::Up}},
       {false, SDL_CONTROLLER_BUTTON_DPAD_DOWN, 1, "D", {vk::Down}},
       {false, SDL_CONTROLLER_BUTTON_DPAD_LEFT, 1, "L", {vk::Left}},
@@ -140,6 +144,43 @@ TEST_F(Gamepad, EachControlAndTheStickDeadZoneMapToKeys) {
   EXPECT_EQ(in.right, 1);
   EXPECT_EQ(in.up, 0);
   EXPECT_TRUE(log.str().empty());
+}
+
+// Buttons chosen in Options > Keys stand for their actions, the buttons
+// chosen away do nothing, and the stick steers whatever was chosen.
+TEST_F(Gamepad, ChosenButtonsStandForTheirActions) {
+  SdlPads pads("/nonexistent/gamecontrollerdb.txt", log);
+  ASSERT_TRUE(pads.Available());
+  VirtualPad pad;
+  (void)pads.Poll();
+  HeldKeys keys;
+  keys.SetPads(&pads);
+  PadBindings chosen = DefaultPadBindings();
+  chosen.Of(KeyAction::Right) = {PadButton::Y};
+  chosen.Of(KeyAction::Snap) = {PadButton::RightShoulder, PadButton::A};
+  chosen.Of(KeyAction::Up) = {};
+  keys.ChoosePads(chosen);
+  const ControlCase cases[] = {
+      {false, SDL_CONTROLLER_BUTTON_Y, 1, "R", {vk::Right}},
+      {false, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 1, "", {}},
+      {false, SDL_CONTROLLER_BUTTON_DPAD_UP, 1, "", {}},
+      {false, SDL_CONTROLLER_BUTTON_DPAD_LEFT, 1, "L", {vk::Left}},  // not chosen away
+      {false, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 1, "F", {vk::Control}},
+      {false, SDL_CONTROLLER_BUTTON_A, 1, "F", {vk::Control}},
+      {false, SDL_CONTROLLER_BUTTON_B, 1, "", {}},
+      {false, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 1, "", {}},
+      {true, SDL_CONTROLLER_AXIS_LEFTX, 32767, "R", {vk::Right}},
+      {true, SDL_CONTROLLER_AXIS_LEFTY, -32768, "U", {vk::Up}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.isAxis ? "axis " : "button ") + std::to_string(c.control));
+    if (c.isAxis) pad.Axis(c.control, c.value); else pad.Button(c.control, true);
+    EXPECT_EQ(Keys(keys.Read()), c.held);
+    EXPECT_EQ(pads.Poll(), c.presses);
+    if (c.isAxis) pad.Axis(c.control, 0); else pad.Button(c.control, false);
+    EXPECT_EQ(Keys(keys.Read()), "");
+    (void)pads.Poll();
+  }
 }
 
 TEST_F(Gamepad, HotPlugAndUnplugReleaseOnlyWhatThatPadHeld) {

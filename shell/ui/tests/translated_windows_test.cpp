@@ -8,8 +8,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QHeaderView>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QPushButton>
+#include <QTableWidget>
 #include <map>
 #include <set>
 
@@ -19,6 +22,7 @@
 #include "shell/ui/advanced_options_form.h"
 #include "shell/ui/custom_game_form.h"
 #include "shell/ui/generator_form.h"
+#include "shell/ui/keys_form.h"
 #include "shell/ui/tests/window_fixture.h"
 #include "tools/language_ini.h"
 
@@ -27,13 +31,15 @@ namespace {
 
 // Words the same in English and the language, as the language itself uses them.
 const std::map<std::string, std::set<QString>> kSameWords = {
-    {"German", {"Start", "Editor", "Zoom", "Info", "Bonus", "Demo", "ZEKT", "Generator", "Delvin", "Rechteck"}},
-    {"French", {"Options", "Zoom", "Bonus", "ZEKT", "Delvin", "Rectangle", "Explosion"}},
+    {"German", {"Start", "Editor", "Zoom", "Info", "Bonus", "Demo", "ZEKT", "Generator", "Delvin", "Rechteck", "Pause",
+                "OK"}},
+    {"French", {"Options", "Zoom", "Bonus", "ZEKT", "Delvin", "Rectangle", "Explosion", "Action", "Pause", "OK"}},
     {"Spanish", {"Editor", "Zoom", "Info", "Bonus", "Demo", "ZEKT", "Delvin"}},
 };
 
 // Names and numbers, the same in every language.
-const std::set<QString> kSameEverywhere = {"32x32", "40x40", "A/1", "Gravlin - Test.gvc", "14 ms",
+const std::set<QString> kSameEverywhere = {"32x32", "40x40", "A/1", "Gravlin - Test.gvc", "14 ms", "A", "B", "X", "Y",
+                                           "A, B, X",
                                            Qs("<b>" + VersionLine("GRAVLIN") + "</b>")};
 
 // Texts by where they sit: the widget's name path and the kind of text.
@@ -66,6 +72,12 @@ void Collect(QWidget* top, const std::string& where, Texts& out) {
     if (auto* l = qobject_cast<QLabel*>(w)) put(w, "label", l->text());
     if (auto* b = qobject_cast<QAbstractButton*>(w)) put(w, "button", b->text());
     if (auto* g = qobject_cast<QGroupBox*>(w)) put(w, "group", g->title());
+    // A table's captions: its column headings and first column (the other
+    // cells of the keys' list are key names, in Qt's words).
+    if (auto* t = qobject_cast<QTableWidget*>(w)) {
+      for (int c = 0; c < t->columnCount(); ++c) put(w, "heading", t->horizontalHeaderItem(c)->text(), c);
+      for (int r = 0; r < t->rowCount(); ++r) put(w, "row", t->item(r, 0)->text(), r);
+    }
     if (auto* c = qobject_cast<QComboBox*>(w))
       for (int i = 0; i < c->count(); ++i) put(w, "entry", c->itemText(i), i);
     // Qt's own menu of the bar's items that do not fit has no name; what
@@ -109,6 +121,8 @@ Texts WindowTexts(const std::string& languageName, const std::vector<uint8_t>& f
   f.speed->ShowSpeedDialog();
   CollectModal(texts, "custom");
   d.custom->ShowCustomGame();
+  CollectModal(texts, "keys");
+  w.ShowKeysDialog();
   OpenEditor(s);
   if (!f.WaitFor([&] { return w.Panel().isVisible(); }, 3000)) ADD_FAILURE() << "no editor";
   Collect(&w, "main", texts);
@@ -122,7 +136,7 @@ Texts WindowTexts(const std::string& languageName, const std::vector<uint8_t>& f
 TEST(TranslatedWindows, NoVisibleTextIsLeftInEnglish) {
   const Texts english = WindowTexts("English", EnglishLanguageFile());
   ASSERT_GT(english.size(), 150u);
-  for (const char* window : {"about", "speed", "custom", "main", "advanced", "generator"}) {
+  for (const char* window : {"about", "speed", "custom", "keys", "main", "advanced", "generator"}) {
     const auto first = english.lower_bound(std::string(window) + "#");
     EXPECT_TRUE(first != english.end() && first->first.starts_with(window)) << "nothing read of " << window;
   }
@@ -138,6 +152,54 @@ TEST(TranslatedWindows, NoVisibleTextIsLeftInEnglish) {
       if (en == english.end() || en->second != text || same.count(text) || kSameEverywhere.count(text)) continue;
       ADD_FAILURE() << l.name << " shows English at " << where << ": \"" << text.toStdString() << "\"";
     }
+  }
+}
+
+// Options > Keys in every language: every heading, caption, key name, list
+// and button shows whole, without scrolling sideways.
+TEST(TranslatedWindows, TheKeysDialogShowsEveryTextWhole) {
+  std::vector<std::pair<std::string, std::vector<uint8_t>>> languages = {{"English", EnglishLanguageFile()}};
+  for (const LanguageTranslation& l : Translations())
+    languages.emplace_back(std::string(l.name), TranslatedLanguageFile(l, nullptr));
+  for (const auto& [name, file] : languages) {
+    SCOPED_TRACE(name);
+    WindowFixture f;
+    WriteBytes(f.dir / ("languages/" + name + ".ini"), file);
+    f.dir.WriteIni("[Config]\nLanguage=languages/" + name + ".ini\n");
+    ASSERT_TRUE(f.StartWithSet());
+    bool checked = false;
+    WindowFixture::WhenModal([&](QWidget* w) {
+      auto* d = qobject_cast<TKeysForm*>(w);
+      ASSERT_NE(d, nullptr);
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+      QTableWidget* t = d->Table;
+      EXPECT_EQ(t->horizontalScrollBar()->maximum(), 0);
+      EXPECT_LE(t->horizontalHeader()->length(), t->viewport()->width());
+      for (int c = 0; c < t->columnCount(); ++c) {
+        const QString heading = t->horizontalHeaderItem(c)->text();
+        EXPECT_LE(t->horizontalHeader()->fontMetrics().horizontalAdvance(heading), t->columnWidth(c)) << heading.toStdString();
+        for (int r = 0; r < t->rowCount(); ++r) {
+          if (t->columnSpan(r, c) > 1) continue;  // a group's heading across the row
+          const QString text = t->item(r, c)->text();
+          QFontMetrics m(t->item(r, c)->font());
+          EXPECT_LT(m.horizontalAdvance(text), t->columnWidth(c)) << text.toStdString();
+          if (auto* box = qobject_cast<QComboBox*>(t->cellWidget(r, c))) {
+            EXPECT_GE(box->width(), box->sizeHint().width()) << box->currentText().toStdString();
+            EXPECT_GE(box->height(), box->sizeHint().height());
+          }
+        }
+      }
+      for (QPushButton* b : {d->BClear, d->BReset, d->BOk, d->BCancel}) {
+        EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+        EXPECT_EQ(b->accessibleName(), b->text());
+        EXPECT_FALSE(b->text().isEmpty());
+      }
+      EXPECT_GE(d->Hint->height(), d->Hint->heightForWidth(d->Hint->width()));
+      checked = true;
+      d->reject();
+    });
+    f.form->ShowKeysDialog();
+    EXPECT_TRUE(checked);
   }
 }
 
