@@ -37,6 +37,28 @@ bool SafeAfterWaiting(HeadlessPlay play, int scans, SearchMeter& meter) {
   return !Lost(play);
 }
 
+// The way (1..4) Delvin runs two steps from what a drop he just made sets
+// off, when standing still is not safe but that is; 0 when standing still
+// is safe, -1 when neither is.
+int EscapeWay(const HeadlessPlay& play, SearchMeter& meter) {
+  if (SafeAfterWaiting(play, 3, meter)) return 0;
+  for (uint8_t d = 1; d <= 4; ++d) {
+    HeadlessPlay run(play);
+    for (int i = 0; i < 2 && run.status() == PlayEnd::None; ++i) meter.Step(run, d);
+    if (!Lost(run) && SafeAfterWaiting(run, 3, meter)) return d;
+  }
+  return -1;
+}
+
+// Once at a target: runs the escape when standing still is not safe.
+bool Settle(HeadlessPlay& play, SearchMeter& meter) {
+  if (play.status() != PlayEnd::None) return !Lost(play);
+  const int way = EscapeWay(play, meter);
+  for (int i = 0; way > 0 && i < 2 && play.status() == PlayEnd::None; ++i)
+    meter.Step(play, static_cast<uint8_t>(way));
+  return way >= 0 && !Lost(play);
+}
+
 // The targets worth walking to from Delvin's cell, nearest first of each kind.
 std::vector<Target> Targets(const Game& g, int at, size_t perKind, bool patient) {
   const bool wantExit = g.diamondsCollected >= g.cave.diamondsNeeded;
@@ -108,7 +130,7 @@ bool WalkTo(HeadlessPlay& play, const Target& t, long maxScans, SearchMeter& met
   while (play.scans() < limit && !meter.Spent()) {
     if (play.status() == PlayEnd::Exit) return t.kind == Kind::Exit || Reached(play, t, diamondsBefore);
     if (Lost(play)) return false;
-    if (Reached(play, t, diamondsBefore)) return true;
+    if (Reached(play, t, diamondsBefore)) return Settle(play, meter);
     const Game& g = play.game();
     const int at = play.DelvinCell();
     if (at < 0) {
@@ -134,14 +156,14 @@ bool WalkTo(HeadlessPlay& play, const Target& t, long maxScans, SearchMeter& met
     for (uint8_t m : order) {
       HeadlessPlay next(play);
       meter.Step(next, m);
-      if (Lost(next) || !SafeAfterWaiting(next, 3, meter)) continue;
+      if (Lost(next) || EscapeWay(next, meter) < 0) continue;
       play = next;
       moved = true;
       break;
     }
     if (!moved) return false;
   }
-  return Reached(play, t, diamondsBefore);
+  return Reached(play, t, diamondsBefore) && Settle(play, meter);
 }
 
 // Diamonds taken count most, then those still lying about (or on their way

@@ -11,7 +11,7 @@ bool IsFallingThing(uint8_t c) { return c == 26 || c == 27 || c == 30 || c == 31
 
 namespace {
 
-bool FallsWhenFree(uint8_t c) { return c == BoulderStationary || c == DiamondStationary || c == Bomb; }
+bool FallsWhenFree(uint8_t c) { return c == BoulderStationary || c == DiamondStationary || c == BombSolid; }
 
 }  // namespace
 
@@ -23,7 +23,8 @@ bool IsDrop(const Game& g, int p) {
                     (above == Slime && p >= 2 * w && FallsWhenFree(g.grid[static_cast<size_t>(p - 2 * w)]));
   if (!held) return false;
   const uint8_t below = g.grid[static_cast<size_t>(p + w)];
-  return below == Space || below == MagicWall || below == Slime || IsCreature(below);
+  return below == Space || below == MagicWall || below == Slime || IsCreature(below) || below == BombSolid ||
+         below == BombGlued;
 }
 
 namespace {

@@ -152,7 +152,7 @@ TEST(CaveSolver, KeptWayReplaysToTheExit) {
 
 // Caves whose one way needs a move the plain walks to diamonds never make:
 // the wider search finds it on its own, without the greedy tries.
-TEST(MacroSearch, PushesBouldersAndDigsUnderSlime) {
+TEST(MacroSearch, PushesBouldersDigsUnderSlimeAndRunsFromABlast) {
   // A boulder blocks the steel corridor to the diamond; pushed twice it
   // drops into a pit.
   std::vector<Cell> push = {{1, 2, SteelWall},  {2, 2, InBox},  {3, 2, Space},
@@ -168,6 +168,13 @@ TEST(MacroSearch, PushesBouldersAndDigsUnderSlime) {
   // the dirt under the slime it rests on is dug away.
   const std::vector<Cell> slime = {{2, 6, InBox}, {10, 4, BoulderStationary}, {10, 5, Slime},
                                    {10, 7, Space}, {20, 6, ExitClosed}};
+  // The one diamond lies walled in; a boulder dropped on the solid bomb
+  // above blows the wall open, and Delvin has to run from the blast.
+  std::vector<Cell> strike = {{2, 2, InBox}, {10, 8, BoulderStationary}, {10, 10, BombSolid},
+                              {10, 12, DiamondStationary}, {30, 2, ExitClosed}};
+  for (int x = 9; x <= 11; ++x)
+    for (int y = 11; y <= 13; ++y)
+      if (x != 10 || y != 12) strike.push_back({x, y, Wall});
   struct Case {
     const char* name;
     SolverCase cave;
@@ -175,6 +182,7 @@ TEST(MacroSearch, PushesBouldersAndDigsUnderSlime) {
   const Case cases[] = {
       {"push", {"push", push, 1, {}, 0, SolveOutcome::Way, NoWin::None, 0}},
       {"slime", {"slime", slime, 1, {{FallingBoulder, 6}}, 0, SolveOutcome::Way, NoWin::None, 0}},  // a diamond
+      {"strike", {"strike", strike, 1, {}, 0, SolveOutcome::Way, NoWin::None, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
