@@ -1,5 +1,6 @@
 #include "caves/cave_set_file.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -36,19 +37,35 @@ std::string LoadFailureText(const std::string& path, LoadResult result) {
   return !problem.empty() || result == LoadResult::Loaded ? problem : FileFailure(FileAction::kRead, path, EIO);
 }
 
-LoadResult LoadCaveSet(const std::string& path, CaveSet& set) {
+LoadResult ReadCaveSetImage(const std::string& path, std::vector<uint8_t>& image) {
   if (!CaveSetSizeCheck(path)) return LoadResult::Rejected;
   std::ifstream in(path, std::ios::binary);
-  CaveSet image{};
-  if (!in.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size())))
-    return LoadResult::ReadError;
-  set = image;
-  UpgradeCaveSet(set);
+  std::vector<uint8_t> read(CaveSetSize + 127);
+  in.read(reinterpret_cast<char*>(read.data()), static_cast<std::streamsize>(read.size()));
+  const auto got = static_cast<size_t>(in.gcount());
+  // Shorter than a set now: it broke off or changed after the check.
+  if (got < CaveSetSize || in.bad()) return LoadResult::ReadError;
+  read.resize(got);
+  image = std::move(read);
   return LoadResult::Loaded;
 }
 
-bool WriteCaveSetFile(const std::string& path, const CaveSet& set, std::string* error) {
-  return WriteFileAtomically(path, set, error);
+CaveSet CaveSetOfImage(std::span<const uint8_t> image) {
+  CaveSet set{};
+  std::copy_n(image.begin(), std::min(image.size(), set.size()), set.begin());
+  UpgradeCaveSet(set);
+  return set;
+}
+
+LoadResult LoadCaveSet(const std::string& path, CaveSet& set) {
+  std::vector<uint8_t> image;
+  if (const LoadResult read = ReadCaveSetImage(path, image); read != LoadResult::Loaded) return read;
+  set = CaveSetOfImage(image);
+  return LoadResult::Loaded;
+}
+
+bool WriteCaveSetFile(const std::string& path, std::span<const uint8_t> image, std::string* error) {
+  return WriteFileAtomically(path, image, error);
 }
 
 std::string CaveSetTitleOf(const std::string& path) {

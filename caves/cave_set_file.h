@@ -3,7 +3,9 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/cave_set.h"
 
@@ -23,14 +25,20 @@ enum class LoadResult { Loaded, Rejected, ReadError };
 // The failure text for a LoadCaveSet result other than Loaded.
 std::string LoadFailureText(const std::string& path, LoadResult result);
 
+// Size check and read of the whole file, the bytes past 96000 (up to 127)
+// included. A rejected file leaves image as it was.
+LoadResult ReadCaveSetImage(const std::string& path, std::vector<uint8_t>& image);
+// The set a file image holds: its first 96000 bytes, upgraded.
+CaveSet CaveSetOfImage(std::span<const uint8_t> image);
+
 // Size check, read of the first 96000 bytes, upgrade. A rejected file leaves
 // the set as it was; a read error after a passed check may leave it partly read.
 LoadResult LoadCaveSet(const std::string& path, CaveSet& set);
 
-// Writes the whole image with WriteFileAtomically (through links, refusing a
+// Writes the whole image (a set, or a set and the bytes past it) with WriteFileAtomically (through links, refusing a
 // protected file). A failure leaves the old file as it was and, when error
 // is given, says why.
-bool WriteCaveSetFile(const std::string& path, const CaveSet& set, std::string* error = nullptr);
+bool WriteCaveSetFile(const std::string& path, std::span<const uint8_t> image, std::string* error = nullptr);
 
 // The title of a cave set: its file name without the last four characters
 // (".gvc"); empty for a shorter name.

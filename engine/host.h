@@ -57,7 +57,9 @@ class Host {
   // Whether the cave set has a file: only then are the continue point and
   // the set written back.
   virtual bool CaveSetHasFile() { return false; }
-  // Writes the whole cave set to its file; false when that failed.
+  // Stores the game's records (continue point, best score, high scores, a
+  // recorded demo) in the set's file as it is now; false when that failed
+  // or the file is no longer a cave set.
   virtual bool WriteCaveSetFile() { return false; }
   // The write just made failed and lost what: the player is told why.
   virtual void RecordNotStored(LostRecord /*what*/) {}

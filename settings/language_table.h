@@ -9,7 +9,7 @@
 
 namespace gravlin {
 
-inline constexpr std::size_t kLanguageTextCount = 320;
+inline constexpr std::size_t kLanguageTextCount = 327;
 
 struct LanguageText {
   std::string_view section;

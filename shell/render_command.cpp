@@ -145,9 +145,10 @@ void RenderTitle(Game& g, ScreenState& st, const Graphics& gr, Surface& s, int f
   }
 }
 
-void RenderEditor(Game& g, const Graphics& gr, Surface& s, int frames) {
+void RenderEditor(Game& g, const Graphics& gr, Surface& s, int frames, Zoom zoom) {
   EditorState ev;
   ev.testMode = true;
+  ev.zoom = ZoomNumber(zoom);  // the editor's own zoom: 40-pixel cells at 2
   ev.graphics = StoredDesignChoices(g.Set(), g.currentCave, g.currentLevel);
   // A fresh look for every cell, as on entering the editor.
   for (auto& v : g.variant) v = static_cast<uint8_t>(g.rng.Draw(4));
@@ -193,7 +194,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     case Screen::Editor:
       g.currentCave = o.cave;
       g.currentLevel = o.level;
-      RenderEditor(g, gr, s, o.frames);
+      RenderEditor(g, gr, s, o.frames, o.zoom);
       break;
   }
 

@@ -1,5 +1,6 @@
 #include "caves/editor/cave_set_document.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -13,17 +14,83 @@ void CaveSetDocument::NameFile(const std::string& path) {
   title_ = CaveSetTitleOf(path);
 }
 
-bool CaveSetDocument::WriteFile(std::string* error) const {
+void CaveSetDocument::ForgetFile() {
+  fileName_.clear();
+  tail_.clear();
+  fileImage_.clear();
+  stored_ = {};
+  fileLeft_ = false;
+}
+
+void CaveSetDocument::KnowFile(const std::vector<uint8_t>& image) {
+  fileImage_ = image;
+  tail_.assign(image.begin() + static_cast<std::ptrdiff_t>(std::min(image.size(), CaveSetSize)), image.end());
+  stored_ = {};
+  fileLeft_ = false;
+}
+
+std::vector<uint8_t> CaveSetDocument::FileImage() const {
+  std::vector<uint8_t> image(bytes_->begin(), bytes_->end());
+  image.insert(image.end(), tail_.begin(), tail_.end());
+  return image;
+}
+
+bool CaveSetDocument::WriteFile(std::string* error) {
   if (fileName_.empty()) return false;
   return WriteFileTo(fileName_, error);
 }
 
-bool CaveSetDocument::WriteFileTo(const std::string& path, std::string* error) const {
-  return WriteCaveSetFile(path, *bytes_, error);
+bool CaveSetDocument::WriteFileTo(const std::string& path, std::string* error) {
+  const std::vector<uint8_t> image = FileImage();
+  if (!WriteCaveSetFile(path, image, error)) return false;
+  // A whole write holds the game's records too.
+  KnowFile(image);
+  return true;
+}
+
+RecordsWrite CaveSetDocument::WriteGameRecords(std::string* error) {
+  if (fileName_.empty()) return RecordsWrite::Failed;
+  std::vector<uint8_t> disk;
+  switch (ReadCaveSetImage(fileName_, disk)) {
+    case LoadResult::Loaded: break;
+    case LoadResult::Rejected:
+      if (error) *error = CaveSetFileProblem(fileName_);
+      fileLeft_ = true;
+      return RecordsWrite::LeftAlone;
+    case LoadResult::ReadError:
+      if (error) *error = LoadFailureText(fileName_, LoadResult::ReadError);
+      return RecordsWrite::Failed;
+  }
+  fileLeft_ = false;
+  const bool changed = disk != fileImage_;
+  CaveSet merged = CaveSetOfImage(disk);
+  const CaveSet known = fileImage_.empty() ? merged : CaveSetOfImage(fileImage_);
+  MergeGameRecords(*bytes_, known, stored_, merged);
+  std::vector<uint8_t> image(merged.begin(), merged.end());
+  image.insert(image.end(), disk.begin() + static_cast<std::ptrdiff_t>(CaveSetSize), disk.end());
+  if (!WriteCaveSetFile(fileName_, image, error)) return RecordsWrite::Failed;
+  if (changed && !Modified()) {
+    // The file's caves are played from the next set-up on.
+    Replace([&](CaveSet& set) { set = merged; });
+    KnowFile(image);
+  } else {
+    // Unsaved work stays as it is; its records are in the file now.
+    fileImage_ = image;
+    stored_ = {};
+  }
+  return RecordsWrite::Written;
+}
+
+bool CaveSetDocument::FileChangedOnDisk() const {
+  if (fileName_.empty() || fileImage_.empty()) return false;
+  std::vector<uint8_t> disk;
+  // A file gone or no longer a set has changed too.
+  if (ReadCaveSetImage(fileName_, disk) != LoadResult::Loaded) return true;
+  return disk != fileImage_;
 }
 
 bool CaveSetDocument::WriteCopy(const std::string& path) {
-  if (!WriteCaveSetFile(path, *bytes_)) return false;
+  if (!WriteCaveSetFile(path, FileImage())) return false;
   copyEdits_ = edits_;
   return true;
 }
@@ -69,24 +136,30 @@ void CaveSetDocument::NoteWrite() {
   if (depth_ > 0) openChanged_ = true;
 }
 
-void CaveSetDocument::NoteGameWrite(bool changed) {
-  if (!changed) return;
-  NoteWrite();
+void CaveSetDocument::NoteGameWrite(bool changed, bool GameRecords::*record) {
+  // Inside a step (a test play) the write is an edit, saved with the set.
+  if (depth_ == 0) stored_.*record = true;
+  if (changed) NoteWrite();
 }
 
-void CaveSetDocument::StoreContinuePoint(const ContinuePoint& p) { NoteGameWrite(WriteContinuePoint(*bytes_, p)); }
+void CaveSetDocument::StoreContinuePoint(const ContinuePoint& p) {
+  NoteGameWrite(WriteContinuePoint(*bytes_, p), &GameRecords::continuePoint);
+}
 
-void CaveSetDocument::StoreBestScore(int32_t score) { NoteGameWrite(WriteBestScore(*bytes_, score)); }
+void CaveSetDocument::StoreBestScore(int32_t score) {
+  NoteGameWrite(WriteBestScore(*bytes_, score), &GameRecords::bestScore);
+}
 
 void CaveSetDocument::StoreHighScores(const HighScoreTable& table) {
   const CaveSet before = *bytes_;
   gravlin::StoreHighScores(table, *bytes_);
   highScores_ = table;
-  NoteGameWrite(before != *bytes_);
+  NoteGameWrite(before != *bytes_, &GameRecords::highScores);
 }
 
 void CaveSetDocument::StoreDemo(int demoCave, const DemoRecord& demo) {
-  NoteGameWrite(WriteDemo(*bytes_, demoCave, demo));
+  if (depth_ == 0 && demoCave >= 0 && demoCave < CaveCount) stored_.demos.set(static_cast<size_t>(demoCave));
+  if (WriteDemo(*bytes_, demoCave, demo)) NoteWrite();
 }
 
 void CaveSetDocument::Replaced() {
@@ -160,14 +233,16 @@ OpenOutcome OpenCaveSet(CaveSetDocument& doc, const std::string& path) {
   if (!fs::is_regular_file(path, ec) || !std::ifstream(path, std::ios::binary)) return OpenOutcome::Unreadable;
   if (!CaveSetSizeCheck(path)) return OpenOutcome::WrongSize;
   // Read aside first, so that a file that fails leaves the set and its edits alone.
-  auto image = std::make_unique<CaveSet>();
-  switch (LoadCaveSet(path, *image)) {
+  std::vector<uint8_t> image;
+  switch (ReadCaveSetImage(path, image)) {
     case LoadResult::Loaded: break;
     case LoadResult::Rejected: return OpenOutcome::WrongSize;
     case LoadResult::ReadError: return OpenOutcome::ReadFailed;
   }
-  doc.Replace([&](CaveSet& set) { set = *image; });
+  const auto set = std::make_unique<CaveSet>(CaveSetOfImage(image));
+  doc.Replace([&](CaveSet& bytes) { bytes = *set; });
   doc.NameFile(path);
+  doc.KnowFile(image);
   doc.SetPresent(true);
   return OpenOutcome::Opened;
 }

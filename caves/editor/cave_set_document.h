@@ -13,14 +13,23 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "caves/editor/shown_slot.h"
 #include "caves/editor/undo_history.h"
 #include "engine/cave_set.h"
 #include "engine/cave_set_store.h"
+#include "engine/game_records.h"
 #include "engine/high_scores.h"
 
 namespace gravlin {
+
+// How a write of the game's records went.
+enum class RecordsWrite {
+  Written,    // the records are in the file
+  Failed,     // the file could not take them (or the set has none)
+  LeftAlone,  // the file is gone or no longer a cave set: nothing written
+};
 
 // One cell of the shown cave and level to be given a code.
 struct CellWrite {
@@ -53,14 +62,31 @@ class CaveSetDocument final : public CaveSetStore {
   bool HasFile() const { return !fileName_.empty(); }
   // The set is now path's file (a load, Save as): its name and title.
   void NameFile(const std::string& path);
-  // The set has no file any more; the title stays.
-  void ForgetFile() { fileName_.clear(); }
+  // The set has no file any more (nor the bytes its file held past the
+  // set); the title stays.
+  void ForgetFile();
+  // The file was just read and held image (the bytes past the set included,
+  // which are written back with it).
+  void KnowFile(const std::vector<uint8_t>& image);
+  // The bytes of a file of the set: the set and the bytes past it.
+  std::vector<uint8_t> FileImage() const;
 
   // Writes the set to its file; false when it has none or the write failed
   // (error, when given, says why).
-  bool WriteFile(std::string* error = nullptr) const;
+  bool WriteFile(std::string* error = nullptr);
   // Writes the set to path (Save as before the name is taken).
-  bool WriteFileTo(const std::string& path, std::string* error = nullptr) const;
+  bool WriteFileTo(const std::string& path, std::string* error = nullptr);
+  // The game's own write: only the records the game stored go into the file
+  // as it is now. A file changed since it was last read or written is read
+  // again and its bytes kept; unless the set holds unsaved changes it
+  // becomes the set, so that the next set-up plays its caves. A file that
+  // is gone or no longer a cave set is left alone. error says why on any
+  // outcome but Written.
+  RecordsWrite WriteGameRecords(std::string* error = nullptr);
+  // The last game write found the file gone or not a cave set.
+  bool FileLeftAlone() const { return fileLeft_; }
+  // The file no longer holds what it held when last read or written.
+  bool FileChangedOnDisk() const;
   // The recovery copy: written to path, and whether the last copy written
   // still holds the set as it stands.
   bool WriteCopy(const std::string& path);
@@ -124,8 +150,9 @@ class CaveSetDocument final : public CaveSetStore {
  private:
   // The bytes may have changed: counted for the copy and the open step.
   void NoteWrite();
-  // A game write that changed is one: outside a step it changes no revision.
-  void NoteGameWrite(bool changed);
+  // A game write that changed is one: outside a step it changes no revision,
+  // and the record goes into the file at the game's next write.
+  void NoteGameWrite(bool changed, bool GameRecords::*record);
   void Replaced();
   // Makes the change from before to the set one step; false when none.
   bool Record(const CaveSet& before);
@@ -136,6 +163,10 @@ class CaveSetDocument final : public CaveSetStore {
   bool Travel(bool (UndoHistory::*move)(CaveSet&, uint64_t&));
 
   std::unique_ptr<CaveSet> bytes_ = std::make_unique<CaveSet>();
+  std::vector<uint8_t> tail_;       // the file's bytes past the set
+  std::vector<uint8_t> fileImage_;  // the file as last read or written; empty: none
+  GameRecords stored_;              // what the game stored since then
+  bool fileLeft_ = false;
   HighScoreTable highScores_{};
   std::string fileName_;
   std::string title_;

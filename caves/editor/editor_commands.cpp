@@ -59,6 +59,10 @@ void IncLevel(EditorState& ed, CaveSetDocument& doc, ShownSlot at) {
   StepTo(ed, doc, at, at.level, at.level < LevelCount - 1 ? at.level + 1 : at.level);
 }
 
+void ShowLevel(EditorState& ed, CaveSetDocument& doc, ShownSlot at, int level) {
+  if (level >= 0 && level < LevelCount) StepTo(ed, doc, at, at.level, level);
+}
+
 void NextPaletteSlot(EditorState& ed) {
   if (ed.selection < PaletteSlots - 1) ++ed.selection;
 }

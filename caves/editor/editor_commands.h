@@ -17,6 +17,9 @@ void DecCave(EditorState& ed, CaveSetDocument& doc, ShownSlot at);
 void IncCave(EditorState& ed, CaveSetDocument& doc, ShownSlot at);
 void DecLevel(EditorState& ed, CaveSetDocument& doc, ShownSlot at);
 void IncLevel(EditorState& ed, CaveSetDocument& doc, ShownSlot at);
+// A level picture clicked: level 0..4 of the shown cave is shown, as a step
+// of Level - or Level + shows it; any other level does nothing.
+void ShowLevel(EditorState& ed, CaveSetDocument& doc, ShownSlot at, int level);
 
 // Full stop: the next palette slot, at most 23 (from none it selects 0).
 void NextPaletteSlot(EditorState& ed);

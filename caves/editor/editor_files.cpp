@@ -12,7 +12,7 @@ namespace gravlin {
 namespace {
 
 // Writes the set to path; a failure is reported with its reason.
-bool Write(const CaveSetDocument& doc, EditorPort& port, const std::string& path) {
+bool Write(CaveSetDocument& doc, EditorPort& port, const std::string& path) {
   std::string why;
   if (doc.WriteFileTo(path, &why)) return true;
   port.ShowMessage("SaveFailed", why);
@@ -35,9 +35,26 @@ bool SettleUnsavedChanges(EditorState& ed, CaveSetDocument& doc, ShownSlot at, E
   return false;
 }
 
+bool SettleFileChange(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorPort& port) {
+  if (!doc.FileChangedOnDisk()) return false;
+  const std::string file = doc.FileName();
+  std::vector<uint8_t> image;
+  if (ReadCaveSetImage(file, image) != LoadResult::Loaded) return false;
+  StoreEditorFields(ed, doc, at);
+  if (doc.Modified() && port.AskKeepMine(file)) {
+    doc.KnowFile(image);
+    return false;
+  }
+  if (OpenCaveSet(doc, file) != OpenOutcome::Opened) return false;
+  ShowEditorFields(ed, doc, at);
+  return true;
+}
+
 bool SaveCaves(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorPort& port) {
   StoreEditorFields(ed, doc, at);
   if (!doc.HasFile()) return SaveCavesAs(ed, doc, at, port);
+  // Changed on disk meanwhile: the file's caves are not written over unasked.
+  if (SettleFileChange(ed, doc, at, port)) return true;
   if (!Write(doc, port, doc.FileName())) return false;
   doc.MarkSaved();
   return true;

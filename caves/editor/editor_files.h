@@ -34,6 +34,13 @@ bool SaveCavesAs(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorPort
 // unchanged and without history. False when the user cancelled.
 bool NewCaves(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorPort& port);
 
+// The set's file changed on disk since it was last read or written: with
+// unsaved changes the designer is asked which to keep (kept, the file's
+// state counts as seen and the next Save writes them over it); without,
+// the file's caves are taken. A file gone or no longer a set changes
+// nothing. True when the file's caves were taken.
+bool SettleFileChange(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorPort& port);
+
 enum class LoadOutcome { Cancelled, NotChosen, Rejected, Loaded };
 
 // Load in the editor: stores the fields, asks about unsaved changes, lets

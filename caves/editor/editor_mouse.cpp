@@ -128,10 +128,16 @@ std::string HoverText(const CaveSetDocument& doc, ShownSlot at, const Language& 
     const int slot = ThePalette.PictureSlotAt(x, y);
     return slot >= 0 ? ElementName(language, PaletteElement(slot)) : std::string();
   }
+  const auto c = CellUnder(doc, at, x, y);
+  if (!c) return {};
+  return std::to_string(c->x) + ", " + std::to_string(c->y) + "  " + ElementName(language, c->code);
+}
+
+std::optional<CellUnderMouse> CellUnder(const CaveSetDocument& doc, ShownSlot at, int x, int y) {
+  if (!OnCave(x, y)) return std::nullopt;
   const Cell c = CellAt(x, y);
-  if (!CellInCave(at.cave, c.x, c.y)) return {};
-  const uint8_t code = doc.Set()[CellIndex(c.x, at.cave, at.level, c.y)];
-  return std::to_string(c.x) + ", " + std::to_string(c.y) + "  " + ElementName(language, code);
+  if (!CellInCave(at.cave, c.x, c.y)) return std::nullopt;
+  return CellUnderMouse{c.x, c.y, CellByte(doc, at, c)};
 }
 
 }  // namespace gravlin

@@ -2,6 +2,7 @@
 // cells, right-button rectangles, middle-click popups and the palette.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "caves/editor/cave_set_document.h"
@@ -26,6 +27,16 @@ void MouseMove(EditorState& ed, CaveSetDocument& doc, ShownSlot at, int x, int y
 
 // A button released at (x, y): the right one fills the dragged rectangle.
 void MouseUp(EditorState& ed, CaveSetDocument& doc, ShownSlot at, EditorButton button, int x, int y);
+
+// A cell of the shown cave and its element code.
+struct CellUnderMouse {
+  int x = 0, y = 0;
+  uint8_t code = 0;
+};
+
+// The cell of the shown cave under surface pixel (x, y); none off the cave
+// (and outside an intermission's 20 x 12).
+std::optional<CellUnderMouse> CellUnder(const CaveSetDocument& doc, ShownSlot at, int x, int y);
 
 // For a status line or tooltip: the column, row and element name of the cell
 // under (x, y), such as "12, 5  Boulder stationary"; empty when the pixel is

@@ -22,6 +22,9 @@ class EditorPort {
   virtual bool AskYesNo(std::string_view /*key*/) { return false; }
   // The same question with one more sentence, the text of noteKey.
   virtual bool AskYesNoNoting(std::string_view key, std::string_view /*noteKey*/) { return AskYesNo(key); }
+  // The set's file changed on disk while the editor holds unsaved changes:
+  // true keeps them, false takes the file's caves.
+  virtual bool AskKeepMine(const std::string& /*file*/) { return true; }
   // The file dialogs for cave sets, opening in folder; nothing when cancelled.
   virtual std::optional<std::string> ChooseOpenFile(const std::string& /*folder*/) { return std::nullopt; }
   virtual std::optional<std::string> ChooseSaveFile(const std::string& /*folder*/) { return std::nullopt; }

@@ -57,6 +57,12 @@ struct EditorState {
   bool allLevels = false;
   // View > Grid: faint lines between the cells of the view.
   bool grid = false;
+  // Options > Zoom in the editor: 1 draws the view with 20-pixel cells, 2
+  // with 40. The mouse and the tools keep working in 20-pixel units.
+  int zoom = 1;
 };
+
+// The view's zoom: 1 or 2 (anything else counts as 1).
+inline int EditorZoom(const EditorState& ed) { return ed.zoom == 2 ? 2 : 1; }
 
 }  // namespace gravlin

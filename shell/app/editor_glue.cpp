@@ -84,6 +84,13 @@ void RunEditorCommand(Session& s, EditorCommand command) {
   Refresh(s);
 }
 
+void SettleEditorFile(Session& s) {
+  if (!InEditor(s) || !s.editor.testMode) return;
+  if (!SettleFileChange(s.editor, s.document, ShownOf(s), EditorPortOf(s))) return;
+  KeepRecovery(s, RecoveryClockMs());
+  Refresh(s);
+}
+
 void OpenEditor(Session& s) {
   if (s.mode != ShellMode::Title || s.fullScreen) return;
   s.document.levelsFolder = LocateFile(s.folders.Levels());

@@ -47,6 +47,10 @@ void LeaveEditor(Session& s);
 // unsaved changes settled. False when the program should stay open.
 bool SettleEditorOnClose(Session& s);
 
+// The window is back: in the editor, a set's file changed on disk meanwhile
+// is settled (the designer asked when unsaved changes are at stake).
+void SettleEditorFile(Session& s);
+
 // The editor's commands, for buttons, menu items and keys alike.
 enum class EditorCommand {
   New, Load, Save, SaveAs,

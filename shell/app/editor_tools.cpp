@@ -1,6 +1,7 @@
 #include "shell/app/editor_tools.h"
 
 #include "caves/editor/draw_tools.h"
+#include "caves/editor/editor_commands.h"
 #include "caves/editor/selection.h"
 #include "shell/app/editor_glue.h"
 
@@ -54,6 +55,22 @@ void GridClick(Session& s) {
   if (!InEditor(s)) return;
   s.editor.grid = !s.editor.grid;
   if (s.window) s.window->MenusChanged();
+}
+
+void LevelPictureClick(Session& s, int level) {
+  if (!InEditor(s)) return;
+  ShowLevel(s.editor, EditorDocument(s), ShownOf(s), level);
+  if (!s.window) return;
+  s.window->EditorChanged();
+  s.window->MenusChanged();
+}
+
+void EditorZoomClick(Session& s) {
+  if (!InEditor(s)) return;
+  s.editor.zoom = EditorZoom(s.editor) == 2 ? 1 : 2;
+  if (!s.window) return;
+  s.window->MenusChanged();
+  s.window->LayoutChanged();
 }
 
 void EscapeInEditor(Session& s) {

@@ -27,6 +27,11 @@ void DeleteSelectionKey(Session& s);
 void AllLevelsClick(Session& s);
 // View > Grid: the editor view draws lines between the cells or not.
 void GridClick(Session& s);
+// A picture of the level strip clicked: that level of the shown cave is shown.
+void LevelPictureClick(Session& s, int level);
+// Options > Zoom in the editor: the view's cells between 20 and 40 pixels;
+// the window follows.
+void EditorZoomClick(Session& s);
 // Escape in the editor: a move is cancelled, else a waiting paste dropped,
 // else the selection cleared.
 void EscapeInEditor(Session& s);

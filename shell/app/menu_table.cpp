@@ -19,8 +19,13 @@ bool Always(const Session&) { return true; }
 // are the editor's.
 bool EditorOpen(const Session& s) { return s.editor.testMode; }
 bool OutsideEditor(const Session& s) { return !s.editor.testMode; }
-// Zoom is also there for a test play.
-bool OffEditorScreen(const Session& s) { return s.mode != ShellMode::Editor; }
+// Zoom acts on the editor's view there, on the play screens elsewhere (a
+// test play included).
+void ZoomClick(Session& s) {
+  if (InEditor(s)) EditorZoomClick(s);
+  else ZoomCommand(s);
+}
+bool Zoomed(const Session& s) { return InEditor(s) ? EditorZoom(s.editor) == 2 : s.screen.zoom == Zoom::Large; }
 bool CanUndo(const Session& s) { return InEditor(s) && s.document.CanUndo(); }
 bool CanRedo(const Session& s) { return InEditor(s) && s.document.CanRedo(); }
 bool SetPresent(const Session& s) { return s.document.Present(); }
@@ -96,10 +101,8 @@ constexpr MenuRow Rows[] = {
      [](const Session& s) { return s.editor.grid; }},
 
     {I::OptionsMenu, K::Menu, "OptionsMenu", "Menu", "Options", nullptr, GamePauseWhenMenu, Always, Always, nullptr},
-    {I::Zoom, K::Item, "Menu_Zoom", "Menu", "Zoom", nullptr, ZoomCommand, OffEditorScreen, Always,
-     [](const Session& s) { return s.screen.zoom == Zoom::Large; }},
-    {I::FullScreen, K::Item, "FullScreen", "Menu", "FullScreen", nullptr, FullScreenCommand, OutsideEditor, Always,
-     nullptr},
+    {I::Zoom, K::Item, "Menu_Zoom", "Menu", "Zoom", nullptr, ZoomClick, Always, Always, Zoomed},
+    {I::FullScreen, K::Item, "FullScreen", "Menu", "FullScreen", nullptr, FullScreenCommand, Always, Always, nullptr},
     {I::Speed, K::Item, "OptionsMenu_Speed", "Menu", "Speed", nullptr, SpeedCommand, Always, Always, nullptr},
     {I::Mute, K::Item, "OptionsMenu_Mute", "Menu", "Mute", nullptr, MuteCommand, Always, Always,
      [](const Session& s) { return s.muted; }},
@@ -219,7 +222,8 @@ MenuItemState ItemState(const Session& s, MenuId id) {
   return m;
 }
 
-bool MenuBarVisible(const Session& s) { return !s.fullScreen; }
+// The editor keeps its menus in full screen: its tools live there.
+bool MenuBarVisible(const Session& s) { return !s.fullScreen || InEditor(s); }
 
 std::optional<MenuId> FixedShortcutItem(const KeyChord& chord) {
   for (const ShortcutRow& r : Shortcuts)

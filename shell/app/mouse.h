@@ -1,5 +1,6 @@
 // The mouse on the drawing surface, in surface pixels (the window maps its
-// own pixels back through the scaling it draws with).
+// own pixels back through the scaling it draws with). The editor's zoom is
+// undone here: the editor core sees its 800 x 472 view at every zoom.
 #pragma once
 
 #include "shell/app/session.h"

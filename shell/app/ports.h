@@ -84,6 +84,9 @@ class WindowPort {
   virtual void ShowEditorPopup(const PopupRequest& /*popup*/) {}
   // The cell under the mouse in the editor ("column, row  element"; empty for none).
   virtual void ShowEditorHover(const std::string& /*text*/) {}
+  // The same in the editor's panel: the column and row (x < 0 for none) and
+  // the element's name.
+  virtual void ShowEditorCell(int /*x*/, int /*y*/, const std::string& /*element*/) {}
   // The note before a test play of a cave without InBox or exit: true for
   // Test anyway, false for Cancel.
   virtual bool AskTestAnyway(std::string_view /*noteKey*/) { return true; }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "shell/app/session.h"
 
@@ -31,6 +32,19 @@ bool RecoveryWaiting(const Session& s);
 // RestoreRecovery takes it and DropRecovery removes it, and no other start
 // offers it meanwhile. True when there is one (or this run has its own).
 bool OfferLeftOver(Session& s);
+// A copy whose owner is gone, as the offer names it.
+struct LostWork {
+  std::string copy;     // its path
+  std::string setName;  // the file name of its set; empty for a set without one
+  std::string time;     // when it was last written, local time "YYYY-MM-DD HH:MM"
+};
+// The copies whose owner is gone, newest first.
+std::vector<LostWork> LostWorks(const Session& s);
+// Makes copy this run's own for its offer, as OfferLeftOver does; false
+// when another start took it meanwhile.
+bool TakeLostWork(Session& s, const std::string& copy);
+// The offer's text: the set and the time of the lost work.
+std::string RestoreQuestionOf(const Session& s, const LostWork& work);
 // Takes the waiting copy as the set: unsaved, without a file, and removes
 // the copy only once it is in the editor's hands. False when it cannot be
 // read (it is then left for the user).

@@ -64,6 +64,9 @@ struct Session {
   // tells other instances it is live.
   std::string recoveryName = InstanceCopyName("Recovery");
   CopyLock recoveryLock;
+  // The set that restored work without a file came from, for its copy's
+  // offer; empty once that work is settled.
+  std::string restoredSetName;
 
   AudioPort* audio = nullptr;
   WindowPort* window = &NoWindow();  // never null: NoWindow() while there is no window

@@ -59,7 +59,16 @@ bool SessionHost::CaveSetHasFile() { return s_.document.HasFile(); }
 
 bool SessionHost::WriteCaveSetFile() {
   writeError_.clear();
-  return s_.document.WriteFile(&writeError_);
+  const bool toldBefore = s_.document.FileLeftAlone();
+  switch (s_.document.WriteGameRecords(&writeError_)) {
+    case RecordsWrite::Written: return true;
+    case RecordsWrite::Failed: return false;
+    case RecordsWrite::LeftAlone:
+      // Told once, not at every cave start, until the file is a set again.
+      if (!toldBefore) s_.window->ShowProblem(FillIn(s_.language.Text("Messages", "SetFileLeftAlone"), {writeError_}));
+      return false;
+  }
+  return false;
 }
 
 void SessionHost::RecordNotStored(LostRecord what) {

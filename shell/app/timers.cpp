@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/frame_clock.h"
 #include "shell/app/commands.h"
+#include "shell/app/editor_glue.h"
 #include "shell/app/editor_solve.h"
 #include "shell/app/recovery.h"
 #include "shell/app/session_host.h"
@@ -68,6 +69,7 @@ void Deactivation(Session& s) {
 
 void Activation(Session& s) {
   s.window->StartClock();
+  SettleEditorFile(s);
   if (s.mode == ShellMode::Title) SessionHost(s).StartTitleMusic();
 }
 

@@ -9,8 +9,10 @@ namespace gravlin {
 WindowLayout CurrentLayout(const Session& s) {
   WindowLayout l;
   if (s.mode == ShellMode::Editor) {
-    l.surfaceWidth = EditorWidth;
-    l.surfaceHeight = EditorHeight;
+    const int zoom = EditorZoom(s.editor);
+    l.surfaceWidth = EditorWidth * zoom;
+    l.surfaceHeight = EditorHeight * zoom;
+    l.panelWidth = EditorPanelWidth;
     l.panelHeight = EditorPanelHeight;
     l.editorPanel = true;
   } else {
@@ -37,7 +39,7 @@ ClientPlaces PlaceInClient(const WindowLayout& l, ClientSize client) {
   ClientPlaces p;
   p.surfaceWidth = std::max(0, client.width);
   p.surfaceHeight = std::max(0, client.height - l.panelHeight);
-  p.panelX = std::max(0, (client.width - l.ClientWidth()) / 2);
+  p.panelX = std::max(0, (client.width - l.panelWidth) / 2);
   p.panelY = p.surfaceHeight;
   return p;
 }

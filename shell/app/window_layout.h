@@ -7,11 +7,13 @@
 
 namespace gravlin {
 
-inline constexpr int EditorPanelHeight = 60;  // client 800 x 532 in the editor
+// The panel of editor controls: 800 wide at every zoom, centred below the
+// surface (client 800 x 582 at zoom 1, 1600 x 1054 at zoom 2).
+inline constexpr int EditorPanelWidth = 800, EditorPanelHeight = 110;
 
 struct WindowLayout {
   int surfaceWidth = 0, surfaceHeight = 0;  // at (0, 0)
-  int panelHeight = 0;                      // below the surface; 0 for no panel
+  int panelWidth = 0, panelHeight = 0;      // below the surface; 0 for no panel
   bool editorPanel = false;
   int ClientWidth() const { return surfaceWidth; }
   int ClientHeight() const { return surfaceHeight + panelHeight; }
@@ -19,7 +21,8 @@ struct WindowLayout {
 };
 
 // Play layout (title and playing): the surface at the zoom's size. Editor
-// layout: the 800 x 472 surface with the control panel below.
+// layout: the 800 x 472 surface, twice that at the editor's zoom 2, with the
+// control panel below.
 WindowLayout CurrentLayout(const Session& s);
 
 struct ClientSize {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/elements.h"
+#include "shell/editor_marks.h"
 #include "shell/tests/test_pack.h"
 #include "shell/tile_pictures.h"
 
@@ -11,6 +14,44 @@ namespace {
 
 using test::FontAt;
 using test::ImageAt;
+
+constexpr EditorMark AllMarks[] = {EditorMark::Left,       EditorMark::Up,       EditorMark::Right,
+                                   EditorMark::Down,       EditorMark::FallingWall, EditorMark::Glued,
+                                   EditorMark::Horizontal, EditorMark::Vertical, EditorMark::AllWays,
+                                   EditorMark::Alternative};
+
+// The mark drawn whole in the square (x, y, size): each candidate is drawn
+// alone on a blank surface and must match every pixel it writes; of those
+// that match, the one that writes most. None when none matches.
+EditorMark MarkIn(const Surface& s, int x, int y, int size) {
+  constexpr uint32_t Blank = 0x123456;
+  EditorMark found = EditorMark::None;
+  size_t most = 0;
+  for (const EditorMark m : AllMarks) {
+    // The mark and its outline, one pixel round the square.
+    Surface alone;
+    alone.Resize(size + 2, size + 2);
+    alone.Fill(Blank);
+    DrawEditorMark(alone, m, 1, 1, size);
+    size_t written = 0;
+    bool same = true;
+    for (int py = 0; py < alone.height && same; ++py)
+      for (int px = 0; px < alone.width && same; ++px) {
+        const uint32_t want = alone.At(px, py);
+        if (want == Blank) continue;
+        ++written;
+        same = s.At(x - 1 + px, y - 1 + py) == want;
+      }
+    if (same && written > most) {
+      found = m;
+      most = written;
+    }
+  }
+  return found;
+}
+
+// The mark a font-pack marker of the element table stands for.
+EditorMark MarkOf(std::optional<int> marker) { return marker ? MarkOfMarker(*marker) : EditorMark::None; }
 
 struct EditorFixture : ::testing::Test {
   std::unique_ptr<Game> game = test::PlayingGame();
@@ -35,9 +76,19 @@ struct EditorFixture : ::testing::Test {
     gr.fonts.Assign(fonts);
   }
   uint8_t& Cell(int x, int y) { return set->bytes[CellIndex(x, g.currentCave, g.currentLevel, y)]; }
-  // Picture in the left half and the small marker in the top-right corner of cell (x, y).
+  // Picture in the left half and the mark in the top-right quarter of cell (x, y).
   std::optional<int> PictureAt(int x, int y) const { return ImageAt(s, 20 * x + 2, 20 * y + 10); }
-  std::optional<int> MarkerAt(int x, int y) const { return FontAt(s, 20 * x + 17, 20 * y + 4); }
+  EditorMark MarkerAt(int x, int y) const { return MarkIn(s, 20 * x + 10, 20 * y, 10); }
+  // Cell (3, 4) holds code; check(c) runs on the frame drawn at each zoom
+  // with cells of c pixels.
+  void AtBothZooms(uint8_t code, const std::function<void(int)>& check) {
+    for (const int zoom : {1, 2}) {
+      ev.zoom = zoom;
+      Cell(3, 4) = code;
+      ShowEditorFrame(s, g, ev, gr);
+      check(20 * zoom);
+    }
+  }
 };
 
 TEST_F(EditorFixture, CellsShowTheirPictureAndMarker) {
@@ -74,7 +125,7 @@ TEST_F(EditorFixture, CellsShowTheirPictureAndMarker) {
     g.halfToggle = 0;
     ShowEditorFrame(s, g, ev, gr);
     EXPECT_EQ(PictureAt(3, 4), c.picture) << "code " << int(c.code);
-    EXPECT_EQ(MarkerAt(3, 4), c.marker) << "code " << int(c.code);
+    EXPECT_EQ(MarkerAt(3, 4), MarkOf(c.marker)) << "code " << int(c.code);
   }
   EXPECT_EQ(s.width, 800);
   EXPECT_EQ(s.height, 472);
@@ -132,7 +183,7 @@ TEST_F(EditorFixture, IntermissionShowsSteelOutsideItsArea) {
       const bool inside = x < 20 && y < 12;
       if (x == 0 && y == 0) continue;
       ASSERT_EQ(PictureAt(x, y), inside ? img::Firefly : img::Steel + 24) << x << "," << y;
-      ASSERT_EQ(MarkerAt(x, y), inside ? std::optional<int>(fnt::ArrowLeft) : std::nullopt) << x << "," << y;
+      ASSERT_EQ(MarkerAt(x, y), inside ? EditorMark::Left : EditorMark::None) << x << "," << y;
     }
   EXPECT_EQ(PictureAt(0, 0), img::Dirt);
 }
@@ -152,7 +203,7 @@ TEST_F(EditorFixture, PaletteAndSelectionFrame) {
   for (int i = 0; i < PaletteSlots; ++i) {
     EXPECT_EQ(ImageAt(s, p.PictureX(i) + 1, p.PictureY() + 10), pictures[i]) << "tool " << i;
     const std::optional<int> marker = i >= 11 && i <= 14 ? markers[i - 10] : std::nullopt;
-    EXPECT_EQ(FontAt(s, p.PictureX(i) + 18, p.PictureY() + 10), marker) << "tool " << i;
+    EXPECT_EQ(MarkIn(s, p.PictureX(i) + 10, p.PictureY(), 10), MarkOf(marker)) << "tool " << i;
     EXPECT_FALSE(ImageAt(s, p.PictureX(i) - 1, p.PictureY() + 10));
   }
   // The InBox's door carries Delvin in its corner; the Dummy is Delvin alone.
@@ -208,6 +259,95 @@ TEST_F(EditorFixture, RectangleBeingDraggedShowsTheSelectedTool) {
   ev.cornerY = 500;
   ShowEditorFrame(s, g, ev, gr);
   EXPECT_EQ(PictureAt(39, 21), img::Steel);
+}
+
+}  // namespace
+}  // namespace gravlin
+
+namespace gravlin {
+namespace {
+
+// The bounding box of the mark's bright pixels inside the square (x, y, size).
+test::Box MarkBox(const Surface& s, int x, int y, int size, uint32_t color) {
+  test::Box b{x + size, y + size, -1, -1};
+  for (int py = y; py < y + size; ++py)
+    for (int px = x; px < x + size; ++px)
+      if (s.At(px, py) == color) {
+        b.left = std::min(b.left, px);
+        b.right = std::max(b.right, px);
+        b.top = std::min(b.top, py);
+        b.bottom = std::max(b.bottom, py);
+      }
+  return b;
+}
+
+TEST_F(EditorFixture, AtZoomTwoEveryCellIsFortyPixelsAndThePaletteFollows) {
+  ev.zoom = 2;
+  Cell(3, 4) = Wall;
+  Cell(39, 21) = SteelWall;
+  ev.selection = 5;
+  ShowEditorFrame(s, g, ev, gr);
+  EXPECT_EQ(s.width, 1600);
+  EXPECT_EQ(s.height, 944);
+  // Cell (3, 4) covers 120..159 across and 160..199 down, and no more.
+  for (const auto& [x, y] : {std::pair{120, 160}, {159, 160}, {120, 199}, {139, 180}})
+    EXPECT_EQ(ImageAt(s, x, y), img::Wall) << x << "," << y;
+  for (const auto& [x, y] : {std::pair{119, 170}, {160, 190}, {130, 159}, {125, 200}})
+    EXPECT_FALSE(ImageAt(s, x, y)) << x << "," << y;
+  EXPECT_EQ(ImageAt(s, 40 * 39 + 5, 40 * 21 + 20), img::Steel);
+  const PaletteLayout& p = ThePalette;
+  EXPECT_EQ(ImageAt(s, 2 * p.PictureX(9) + 2, 2 * p.PictureY() + 20), img::Wall) << "the wall slot";
+  EXPECT_EQ(FontAt(s, 2 * p.FrameX(5), 2 * p.top), fnt::PaletteFrame);
+  EXPECT_EQ(FontAt(s, 2 * p.FrameX(5) + 1, 2 * p.top + 1), fnt::PaletteFrame) << "the frame is drawn twice its size";
+  // Back at zoom 1 the frame is the small one again.
+  ev.zoom = 1;
+  ShowEditorFrame(s, g, ev, gr);
+  EXPECT_EQ(s.width, 800);
+  EXPECT_EQ(ImageAt(s, 20 * 3 + 2, 20 * 4 + 10), img::Wall);
+}
+
+TEST_F(EditorFixture, MarksTakeAtLeastAThirdOfTheCellAtBothZooms) {
+  constexpr uint32_t Bright = 0xFFE040;
+  struct Case {
+    uint8_t code;
+    EditorMark mark;
+  };
+  const Case cases[] = {{BoulderFalling, EditorMark::Down}, {DiamondGlued, EditorMark::Glued},
+                        {FireflyLeft, EditorMark::Left},    {ButterflyUp, EditorMark::Up},
+                        {FireflyRight, EditorMark::Right},  {WallFallingFalling, EditorMark::FallingWall}};
+  for (const Case& k : cases)
+    AtBothZooms(k.code, [&](int c) {
+      EXPECT_EQ(MarkIn(s, c * 3 + c / 2, c * 4, c / 2), k.mark) << int(k.code) << " in cells of " << c;
+      const test::Box b = MarkBox(s, c * 3, c * 4, c, Bright);
+      ASSERT_FALSE(b.Empty()) << int(k.code);
+      EXPECT_GE(3 * std::max(b.Width(), b.Height()), c) << int(k.code) << " in cells of " << c;
+    });
+}
+
+TEST_F(EditorFixture, AlternativeCreaturesCarryTheirOwnSignAndTheRegularOnesNone) {
+  struct Case {
+    uint8_t code;
+    bool sign;
+  };
+  const Case cases[] = {{AltFireflyLeft, true},   {AltFireflyDown, true},  {AltButterflyDown, true},
+                        {AltButterflyRight, true}, {FireflyLeft, false},    {ButterflyDown, false},
+                        {BoulderStationary, false}};
+  for (const Case& k : cases)
+    AtBothZooms(k.code, [&](int c) {
+      const EditorMark corner = MarkIn(s, c * 3, c * 4 + c / 2 + c / 8, c * 3 / 8);
+      EXPECT_EQ(corner, k.sign ? EditorMark::Alternative : EditorMark::None) << int(k.code) << " in cells of " << c;
+    });
+  // The palette's alternative slots carry it too.
+  ev.zoom = 1;
+  ShowEditorFrame(s, g, ev, gr);
+  const PaletteLayout& p = ThePalette;
+  for (int slot = 0; slot < PaletteSlots; ++slot) {
+    const uint8_t code = PaletteElement(slot);
+    const bool alternative = (code >= AltFireflyLeft && code <= AltFireflyDown) ||
+                             (code >= AltButterflyDown && code <= AltButterflyRight);
+    EXPECT_EQ(MarkIn(s, p.PictureX(slot), p.PictureY() + 12, 7), alternative ? EditorMark::Alternative : EditorMark::None)
+        << "slot " << slot;
+  }
 }
 
 }  // namespace

@@ -139,6 +139,14 @@ TEST_F(RenderFixture, TitleIntroAndEditorScreens) {
   EXPECT_EQ(p.At(10, 10), BigBase + img::Steel) << "the editor always uses the 40 x 40 pack";
   EXPECT_EQ(p.At(3 * 20 + 10, 3 * 20 + 10), BigBase + img::DelvinTapBlink + AnimStep(200 % 8, 200 / 8 % 2));
   EXPECT_EQ(p.At(10, 456), BigBase + img::Steel) << "palette slot 0";
+
+  // At zoom 2 the editor's view has 40-pixel cells.
+  ASSERT_EQ(Run({"--render", set, "--cave", "A", "--level", "2", "--screen", "editor", "--zoom", "2", "-o", png}), 0);
+  p = ReadPng(png);
+  ASSERT_EQ(p.width, 1600);
+  ASSERT_EQ(p.height, 944);
+  EXPECT_EQ(p.At(3 * 40 + 20, 3 * 40 + 20), BigBase + img::DelvinTapBlink + AnimStep(200 % 8, 200 / 8 % 2));
+  EXPECT_EQ(p.At(20, 912), BigBase + img::Steel) << "palette slot 0";
 }
 
 TEST_F(RenderFixture, BadArgumentsAndFiles) {

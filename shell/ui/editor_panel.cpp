@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QImage>
+#include <QPixmap>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +21,9 @@
 #include "shell/app/editor_glue.h"
 #include "shell/app/editor_tools.h"
 #include "shell/app/window_layout.h"
+#include "shell/level_pictures.h"
 #include "shell/screen_state.h"
+#include "shell/surface.h"
 #include "shell/ui/error_event.h"
 #include "shell/ui/focus_kind.h"
 #include "shell/ui/qt_helpers.h"
@@ -166,6 +171,30 @@ TEditorPanel::TEditorPanel(Session& s, QWidget* surfaceParent, QWidget* parent) 
     });
   });
 
+  // The second row: the cell under the mouse, All levels and the strip of
+  // the five levels' pictures.
+  Editor_Label_Cell = new QLabel(this);
+  Editor_Label_Cell->setObjectName("Editor_Label_Cell");
+  Editor_Label_Cell->setGeometry(6, Y(534), 356, 17);
+  Editor_Check_AllLevels = new QCheckBox(this);
+  Editor_Check_AllLevels->setObjectName("Editor_Check_AllLevels");
+  Editor_Check_AllLevels->setGeometry(6, Y(558), 200, 19);
+  connect(Editor_Check_AllLevels, &QCheckBox::clicked, this, [this] {
+    Act([this] {
+      if (Editor_Check_AllLevels->isChecked() != s_.editor.allLevels) AllLevelsClick(s_);
+    });
+  });
+  for (int l = 0; l < LevelCount; ++l) {
+    auto* b = new QToolButton(this);
+    b->setObjectName(Qs("Editor_Button_Level" + std::to_string(l + 1)));
+    b->setGeometry(372 + 86 * l, Y(531), LevelPictureWidth + 6, LevelPictureHeight + 6);
+    b->setIconSize(QSize(LevelPictureWidth, LevelPictureHeight));
+    b->setCheckable(true);
+    b->setAutoRaise(true);
+    connect(b, &QToolButton::clicked, this, [this, l] { Act([this, l] { LevelPictureClick(s_, l); }); });
+    LevelPicture[static_cast<size_t>(l)] = b;
+  }
+
   PopupMenu_Flies = new QMenu(this);
   PopupMenu_Flies->setObjectName("PopupMenu_Flies");
   PopupMenu_StoneDiamond = new QMenu(this);
@@ -226,6 +255,16 @@ void TEditorPanel::ApplyLanguage() {
   };
   for (const auto& [b, key] : buttons) b->setText(text(key));
   DRadio->setText(text("Demo"));
+  Editor_Check_AllLevels->setText(text("AllLevels"));
+  Editor_Check_AllLevels->setAccessibleName(text("AllLevels"));
+  FitCaption(Editor_Check_AllLevels, DRadio->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                                         DRadio->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing));
+  for (int level = 0; level < LevelCount; ++level) {
+    const QString name = text("LevelPicture").arg(level + 1);
+    LevelPicture[static_cast<size_t>(level)]->setAccessibleName(name);
+    LevelPicture[static_cast<size_t>(level)]->setToolTip(name);
+  }
+  ShowCell(cell_.x, cell_.y, cell_.element);
   // A caption wider than its control gets a smaller font rather than being cut off.
   const int indicator = DRadio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
                         DRadio->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
@@ -246,6 +285,50 @@ void TEditorPanel::ShowState() {
   Editor_Label_CaveLevel->setStyleSheet(label.intermission ? "color: red" : "color: blue");
   DRadio->setChecked(label.demo);
   DRadio->setEnabled(label.demo);
+  ShowAllLevels();
+  ShowLevels();
+}
+
+void TEditorPanel::ShowCell(int x, int y, const std::string& element) {
+  cell_ = {x, y, element};
+  const QString text =
+      x < 0 ? QString() : Qs(s_.language.Text("Editor", "CellAt")).arg(x).arg(y).arg(Qs(element));
+  if (Editor_Label_Cell->text() == text) return;
+  Editor_Label_Cell->setText(text);
+  FitCaption(Editor_Label_Cell, 1);
+}
+
+void TEditorPanel::ShowAllLevels() { Editor_Check_AllLevels->setChecked(s_.editor.allLevels); }
+
+void TEditorPanel::ShowLevels() {
+  const int cave = s_.game.currentCave, shown = s_.game.currentLevel;
+  if (cave < 0 || cave >= CaveCount) return;
+  const CaveSet& set = s_.document.Set();
+  std::vector<uint8_t> bytes;
+  bytes.reserve(static_cast<size_t>(LevelCount * FullCaveWidth * FullCaveHeight));
+  for (int l = 0; l < LevelCount; ++l)
+    for (int y = 0; y < FullCaveHeight; ++y)
+      for (int x = 0; x < FullCaveWidth; ++x) bytes.push_back(set[CellIndex(x, cave, l, y)]);
+  if (cave == levelsCave_ && shown == levelsShown_ && bytes == levelBytes_) return;
+  Surface picture;
+  for (int l = 0; l < LevelCount; ++l) {
+    QToolButton* b = LevelPicture[static_cast<size_t>(l)];
+    const size_t from = static_cast<size_t>(l * FullCaveWidth * FullCaveHeight);
+    const bool same = cave == levelsCave_ && levelBytes_.size() == bytes.size() &&
+                      std::equal(bytes.begin() + static_cast<ptrdiff_t>(from),
+                                 bytes.begin() + static_cast<ptrdiff_t>(from + FullCaveWidth * FullCaveHeight),
+                                 levelBytes_.begin() + static_cast<ptrdiff_t>(from));
+    if (!same) {
+      DrawLevelPicture(picture, set, cave, l);
+      const QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width, picture.height,
+                         picture.width * 4, QImage::Format_RGB32);
+      b->setIcon(QIcon(QPixmap::fromImage(image.copy())));
+    }
+    b->setChecked(l == shown);
+  }
+  levelBytes_ = std::move(bytes);
+  levelsCave_ = cave;
+  levelsShown_ = shown;
 }
 
 void TEditorPanel::ShowPopup(const PopupRequest& popup, QPoint global) {

@@ -8,12 +8,15 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "caves/editor/editor_popup.h"
 #include "caves/editor/editor_state.h"
 #include "shell/app/session.h"
 
 class QAction;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -37,6 +40,12 @@ class TEditorPanel final : public QWidget {
   void ApplyLanguage();
   // The fields, the cave/level label and the Demo box from the editor's state.
   void ShowState();
+  // The column, row and element under the mouse (x < 0: none).
+  void ShowCell(int x, int y, const std::string& element);
+  // The All levels box as the editor's state has it.
+  void ShowAllLevels();
+  // The five level pictures of the shown cave, drawn anew when a level changed.
+  void ShowLevels();
   // Opens a popup at a point on the screen and hands the chosen item on.
   void ShowPopup(const PopupRequest& popup, QPoint global);
   void FocusTestCave();
@@ -62,6 +71,10 @@ class TEditorPanel final : public QWidget {
   QPushButton* Editor_Button_Advanced = nullptr;
   QPushButton* Editor_Button_GenerateCave = nullptr;
   QPushButton* Editor_Button_GrpSet = nullptr;
+  QLabel* Editor_Label_Cell = nullptr;
+  QCheckBox* Editor_Check_AllLevels = nullptr;
+  // Editor_Button_Level1 .. 5: the shown cave's levels, the shown one checked.
+  std::array<QToolButton*, LevelCount> LevelPicture{};
   QMenu* PopupMenu_Flies = nullptr;
   QMenu* PopupMenu_StoneDiamond = nullptr;
   // By PopupItem: FacingLeft, FacingUp, FacingRight, FacingDown, Stationary, Falling, Glued.
@@ -77,6 +90,13 @@ class TEditorPanel final : public QWidget {
   void Act(const std::function<void()>& command);
 
   Session& s_;
+  struct CellShown {
+    int x = -1, y = -1;
+    std::string element;
+  } cell_;
+  // The bytes the level pictures were last drawn from, and where.
+  std::vector<uint8_t> levelBytes_;
+  int levelsCave_ = -1, levelsShown_ = -1;
 };
 
 }  // namespace gravlin

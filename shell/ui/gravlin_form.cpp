@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -23,6 +24,7 @@
 #include "shell/app/mouse.h"
 #include "shell/audio/sound_font.h"
 #include "shell/input/controller_db.h"
+#include "shell/screen_state.h"
 #include "shell/ui/custom_game_form.h"
 #include "shell/ui/draw_surface.h"
 #include "shell/ui/editor_panel.h"
@@ -69,7 +71,10 @@ TGravlinForm::TGravlinForm(const Folders& folders, const std::vector<std::string
   setCentralWidget(client_);
   DXDraw = new DrawSurface(client_);
   s_.editorPort = this;
-  DXDraw->onDoubleClick = [this] { Guarded([this] { FullScreenCommand(s_); }); };
+  // In the editor a double click is two clicks of a tool, never full screen.
+  DXDraw->onDoubleClick = [this] {
+    if (!InEditor(s_)) Guarded([this] { FullScreenCommand(s_); });
+  };
   // Every key of the window goes through the key router, whatever has the
   // focus; the keyboard moving anywhere else releases every held key.
   qApp->installEventFilter(this);
@@ -184,7 +189,7 @@ TEditorPanel& TGravlinForm::Panel() {
 void TGravlinForm::PlacePanel(const WindowLayout& l) {
   if (!editorPanel_) return;
   const ClientPlaces p = PlaceInClient(l, {client_->width(), client_->height()});
-  editorPanel_->setGeometry(p.panelX, p.panelY, l.ClientWidth(), l.panelHeight);
+  editorPanel_->setGeometry(p.panelX, p.panelY, l.panelWidth, l.panelHeight);
 }
 
 void TGravlinForm::ApplyLanguage() {
@@ -209,6 +214,7 @@ void TGravlinForm::MenusChanged() {
     a->setEnabled(m.enabled);
     if (row.checked) a->setChecked(m.checked);
   }
+  if (editorPanel_) editorPanel_->ShowAllLevels();
 }
 
 void TGravlinForm::ApplyLayout() {
@@ -217,7 +223,7 @@ void TGravlinForm::ApplyLayout() {
   const bool first = !layoutApplied_;
   applied_ = l;
   layoutApplied_ = true;
-  const bool panel = l.editorPanel && !s_.fullScreen;
+  const bool panel = l.editorPanel;
   const bool panelChanged = panel != (editorPanel_ && editorPanel_->isVisibleTo(client_));
   if (panel || editorPanel_) Panel().setVisible(panel);
   // The editor keeps the focus on Test Cave; the game on the surface.
@@ -226,6 +232,9 @@ void TGravlinForm::ApplyLayout() {
     else DXDraw->setFocus();
   }
   DXDraw->SetScaling(s_.config.window.smooth ? FrameScaling::Smooth : FrameScaling::Sharp);
+  // Full screen hides the mouse, but the editor works with it.
+  if (s_.fullScreen && !l.editorPanel) DXDraw->setCursor(Qt::BlankCursor);
+  else DXDraw->unsetCursor();
   // The size before the new least size can push it.
   const ClientSize now{client_->width(), client_->height()};
   const ClientSize least = s_.fullScreen ? ClientSize{0, 0} : MinimumClient(l);
@@ -254,6 +263,14 @@ void TGravlinForm::SizeClient(ClientSize size) {
   // The window's least size follows the client's only once its layout has run.
   if (layout()) layout()->activate();
   resize(size.width, size.height + menuHeight);
+  // A window grown past the screen's edge (the editor's zoom) moves back
+  // onto it, as far as it fits.
+  if (const QScreen* sc = screen()) {
+    const QRect room = sc->availableGeometry(), at = frameGeometry();
+    const int x = std::max(room.left(), std::min(at.left(), room.right() + 1 - at.width()));
+    const int y = std::max(room.top(), std::min(at.top(), room.bottom() + 1 - at.height()));
+    if (x != at.left() || y != at.top()) move(x, y);
+  }
 }
 
 void TGravlinForm::showEvent(QShowEvent* e) {
@@ -264,7 +281,7 @@ void TGravlinForm::showEvent(QShowEvent* e) {
 
 void TGravlinForm::PlaceClient() {
   const ClientPlaces p = PlaceInClient(applied_, {client_->width(), client_->height()});
-  const bool panel = applied_.editorPanel && !s_.fullScreen;
+  const bool panel = applied_.editorPanel;
   if (panel) {
     DXDraw->setGeometry(0, 0, p.surfaceWidth, p.surfaceHeight);
     PlacePanel(applied_);
@@ -273,9 +290,11 @@ void TGravlinForm::PlaceClient() {
     const FramePlacement at =
         PlaceFrame(applied_.surfaceWidth, applied_.surfaceHeight, DevicePixels(p.surfaceWidth, dpr),
                    DevicePixels(p.surfaceHeight, dpr), s_.config.window.smooth ? FrameScaling::Smooth : FrameScaling::Sharp);
+    // The panel names places in the editor's 800 x 472 units.
+    const int zoom = applied_.surfaceWidth / EditorWidth;
     Panel().PlaceOnSurface([&](const QRect& r) {
-      const TargetRect t =
-          FrameRectInTarget(at, applied_.surfaceWidth, applied_.surfaceHeight, r.x(), r.y(), r.width(), r.height());
+      const TargetRect t = FrameRectInTarget(at, applied_.surfaceWidth, applied_.surfaceHeight, zoom * r.x(), zoom * r.y(),
+                                             zoom * r.width(), zoom * r.height());
       return QRect(static_cast<int>(std::lround(t.x / dpr)), static_cast<int>(std::lround(t.y / dpr)),
                    static_cast<int>(std::lround(t.width / dpr)), static_cast<int>(std::lround(t.height / dpr)));
     });
@@ -361,6 +380,8 @@ void TGravlinForm::GameTimer() {
   }
   DXDraw->ShowFrame(s_.surface);
   DXDraw->FrameComposed();
+  // The level pictures follow every change, whichever command made it.
+  if (editorPanel_ && InEditor(s_) && editorPanel_->isVisible()) editorPanel_->ShowLevels();
   if (onFrame) onFrame();
   afterFirstFrame_.Tick();
 }
@@ -524,10 +545,8 @@ std::optional<std::string> TGravlinForm::ChooseCaveSetFile(const std::string& fo
 }
 
 void TGravlinForm::ToggleFullScreen() {
-  if (s_.editor.testMode) return;
   if (s_.fullScreen) {
     s_.fullScreen = false;
-    DXDraw->unsetCursor();
     MenusChanged();
     if (s_.config.window.maximised) {
       showMaximized();
@@ -540,7 +559,6 @@ void TGravlinForm::ToggleFullScreen() {
   } else {
     savedGeometry_ = s_.config.window.maximised ? QRect() : geometry();
     s_.fullScreen = true;
-    DXDraw->setCursor(Qt::BlankCursor);
     MenusChanged();
     ApplyLayout();
     // The desktop's own resolution: the frame is scaled, the display mode stays.

@@ -120,6 +120,7 @@ class TGravlinForm final : public QMainWindow, public WindowPort, public EditorP
   void EditorChanged() override;
   void ShowEditorPopup(const PopupRequest& popup) override;
   void ShowEditorHover(const std::string& text) override;
+  void ShowEditorCell(int x, int y, const std::string& element) override;
   bool AskTestAnyway(std::string_view noteKey) override;
   // Editor > Solve (gravlin_form_solve.cpp)
   void ShowEditorProgress(const std::string& text) override;
@@ -130,6 +131,7 @@ class TGravlinForm final : public QMainWindow, public WindowPort, public EditorP
   SaveAnswer AskSaveChanges() override;
   bool AskYesNo(std::string_view key) override;
   bool AskYesNoNoting(std::string_view key, std::string_view noteKey) override;
+  bool AskKeepMine(const std::string& file) override;
   std::optional<std::string> ChooseOpenFile(const std::string& folder) override;
   std::optional<std::string> ChooseSaveFile(const std::string& folder) override;
   void ShowMessage(std::string_view key, const std::string& detail) override;

@@ -1,6 +1,8 @@
 // The main window's side of the cave editor: its questions, file dialogs
 // and messages, the caption, the popups, the hovered cell and the two
 // dialogs of the editor.
+#include <cmath>
+
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -50,6 +52,25 @@ bool TGravlinForm::AskYesNoNoting(std::string_view key, std::string_view noteKey
   return EditorQuestion(key, QMessageBox::Yes | QMessageBox::No, noteKey) == QMessageBox::Yes;
 }
 
+bool TGravlinForm::AskKeepMine(const std::string& file) {
+  const std::string text = FillIn(s_.language.Text("Editor", "FileChanged"), {file});
+  QMessageBox box(QMessageBox::Warning, Qs(s_.language.Text("Menu", "CavesEditor")), Qs(text), QMessageBox::NoButton,
+                  this);
+  box.setObjectName("FileChangedQuestion");
+  QPushButton* keep = box.addButton(Qs(s_.language.Text("Editor", "KeepMine")), QMessageBox::AcceptRole);
+  QPushButton* take = box.addButton(Qs(s_.language.Text("Editor", "TakeFile")), QMessageBox::DestructiveRole);
+  keep->setObjectName("KeepMine");
+  take->setObjectName("TakeFile");
+  keep->setAccessibleName(keep->text());
+  take->setAccessibleName(take->text());
+  box.setDefaultButton(keep);
+  box.setEscapeButton(keep);
+  HoldTimers(true);
+  box.exec();
+  HoldTimers(false);
+  return box.clickedButton() != take;
+}
+
 std::optional<std::string> TGravlinForm::ChooseOpenFile(const std::string& folder) { return ChooseCaveSetFile(folder); }
 
 std::optional<std::string> TGravlinForm::ChooseSaveFile(const std::string& folder) {
@@ -90,10 +111,26 @@ void TGravlinForm::EditorChanged() {
 }
 
 void TGravlinForm::ShowEditorPopup(const PopupRequest& popup) {
-  Panel().ShowPopup(popup, DXDraw->mapToGlobal(QPoint(popup.x, popup.y)));
+  // The popup opens where the click was: its point in the editor's units
+  // through the zoom and the frame's place in the surface.
+  const int zoom = EditorZoom(s_.editor);
+  const QImage& frame = DXDraw->Frame();
+  QPoint at(popup.x * zoom, popup.y * zoom);
+  if (!frame.isNull()) {
+    const TargetRect t = FrameRectInTarget(DXDraw->Placement(), frame.width(), frame.height(), at.x(), at.y(), 1, 1);
+    const double dpr = DXDraw->devicePixelRatioF();
+    at = QPoint(static_cast<int>(std::lround(t.x / dpr)), static_cast<int>(std::lround(t.y / dpr)));
+  }
+  Panel().ShowPopup(popup, DXDraw->mapToGlobal(at));
 }
 
-void TGravlinForm::ShowEditorHover(const std::string& text) { DXDraw->setToolTip(Qs(text)); }
+void TGravlinForm::ShowEditorHover(const std::string& text) {
+  DXDraw->setToolTip(Qs(text));
+  // Leaving the editor or its surface clears the panel's line too.
+  if (text.empty() && editorPanel_) editorPanel_->ShowCell(-1, -1, "");
+}
+
+void TGravlinForm::ShowEditorCell(int x, int y, const std::string& element) { Panel().ShowCell(x, y, element); }
 
 bool TGravlinForm::AskTestAnyway(std::string_view noteKey) {
   QMessageBox box(QMessageBox::Warning, Qs(s_.language.Text("Menu", "CavesEditor")),

@@ -20,6 +20,7 @@
 #include "shell/ui/gravlin_form.h"
 #include "shell/ui/help_form.h"
 #include "shell/ui/input_form.h"
+#include "shell/ui/lost_work_offer.h"
 #include "shell/ui/qt_helpers.h"
 #include "tools/window/window_start.h"
 
@@ -88,17 +89,8 @@ int RunWindow(int argc, char** argv, std::vector<std::string> args) {
     QCoreApplication::exit(128 + signal);
   });
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [keepWork](QSessionManager&) { keepWork(); });
-  // A copy left by a run that did not end normally is offered.
-  if (OfferLeftOver(s)) {
-    const QString question = QString::fromStdString(s.language.Text("Editor", "RestoreQuestion"));
-    Guarded([&] {
-      if (QMessageBox::question(form, "Gravlin", question) == QMessageBox::Yes) {
-        if (RestoreRecovery(s)) OpenEditor(s);
-      } else {
-        DropRecovery(s);
-      }
-    });
-  }
+  // The copies left by runs that did not end normally are offered.
+  Guarded([&] { OfferLostWork(form, s); });
   return app.exec();
 }
 

@@ -20,6 +20,12 @@ TEST_F(Commands, CaveAndLevelStepsStoreTheFieldsAndStopAtTheEnds) {
       {"Cave-", DecCave, 3, 1, 2, 1},   {"Cave- on A", DecCave, 0, 4, 0, 4},
       {"Level+", IncLevel, 3, 1, 3, 2}, {"Level+ on 5", IncLevel, 3, 4, 3, 4},
       {"Level-", DecLevel, 3, 1, 3, 0}, {"Level- on 1", DecLevel, 3, 0, 3, 0},
+      // A level picture clicked: straight to its level, or nowhere.
+      {"picture 4", [](EditorState& e, CaveSetDocument& d, ShownSlot s) { ShowLevel(e, d, s, 3); }, 3, 1, 3, 3},
+      {"picture 1", [](EditorState& e, CaveSetDocument& d, ShownSlot s) { ShowLevel(e, d, s, 0); }, 3, 4, 3, 0},
+      {"the shown one", [](EditorState& e, CaveSetDocument& d, ShownSlot s) { ShowLevel(e, d, s, 1); }, 3, 1, 3, 1},
+      {"no level 6", [](EditorState& e, CaveSetDocument& d, ShownSlot s) { ShowLevel(e, d, s, 5); }, 3, 1, 3, 1},
+      {"no level 0", [](EditorState& e, CaveSetDocument& d, ShownSlot s) { ShowLevel(e, d, s, -1); }, 3, 1, 3, 1},
   };
   for (const Case& c : cases) {
     SetUp();

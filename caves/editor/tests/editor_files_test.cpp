@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 
 #include "caves/editor/cave_clipboard.h"
@@ -285,6 +286,63 @@ TEST_F(Files, TitlesDropTheLastFourCharacters) {
   struct Case { const char* path; const char* title; };
   const Case cases[] = {{"/a/b/caves.gvc", "caves"}, {"x.gvc", "x"}, {"/a/.gvc", ""}, {"/a/b.c/set.GVC", "set"}};
   for (const Case& c : cases) EXPECT_EQ(CaveSetTitleOf(c.path), c.title) << c.path;
+}
+
+// The set's file changed on disk while the editor has it: unsaved changes
+// make the designer choose, the file's caves are taken otherwise; Save
+// settles it first, so that nothing is written over unasked.
+TEST_F(Files, AFileChangedOnDiskIsSettledWithTheDesigner) {
+  struct Case {
+    const char* what;
+    bool edited;
+    std::optional<bool> keepMine;  // the answer; none when nothing is asked
+    bool viaSave;
+    uint8_t shownAfter;  // cell (3, 3) of cave A level 1 in the editor afterwards
+    uint8_t fileAfter;   // the same cell in the file afterwards
+  };
+  const Case cases[] = {
+      {"edited, kept", true, true, false, Bomb, Wall},
+      {"edited, the file's taken", true, false, false, Wall, Wall},
+      {"unedited: the file's, unasked", false, std::nullopt, false, Wall, Wall},
+      {"edited, kept at Save: written over", true, true, true, Bomb, Bomb},
+      {"edited, the file's taken at Save: nothing written", true, false, true, Wall, Wall},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    ASSERT_EQ(OpenCaveSet(doc, SavedSet("open.gvc")), OpenOutcome::Opened);
+    if (c.edited) Edit();
+    auto other = std::make_unique<CaveSet>();
+    NewCaveSet(*other);
+    (*other)[CellIndex(3, 0, 0, 3)] = Wall;
+    ASSERT_TRUE(WriteCaveSetFile(Path("open.gvc"), *other));
+    port.keepMine = c.keepMine.value_or(true);
+    port.keepQuestions = 0;
+    if (c.viaSave) {
+      EXPECT_TRUE(SaveCaves(ed, doc, shown, port));
+    } else {
+      SettleFileChange(ed, doc, shown, port);
+    }
+    EXPECT_EQ(port.keepQuestions, c.keepMine ? 1 : 0);
+    EXPECT_EQ(doc.Set()[CellIndex(3, 0, 0, 3)], c.shownAfter);
+    EXPECT_EQ((*Read(Path("open.gvc")))[CellIndex(3, 0, 0, 3)], c.fileAfter);
+    EXPECT_EQ(doc.Modified(), c.shownAfter == Bomb && !c.viaSave);
+    // Settled once: the same file asks nothing again.
+    SettleFileChange(ed, doc, shown, port);
+    EXPECT_EQ(port.keepQuestions, c.keepMine ? 1 : 0);
+  }
+}
+
+// A file that is gone or no longer a set is no choice: nothing is asked
+// and the editor's caves stay.
+TEST_F(Files, AFileNoLongerASetIsNoChoice) {
+  ASSERT_EQ(OpenCaveSet(doc, SavedSet("open.gvc")), OpenOutcome::Opened);
+  Edit();
+  std::ofstream(Path("open.gvc"), std::ios::binary | std::ios::trunc) << std::string(50000, '\0');
+  EXPECT_FALSE(SettleFileChange(ed, doc, shown, port));
+  EXPECT_EQ(port.keepQuestions, 0);
+  EXPECT_EQ(doc.Set()[CellIndex(3, 0, 0, 3)], Bomb);
+  EXPECT_TRUE(doc.Modified());
 }
 
 }  // namespace

@@ -40,6 +40,12 @@ struct FakePort : EditorPort {
     return AskYesNo(key);
   }
   std::vector<std::string> notes;  // the extra sentences the questions carried
+  bool keepMine = true;
+  int keepQuestions = 0;
+  bool AskKeepMine(const std::string&) override {
+    ++keepQuestions;
+    return keepMine;
+  }
   std::optional<std::string> ChooseOpenFile(const std::string&) override {
     ++openDialogs;
     return openFile;

@@ -1,10 +1,12 @@
 // The cave sets that ship with the game, each compiled from levels/<set>.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <memory>
 
 #include "caves/source/cave_compiler.h"
+#include "caves/source/cave_report.h"
 #include "caves/source/headless_play.h"
 #include "caves/source/source_reader.h"
 #include "caves/source/ways_file.h"
@@ -13,14 +15,29 @@
 namespace gravlin {
 namespace {
 
+// What a set is held to beyond its own rules: the first set teaches, so its
+// levels may rise more gently than those of the sets after it.
+struct RisingLimits {
+  int pairsWonByLowerWayAtMost;  // of the pairs (way of level k, level k + 1)
+  int cavesLevel5AtLeast40;      // caves whose level-5 way uses >= 40 % of the time
+};
+
 struct ShippedSet {
   const char* folder;  // under levels/
   int demosAtLeast;    // the first set shows a demo for most caves, later ones for all
+  RisingLimits rising;
 };
 
 void PrintTo(const ShippedSet& set, std::ostream* out) { *out << set.folder; }
 
-const ShippedSet kShippedSets[] = {{"gravlin", 12}, {"undermine", CaveCount}};
+const ShippedSet kShippedSets[] = {{"gravlin", 12, {20, 10}}, {"undermine", CaveCount, {5, 14}}};
+
+// The rules every shipped set keeps alike.
+constexpr int kInBoxCellsAtLeast = 12;
+constexpr int kCavesOnOneExitAtMost = 3;
+constexpr double kDirtShareAtMost = 0.70;
+constexpr int kReversalsAtMost = 5;
+constexpr int kShortWaitsAtMost = 10;
 
 struct CompiledSet {
   bool ok = false;
@@ -127,6 +144,41 @@ TEST_P(ShippedLevels, NoCaveRepeatsACaveOfTheFirstSet) {
         for (int fl = 0; fl < LevelCount; ++fl)
           EXPECT_NE(cells(*set_, c, l), cells(first, fc, fl))
               << static_cast<char>('A' + c) << l + 1 << " repeats " << static_cast<char>('A' + fc) << fl + 1;
+}
+
+// The set as a demanding player measures it: levels that rise, caves that
+// do not play themselves, varied starts and exits, rock beside the dirt and
+// demos that play like a person.
+TEST_P(ShippedLevels, TheReportHoldsTheSetToItsRules) {
+  std::array<StoredWays, CaveCount> ways;
+  for (int c = 0; c < CaveCount; ++c) ways[static_cast<size_t>(c)] = ReadStoredWays(Dir(), c);
+  const SetReport report = BuildSetReport(*set_, Compiled(GetParam().folder).src, ways);
+  const RisingLimits& rising = GetParam().rising;
+  for (int c = 0; c < CaveCount; ++c) {
+    const char name = static_cast<char>('A' + c);
+    const CaveReport& cave = report.caves[static_cast<size_t>(c)];
+    for (int l = 0; l < LevelCount; ++l) {
+      const LevelReport& level = cave.levels[static_cast<size_t>(l)];
+      EXPECT_LE(level.dirtShare, kDirtShareAtMost) << name << l + 1 << " is mostly plain dirt";
+      EXPECT_LE(level.idle.diamondsMade * 4, level.diamondsNeeded)
+          << name << l + 1 << " makes " << level.idle.diamondsMade << " diamonds left alone";
+      EXPECT_LE(level.idle.creaturesLost * 4, level.idle.creaturesAtStart)
+          << name << l + 1 << " loses " << level.idle.creaturesLost << " creatures left alone";
+      if (level.way) {
+        EXPECT_TRUE(level.way->wins) << name << l + 1 << ": the stored way does not win";
+      }
+    }
+    if (!cave.demo) continue;
+    EXPECT_TRUE(cave.demo->reachesExit) << name << ": the demo misses the exit";
+    EXPECT_LE(cave.demo->reversals, kReversalsAtMost) << name << ": the demo twitches back and forth";
+    EXPECT_LE(cave.demo->shortWaits, kShortWaitsAtMost) << name << ": the demo stops and starts";
+  }
+  const SetSummary& s = report.summary;
+  EXPECT_EQ(s.pairsTried, CaveCount * (LevelCount - 1));
+  EXPECT_LE(s.pairsWonByLowerWay, rising.pairsWonByLowerWayAtMost) << "the levels barely rise";
+  EXPECT_GE(s.cavesLevel5AtLeast40, rising.cavesLevel5AtLeast40) << "the clock does not matter at level 5";
+  EXPECT_GE(s.distinctInBoxes, kInBoxCellsAtLeast) << "the caves start in too few places";
+  EXPECT_LE(s.mostCavesOnOneExit, kCavesOnOneExitAtMost) << "too many caves end on one cell";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, ShippedLevels, ::testing::ValuesIn(kShippedSets),

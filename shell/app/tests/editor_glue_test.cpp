@@ -406,6 +406,44 @@ TEST_F(EditorGlue, TheMouseActsOnlyInTheEditor) {
   EXPECT_EQ(Cell(3, 2), DiamondStationary);
 }
 
+TEST_F(EditorGlue, AtTheEditorsZoomTheMouseReachesTheCellUnderIt) {
+  OpenEditor(f.s);
+  const Zoom play = f.s.screen.zoom;
+  MenuRowOf(MenuId::Zoom).command(f.s);
+  ASSERT_EQ(EditorZoom(f.s.editor), 2);
+  EXPECT_EQ(f.s.screen.zoom, play) << "the play screens keep their zoom";
+  EXPECT_TRUE(ItemState(f.s, MenuId::Zoom).checked);
+  struct Case {
+    int x, y;            // surface pixel at zoom 2
+    const char* hover;   // its start, or empty off the cave
+  } const cases[] = {
+      {0, 0, "0, 0 "},     {39, 39, "0, 0 "},   {40, 39, "1, 0 "},   {41, 80, "1, 2 "},
+      {1599, 879, "39, 21 "}, {-1, 5, ""}, {5, -1, ""}, {1600, 5, ""}, {5, 880, ""},
+  };
+  for (const Case& c : cases) {
+    MouseMove(f.s, 0, c.x, c.y);
+    EXPECT_EQ(f.window.hover.substr(0, std::string(c.hover).size()), c.hover) << c.x << "," << c.y;
+    if (!*c.hover) {
+      EXPECT_TRUE(f.window.hover.empty()) << c.x << "," << c.y;
+    }
+  }
+  // A click paints the cell it lands on.
+  MouseDown(f.s, LeftButton, 2 * (26 * 9 + 10), 2 * 450);  // the wall
+  MouseDown(f.s, LeftButton, 40 * 12 + 39, 40 * 7);
+  MouseUp(f.s, LeftButton, 40 * 12 + 39, 40 * 7);
+  EXPECT_EQ(Cell(12, 7), Wall);
+  EXPECT_NE(Cell(13, 7), Wall);
+  // Zoom again: 20-pixel cells; outside the editor Zoom is the play screens' again.
+  MenuRowOf(MenuId::Zoom).command(f.s);
+  EXPECT_EQ(EditorZoom(f.s.editor), 1);
+  port.answer = SaveAnswer::No;
+  LeaveEditor(f.s);
+  ASSERT_EQ(f.s.mode, ShellMode::Title);
+  MenuRowOf(MenuId::Zoom).command(f.s);
+  EXPECT_NE(f.s.screen.zoom, play);
+  EXPECT_EQ(EditorZoom(f.s.editor), 1);
+}
+
 TEST_F(EditorGlue, ClosingWithTheEditorOpenSettlesChanges) {
   OpenEditor(f.s);
   EditorFieldTyped(f.s, FieldDiamonds, "9");

@@ -17,27 +17,37 @@ TEST(LayoutTest, PlayLayoutFollowsTheZoomAndTheEditorHasItsPanel) {
   struct Case {
     ShellMode mode;
     Zoom zoom;
+    int editorZoom;
     int surfaceW, surfaceH, clientH;
     bool panel;
   } const cases[] = {
-      {ShellMode::Title, Zoom::Small, 640, 408, 408, false},  {ShellMode::Playing, Zoom::Large, 800, 504, 504, false},
-      {ShellMode::Editor, Zoom::Small, 800, 472, 532, true},  {ShellMode::Editor, Zoom::Large, 800, 472, 532, true},
+      {ShellMode::Title, Zoom::Small, 1, 640, 408, 408, false},
+      {ShellMode::Playing, Zoom::Large, 1, 800, 504, 504, false},
+      {ShellMode::Playing, Zoom::Small, 2, 640, 408, 408, false},
+      {ShellMode::Editor, Zoom::Small, 1, 800, 472, 582, true},
+      {ShellMode::Editor, Zoom::Large, 1, 800, 472, 582, true},
+      {ShellMode::Editor, Zoom::Small, 2, 1600, 944, 1054, true},
   };
   for (const auto& c : cases) {
     f.s.mode = c.mode;
     SetZoom(f.s.screen, c.zoom);
+    f.s.editor.zoom = c.editorZoom;
     const WindowLayout l = CurrentLayout(f.s);
     EXPECT_EQ(l.surfaceWidth, c.surfaceW);
     EXPECT_EQ(l.surfaceHeight, c.surfaceH);
     EXPECT_EQ(l.ClientWidth(), c.surfaceW);
     EXPECT_EQ(l.ClientHeight(), c.clientH);
     EXPECT_EQ(l.editorPanel, c.panel);
+    EXPECT_EQ(l.panelWidth, c.panel ? 800 : 0);
   }
-  // The frame of the editor is composed at the editor's size.
+  // The frame of the editor is composed at the editor's size, at either zoom.
   f.s.mode = ShellMode::Editor;
-  GameTimer(f.s);
-  EXPECT_EQ(f.s.surface.width, 800);
-  EXPECT_EQ(f.s.surface.height, 472);
+  for (const int zoom : {1, 2}) {
+    f.s.editor.zoom = zoom;
+    GameTimer(f.s);
+    EXPECT_EQ(f.s.surface.width, 800 * zoom);
+    EXPECT_EQ(f.s.surface.height, 472 * zoom);
+  }
 }
 
 TEST(LayoutTest, WindowPixelsMapBackToSurfacePixels) {
@@ -74,17 +84,20 @@ TEST(LayoutTest, WindowPixelsMapBackToSurfacePixels) {
 }
 
 TEST(LayoutTest, AWindowAtItsNaturalSizeFollowsTheLayoutAndASizedOneKeepsItsSize) {
-  const WindowLayout title{640, 408, 0, false}, large{800, 504, 0, false}, editor{800, 472, 60, true};
+  const WindowLayout title{640, 408, 0, 0, false}, large{800, 504, 0, 0, false}, editor{800, 472, 800, 110, true},
+      zoomed{1600, 944, 800, 110, true};
   struct Case {
     const char* what;
     WindowLayout before, after;
     ClientSize current, expected;
   } const cases[] = {
       {"zoom at the natural size", title, large, {640, 408}, {800, 504}},
-      {"into the editor at the natural size", title, editor, {640, 408}, {800, 532}},
-      {"out of the editor at the natural size", editor, large, {800, 532}, {800, 504}},
+      {"into the editor at the natural size", title, editor, {640, 408}, {800, 582}},
+      {"out of the editor at the natural size", editor, large, {800, 582}, {800, 504}},
+      {"the editor's zoom at the natural size", editor, zoomed, {800, 582}, {1600, 1054}},
+      {"and back", zoomed, editor, {1600, 1054}, {800, 582}},
       {"zoom in a sized window", title, large, {1000, 700}, {1000, 700}},
-      {"the editor grows a small window to its own size", title, editor, {500, 300}, {800, 532}},
+      {"the editor grows a small window to its own size", title, editor, {500, 300}, {800, 582}},
       {"a small play window keeps its size above half the frame", large, title, {500, 300}, {500, 300}},
       {"a sized editor window stays sized", editor, large, {1200, 900}, {1200, 900}},
   };
@@ -93,9 +106,15 @@ TEST(LayoutTest, AWindowAtItsNaturalSizeFollowsTheLayoutAndASizedOneKeepsItsSize
   // In a bigger window the editor's panel keeps its size at the bottom, centred.
   const ClientPlaces p = PlaceInClient(editor, {1000, 700});
   EXPECT_EQ(p.surfaceWidth, 1000);
-  EXPECT_EQ(p.surfaceHeight, 640);
+  EXPECT_EQ(p.surfaceHeight, 590);
   EXPECT_EQ(p.panelX, 100);
-  EXPECT_EQ(p.panelY, 640);
+  EXPECT_EQ(p.panelY, 590);
+  // At the editor's zoom the panel keeps its width, centred below the surface.
+  const ClientPlaces z = PlaceInClient(zoomed, {1600, 1054});
+  EXPECT_EQ(z.surfaceWidth, 1600);
+  EXPECT_EQ(z.surfaceHeight, 944);
+  EXPECT_EQ(z.panelX, 400);
+  EXPECT_EQ(z.panelY, 944);
 }
 
 }  // namespace

@@ -56,9 +56,8 @@ TEST(MenuTableTest, TheEditorsMenusStayThroughATestPlay) {
       {MenuId::SaveCavesAs, "Save as..", "Save as..", {false, true, true}, {false, true, false}},
       {MenuId::EditMenu, "Edit", "Edit", {false, true, true}, {true, true, true}},
       {MenuId::Clear, "Clear cave", "Clear cave", {false, true, true}, {false, true, false}},
-      {MenuId::Zoom, "Zoom", "Zoom", {true, false, true}, {true, true, true}},
-      {MenuId::FullScreen, "Full screen", "Full screen", {true, false, false},
-       {true, true, true}},
+      {MenuId::Zoom, "Zoom", "Zoom", {true, true, true}, {true, true, true}},
+      {MenuId::FullScreen, "Full screen", "Full screen", {true, true, true}, {true, true, true}},
       {MenuId::Mute, "Mute", "Mute", {true, true, true}, {true, true, true}},
   };
   for (const Place p : {Title, EditorScreen, TestPlay}) {

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,8 +14,10 @@
 #include <QToolButton>
 
 #include "caves/editor/draw_tools.h"
+#include "caves/editor/editor_fields.h"
 #include "caves/editor/tests/arranged_byte.h"
 #include "shell/app/editor_glue.h"
+#include "shell/level_pictures.h"
 #include "shell/ui/tests/window_fixture.h"
 
 namespace gravlin::test {
@@ -137,8 +140,11 @@ TEST_F(EditorWindow, TheEditorsMenusShowOnlyInItAndUndoWorksFromTheMenu) {
   Open();
   for (MenuId id : {MenuId::New, MenuId::LoadCaves, MenuId::SaveCaves, MenuId::SaveCavesAs, MenuId::Undo, MenuId::Redo})
     EXPECT_TRUE(w->Action(id)->isVisible()) << MenuRowOf(id).name;
-  for (MenuId id : {MenuId::LoadGame, MenuId::Start, MenuId::Stop, MenuId::CavesEditor, MenuId::Zoom})
+  for (MenuId id : {MenuId::LoadGame, MenuId::Start, MenuId::Stop, MenuId::CavesEditor})
     EXPECT_FALSE(w->Action(id)->isVisible()) << MenuRowOf(id).name;
+  // Zoom and Full screen act on the editor's view there.
+  for (MenuId id : {MenuId::Zoom, MenuId::FullScreen})
+    EXPECT_TRUE(w->Action(id)->isVisible() && w->Action(id)->isEnabled()) << MenuRowOf(id).name;
   EXPECT_TRUE(w->Menu(MenuId::EditMenu)->menuAction()->isVisible());
   EXPECT_EQ(w->Action(MenuId::Undo)->shortcut(), QKeySequence("Ctrl+Z"));
   EXPECT_EQ(w->Action(MenuId::Undo)->text(), "Undo");
@@ -315,6 +321,205 @@ TEST_F(EditorWindow, ViewGridDrawsFaintLinesBetweenTheCellsAndGoesAgain) {
   grid->trigger();
   EXPECT_FALSE(grid->isChecked());
   EXPECT_TRUE(f.WaitFor([&] { return !line(); }, 3000));
+}
+
+// Real mouse events on the surface, at widget pixels.
+void Press(QWidget* d, Qt::MouseButton b, QPoint at) { QTest::mousePress(d, b, Qt::NoModifier, at); }
+void MoveHeld(QWidget* d, Qt::MouseButton b, QPoint at) {
+  QMouseEvent move(QEvent::MouseMove, QPointF(at), d->mapToGlobal(QPointF(at)), Qt::NoButton, b, Qt::NoModifier);
+  QApplication::sendEvent(d, &move);
+}
+void Release(QWidget* d, Qt::MouseButton b, QPoint at) { QTest::mouseRelease(d, b, Qt::NoModifier, at); }
+// A click at exactly `at` (QTest takes the point (0, 0) for the widget's centre).
+void ClickAt(QWidget* d, Qt::MouseButton b, QPoint at) {
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(type, QPointF(at), d->mapToGlobal(QPointF(at)), b,
+                  type == QEvent::MouseButtonPress ? b : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(d, &e);
+  }
+}
+
+// The cells of level 1 of cave A that differ between two sets; a byte
+// changed anywhere else comes out as (-1, -1).
+std::vector<CellPos> Changed(const CaveSet& a, const CaveSet& b) {
+  std::vector<CellPos> out;
+  size_t inCave = 0;
+  for (int y = 0; y < FullCaveHeight; ++y)
+    for (int x = 0; x < FullCaveWidth; ++x) {
+      const size_t i = CellIndex(x, 0, 0, y);
+      if (a[i] != b[i]) out.push_back({x, y});
+    }
+  inCave = out.size();
+  size_t all = 0;
+  for (size_t i = 0; i < a.size(); ++i) all += a[i] != b[i];
+  for (size_t n = inCave; n < all; ++n) out.push_back({-1, -1});
+  return out;
+}
+
+TEST_F(EditorWindow, AtZoomTwoAClickPaintsTheCellUnderTheMouseAndASelectionDragHitsItsCells) {
+  ASSERT_TRUE(f.StartWithSet());
+  Open();
+  DrawSurface* d = w->DXDraw;
+  QAction* zoom = w->Action(MenuId::Zoom);
+  ASSERT_TRUE(zoom->isVisible());
+  zoom->trigger();
+  EXPECT_TRUE(zoom->isChecked());
+  ASSERT_TRUE(f.WaitFor([&] { return d->Frame().size() == QSize(1600, 944) && d->size() == QSize(1600, 944); }, 3000));
+  // The panel keeps its size, centred below; the Graphics set button follows the palette.
+  EXPECT_EQ(w->Panel().geometry(), QRect(400, 944, 800, EditorPanelHeight));
+  EXPECT_EQ(w->centralWidget()->size(), QSize(1600, 944 + EditorPanelHeight));
+  EXPECT_EQ(w->Panel().Editor_Button_GrpSet->geometry(), QRect(2 * 634, 2 * 446, 2 * 161, 2 * 20));
+  ASSERT_EQ(d->Placement(), (FramePlacement{0, 0, 1600, 944, 1}));
+
+  // The wall of the palette (x 242..261, y 446..465 in the editor's units).
+  QTest::mouseClick(d, Qt::LeftButton, Qt::NoModifier, QPoint(2 * 250, 2 * 455));
+  ASSERT_EQ(BrushCode(f.s().editor), std::optional<uint8_t>(Wall));
+  // Each cell is 40 pixels: its first and last pixels both paint it, and
+  // nothing else changes (the set's bytes).
+  struct Case {
+    int x, y;  // cell
+    int dx, dy;  // pixel within it
+  } const cases[] = {{0, 0, 0, 0}, {7, 4, 39, 39}, {8, 4, 0, 39}, {39, 21, 39, 39}, {20, 11, 20, 19}};
+  for (const Case& c : cases) {
+    const auto before = std::make_unique<CaveSet>(f.s().document.Set());
+    const QPoint at(40 * c.x + c.dx, 40 * c.y + c.dy);
+    ClickAt(d, Qt::LeftButton, at);
+    MoveHeld(d, Qt::NoButton, at);
+    const std::vector<CellPos> changed = Changed(*before, f.s().document.Set());
+    ASSERT_EQ(changed.size(), 1u) << c.x << "," << c.y;
+    EXPECT_EQ(changed[0].x, c.x);
+    EXPECT_EQ(changed[0].y, c.y);
+    EXPECT_EQ(Cell(c.x, c.y), Wall);
+    // The panel names the cell under the mouse.
+    EXPECT_TRUE(w->Panel().Editor_Label_Cell->text().startsWith(
+        QString("Column %1, row %2: ").arg(c.x).arg(c.y)))
+        << w->Panel().Editor_Label_Cell->text().toStdString();
+  }
+  EXPECT_EQ(w->Panel().Editor_Label_Cell->text(), "Column 20, row 11: Wall");
+
+  // A selection dragged from cell (2, 2) to (4, 3), then Delete: exactly those six cells.
+  Cell(2, 2) = Wall;
+  Cell(4, 3) = BoulderStationary;
+  Cell(5, 3) = BoulderStationary;
+  w->Action(MenuId::ToolSelect)->trigger();
+  Press(d, Qt::LeftButton, QPoint(40 * 2, 40 * 2));
+  MoveHeld(d, Qt::LeftButton, QPoint(40 * 3 + 20, 40 * 3 + 5));
+  MoveHeld(d, Qt::LeftButton, QPoint(40 * 4 + 38, 40 * 3 + 38));
+  Release(d, Qt::LeftButton, QPoint(40 * 4 + 38, 40 * 3 + 38));
+  const auto r = SelectionRect(f.s().editor, 0, 0);
+  ASSERT_TRUE(r);
+  EXPECT_EQ((std::vector<int>{r->from.x, r->from.y, r->to.x, r->to.y}), (std::vector<int>{2, 2, 4, 3}));
+  const auto before = std::make_unique<CaveSet>(f.s().document.Set());
+  QTest::keyClick(w->Panel().Editor_Button_TestCave, Qt::Key_Delete);
+  const std::vector<CellPos> changed = Changed(*before, f.s().document.Set());
+  for (const CellPos& c : changed) EXPECT_TRUE(c.x >= 2 && c.x <= 4 && c.y >= 2 && c.y <= 3) << c.x << "," << c.y;
+  for (int y = 2; y <= 3; ++y)
+    for (int x = 2; x <= 4; ++x) EXPECT_EQ(Cell(x, y), Space) << x << "," << y;
+  EXPECT_EQ(Cell(5, 3), BoulderStationary);
+
+  // A middle click's popup rewrites the cell under the mouse.
+  Cell(20, 15) = FireflyLeft;
+  WhenPopup([&](QMenu* menu) {
+    if (auto* a = menu->findChild<QAction*>("PopUpMenu_Flies_FacingUp")) a->trigger();
+    menu->close();
+  });
+  QTest::mouseClick(d, Qt::MiddleButton, Qt::NoModifier, QPoint(40 * 20 + 35, 40 * 15 + 2));
+  EXPECT_EQ(Cell(20, 15), FireflyUp);
+  EXPECT_EQ(Cell(21, 15), (*before)[CellIndex(21, 0, 0, 15)]);
+
+  // Zoom again: back to 20-pixel cells and the editor's own size.
+  zoom->trigger();
+  EXPECT_FALSE(zoom->isChecked());
+  ASSERT_TRUE(f.WaitFor([&] { return d->Frame().size() == QSize(800, 472) && d->size() == QSize(800, 472); }, 3000));
+  EXPECT_EQ(w->centralWidget()->size(), QSize(800, 472 + EditorPanelHeight));
+}
+
+TEST_F(EditorWindow, TheLevelStripFollowsChangesAndAClickShowsItsLevel) {
+  ASSERT_TRUE(f.StartWithSet());
+  Open();
+  TEditorPanel& p = w->Panel();
+  ASSERT_EQ(f.s().game.currentLevel, 0);
+  ASSERT_TRUE(f.WaitFor([&] { return w->DXDraw->Frame().size() == QSize(800, 472); }, 3000));
+  QToolButton* first = p.LevelPicture[0];
+  EXPECT_EQ(first->objectName(), "Editor_Button_Level1");
+  EXPECT_EQ(p.LevelPicture[2]->accessibleName(), "Level 3");
+  EXPECT_TRUE(f.WaitFor([&] { return first->isChecked() && !first->icon().isNull(); }, 3000));
+  const auto pixel = [&](int level, CellPos c) {
+    const QImage image = p.LevelPicture[static_cast<size_t>(level)]->icon().pixmap(p.LevelPicture[0]->iconSize()).toImage();
+    return image.pixel(LevelPicturePixels * c.x, LevelPicturePixels * c.y) & 0xFFFFFFu;
+  };
+  ASSERT_NE(Cell(12, 6), Wall);
+  const QRgb before = pixel(0, {12, 6});
+  ASSERT_EQ(w->DXDraw->Placement(), (FramePlacement{0, 0, 800, 472, 1}));
+  // A wall painted on level 1 shows on its picture only.
+  QTest::mouseClick(w->DXDraw, Qt::LeftButton, Qt::NoModifier, QPoint(26 * 9 + 10, 450));
+  QTest::mouseClick(w->DXDraw, Qt::LeftButton, Qt::NoModifier, QPoint(20 * 12 + 10, 20 * 6 + 10));
+  ASSERT_EQ(Cell(12, 6), Wall);
+  EXPECT_TRUE(f.WaitFor([&] { return pixel(0, {12, 6}) == LevelPictureColor(Wall); }, 3000));
+  EXPECT_NE(before, LevelPictureColor(Wall));
+  EXPECT_EQ(pixel(1, {12, 6}), LevelPictureColor(f.s().document.Set()[CellIndex(12, 0, 1, 6)]));
+  // Undo takes it off the picture again.
+  w->Action(MenuId::Undo)->trigger();
+  EXPECT_TRUE(f.WaitFor([&] { return pixel(0, {12, 6}) == before; }, 3000));
+
+  // A click on the third picture shows level 3.
+  QTest::mouseClick(p.LevelPicture[2], Qt::LeftButton);
+  EXPECT_EQ(f.s().game.currentLevel, 2);
+  EXPECT_TRUE(p.LevelPicture[2]->isChecked());
+  EXPECT_FALSE(first->isChecked());
+  EXPECT_EQ(p.Editor_Label_CaveLevel->text().toStdString(), ShowCaveLabel(f.s().document, ShownOf(f.s())).text);
+  EXPECT_TRUE(p.Editor_Button_TestCave->hasFocus()) << "the panel keeps the focus on Test Cave";
+
+  // The All levels box and the menu item are one switch.
+  QCheckBox* all = p.Editor_Check_AllLevels;
+  EXPECT_EQ(all->text(), "All levels");
+  EXPECT_EQ(all->accessibleName(), "All levels");
+  QTest::mouseClick(all, Qt::LeftButton, Qt::NoModifier, QPoint(6, all->height() / 2));  // on its box
+  EXPECT_TRUE(f.s().editor.allLevels);
+  EXPECT_TRUE(w->Action(MenuId::AllLevels)->isChecked());
+  QTest::keyClick(p.Editor_Button_TestCave, Qt::Key_E);
+  EXPECT_FALSE(f.s().editor.allLevels);
+  EXPECT_FALSE(all->isChecked());
+}
+
+TEST_F(EditorWindow, FullScreenKeepsThePanelTheMenusAndTheMouseAndAClickReachesItsCell) {
+  ASSERT_TRUE(f.StartWithSet());
+  Open();
+  DrawSurface* d = w->DXDraw;
+  ASSERT_TRUE(f.WaitFor([&] { return d->Frame().size() == QSize(800, 472); }, 3000));
+  const QSize before = w->size();
+  QAction* full = w->Action(MenuId::FullScreen);
+  ASSERT_TRUE(full->isVisible() && full->isEnabled());
+  for (const int zoom : {1, 2}) {
+    if (zoom == 2) w->Action(MenuId::Zoom)->trigger();
+    full->trigger();
+    ASSERT_TRUE(f.s().fullScreen);
+    ASSERT_TRUE(f.WaitFor([&] { return d->Frame().size() == QSize(800 * zoom, 472 * zoom) && !d->Placement().Empty(); }, 3000));
+    EXPECT_TRUE(w->Panel().isVisible());
+    EXPECT_TRUE(w->menuBar()->isVisible());
+    EXPECT_NE(d->cursor().shape(), Qt::BlankCursor);
+    EXPECT_EQ(w->Panel().geometry().bottom(), w->centralWidget()->height() - 1) << "the panel stays at the bottom";
+    // The palette's wall, then cell (6, 9), at the places the frame is shown at.
+    const FramePlacement at = d->Placement();
+    const auto widget = [&](int ux, int uy) {
+      const TargetRect t = FrameRectInTarget(at, 800 * zoom, 472 * zoom, ux * zoom, uy * zoom, zoom, zoom);
+      return QPoint(t.x + t.width / 2, t.y + t.height / 2);
+    };
+    ClickAt(d, Qt::LeftButton, widget(26 * 9 + 10, 455));
+    ASSERT_EQ(BrushCode(f.s().editor), std::optional<uint8_t>(Wall));
+    const auto set = std::make_unique<CaveSet>(f.s().document.Set());
+    ClickAt(d, Qt::LeftButton, widget(20 * 6 + 10, 20 * 9 + 10));
+    const std::vector<CellPos> changed = Changed(*set, f.s().document.Set());
+    ASSERT_EQ(changed.size(), 1u) << "zoom " << zoom;
+    EXPECT_EQ(changed[0].x, 6);
+    EXPECT_EQ(changed[0].y, 9);
+    w->Action(MenuId::Undo)->trigger();
+    full->trigger();
+    ASSERT_FALSE(f.s().fullScreen);
+    EXPECT_TRUE(w->Panel().isVisible());
+  }
+  w->Action(MenuId::Zoom)->trigger();
+  EXPECT_TRUE(f.WaitFor([&] { return w->size() == before; }, 3000)) << "back to the editor's own size";
 }
 
 }  // namespace

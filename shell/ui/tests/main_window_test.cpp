@@ -291,9 +291,9 @@ TEST(MainWindowTest, TheEditorLayoutPutsAPanelBelowTheSurface) {
   f.s().editor.testMode = true;
   ASSERT_TRUE(f.WaitFor([&] { return w.Panel().isVisible(); }, 3000));
   EXPECT_EQ(w.DXDraw->geometry(), QRect(0, 0, 800, 472));
-  EXPECT_EQ(w.Panel().geometry(), QRect(0, 472, 800, 60));
-  EXPECT_EQ(w.centralWidget()->size(), QSize(800, 532));
-  EXPECT_EQ(w.size(), QSize(800, 532 + w.menuBar()->height()));
+  EXPECT_EQ(w.Panel().geometry(), QRect(0, 472, 800, 110));
+  EXPECT_EQ(w.centralWidget()->size(), QSize(800, 582));
+  EXPECT_EQ(w.size(), QSize(800, 582 + w.menuBar()->height()));
   EXPECT_EQ(w.Menu(MenuId::GameMenu)->title(), "Editor");
   EXPECT_EQ(w.Action(MenuId::Exit)->text(), "Exit Editor");
   ASSERT_TRUE(f.WaitFor([&] { return w.DXDraw->Frame().size() == QSize(800, 472); }, 3000));

@@ -1,0 +1,26 @@
+#include "shell/ui/lost_work_offer.h"
+
+#include <QMessageBox>
+
+#include "shell/app/editor_glue.h"
+#include "shell/app/recovery.h"
+#include "shell/ui/qt_helpers.h"
+
+namespace gravlin {
+
+void OfferLostWork(QWidget* parent, Session& s) {
+  for (const LostWork& work : LostWorks(s)) {
+    if (!TakeLostWork(s, work.copy)) continue;
+    if (QMessageBox::question(parent, "Gravlin", Qs(RestoreQuestionOf(s, work))) != QMessageBox::Yes) {
+      DropRecovery(s);
+      continue;
+    }
+    // A copy that cannot be read stays for the user; the next is offered.
+    if (RestoreRecovery(s)) {
+      OpenEditor(s);
+      return;
+    }
+  }
+}
+
+}  // namespace gravlin
