@@ -9,7 +9,7 @@
 
 namespace gravlin {
 
-inline constexpr std::size_t kLanguageTextCount = 365;
+inline constexpr std::size_t kLanguageTextCount = 366;
 
 struct LanguageText {
   std::string_view section;
