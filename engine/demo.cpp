@@ -169,10 +169,14 @@ void StartDemoPlayback(Game& g, Host& host) {
   }
   int c = (g.currentCave >= 0 && g.currentCave < CaveCount) ? g.currentCave : 0;
   while (!DemoStored(g.Set(), c)) c = NextCaveInOrder(c);
-  g.currentCave = c;
+  StartDemoPlayback(g, host, c, ReadDemo(g.Set(), c));
+}
+
+void StartDemoPlayback(Game& g, Host& host, int cave, const DemoRecord& record) {
+  g.currentCave = cave;
   DemoVars& d = g.demo;
   // Nothing writes the slot while it plays.
-  d.slot = ReadDemo(g.Set(), c);
+  d.slot = record;
   const DemoRecord& slot = d.slot;
   // A damaged slot may name a level beyond the five; it plays the last one.
   g.currentLevel = slot.level < LevelCount ? slot.level : LevelCount - 1;

@@ -73,6 +73,8 @@ void EnterHighScoreName(Game& g, int32_t score, const std::string& name);
 void StartDemoRecording(Game& g, Host& host);
 // Sets up the current cave's demo (or the next cave with one) to play back.
 void StartDemoPlayback(Game& g, Host& host);
+// Sets `cave` up to play back `slot` as if it were the cave's stored demo.
+void StartDemoPlayback(Game& g, Host& host, int cave, const DemoRecord& slot);
 // Closes the recording: marks the slot, saves the set, starts the curtain.
 void EndDemoRecording(Game& g, Host& host);
 // A recording that ends without EndDemoRecording (Escape, a new game, back

@@ -9,7 +9,7 @@
 
 namespace gravlin {
 
-inline constexpr std::size_t kLanguageTextCount = 407;
+inline constexpr std::size_t kLanguageTextCount = 408;
 
 struct LanguageText {
   std::string_view section;

@@ -53,10 +53,7 @@ Goal NearestGoal(const Game& g, int from, const std::vector<int>& banned) {
   // drop, so that it falls (on a creature, through a magic wall, ...).
   const int w = g.gridWidth;
   for (int p = w; p < g.cellCount() - w; ++p) {
-    if (g.grid[static_cast<size_t>(p)] != Dirt || dist[static_cast<size_t>(p)] < 0) continue;
-    if (g.grid[static_cast<size_t>(p - w)] != BoulderStationary) continue;
-    const uint8_t below = g.grid[static_cast<size_t>(p + w)];
-    if (below != Space && below != MagicWall) continue;
+    if (dist[static_cast<size_t>(p)] < 0 || !IsDrop(g, p)) continue;
     if (std::find(banned.begin(), banned.end(), p) != banned.end()) continue;
     if (dist[static_cast<size_t>(p)] < best.distance) best = {p, dist[static_cast<size_t>(p)]};
   }
@@ -93,15 +90,20 @@ bool KeepsAWayOut(HeadlessPlay play, int scans, const std::vector<int>& banned, 
 }
 
 // Follows the greedy walk for a few scans; false if Delvin dies on the way.
+// The goal is planned anew only once it is reached or no step leads to it.
 bool Survives(HeadlessPlay play, int scans, const std::vector<int>& banned, bool wait, SearchMeter& meter) {
+  int goal = -1;
   for (int i = 0; i < scans; ++i) {
     if (play.status() == PlayEnd::Exit) return true;
     if (play.status() != PlayEnd::None) return false;
     const int at = play.DelvinCell();
     uint8_t m = 0;
     if (!wait && at >= 0) {
-      const Goal goal = NearestGoal(play.game(), at, banned);
-      if (goal.cell >= 0) m = StepTowards(play.game(), at, goal.cell);
+      if (goal >= 0 && goal != at) m = StepTowards(play.game(), at, goal);
+      if (m == 0) {
+        goal = NearestGoal(play.game(), at, banned).cell;
+        if (goal >= 0) m = StepTowards(play.game(), at, goal);
+      }
     }
     meter.Step(play, m);
   }
@@ -206,16 +208,22 @@ std::vector<uint8_t> DemoMovesOf(const SolveResult& way) {
   return moves;
 }
 
-bool StoreWayAsDemo(CaveSet& set, int cave, int level, const SolveResult& way) {
+bool WayAsDemo(const SolveResult& way, int level, DemoRecord& demo) {
   const std::vector<uint8_t> bytes = EncodeMoves(DemoMovesOf(way));
   if (bytes.empty() || bytes.size() > static_cast<size_t>(DemoInputBytes)) return false;
-  const DemoSlot slot{&set, cave};
-  slot.Flag() = 255;
-  slot.Level() = static_cast<uint8_t>(level);
-  slot.SetAmoebaSwitch(way.amoebaSwitch);
-  slot.SetMagicExpiry(way.magicExpiry);
-  slot.SetLength(static_cast<uint16_t>(bytes.size() - 1));
-  for (size_t i = 0; i < bytes.size(); ++i) slot.Input(static_cast<int>(i)) = bytes[i];
+  demo.flag = 255;
+  demo.level = static_cast<uint8_t>(level);
+  demo.amoebaSwitch = way.amoebaSwitch;
+  demo.magicExpiry = way.magicExpiry;
+  demo.length = static_cast<uint16_t>(bytes.size() - 1);
+  std::copy(bytes.begin(), bytes.end(), demo.input.begin());
+  return true;
+}
+
+bool StoreWayAsDemo(CaveSet& set, int cave, int level, const SolveResult& way) {
+  DemoRecord demo = ReadDemo(set, cave);
+  if (!WayAsDemo(way, level, demo)) return false;
+  WriteDemo(set, cave, demo);
   return true;
 }
 
@@ -231,9 +239,10 @@ bool ReplaysToTheExit(const CaveSet& set, int cave, int level, const SolveResult
 }  // namespace
 
 SolveAnswer SolveWithin(const CaveSet& set, int cave, int level, const SolveBudget& budget,
-                        const std::atomic<bool>* stop, const std::vector<uint8_t>& prefix) {
+                        const std::atomic<bool>* stop, const std::vector<uint8_t>& prefix,
+                        std::atomic<long>* statesSoFar) {
   SolveAnswer answer;
-  SearchMeter meter(budget, stop);
+  SearchMeter meter(budget, stop, statesSoFar);
   answer.check = CheckWinnable(set, cave, level);
   if (answer.check.verdict != NoWin::None) {
     answer.outcome = SolveOutcome::CannotBeWon;
@@ -263,6 +272,7 @@ SolveAnswer SolveWithin(const CaveSet& set, int cave, int level, const SolveBudg
                              prefix, meter));
   }
   answer.states = meter.states();
+  if (statesSoFar) statesSoFar->store(answer.states, std::memory_order_relaxed);
   answer.seconds = meter.Seconds();
   answer.stopped = !done && meter.Stopped();
   return answer;

@@ -12,6 +12,7 @@
 #include "caves/source/search_meter.h"
 #include "caves/source/win_check.h"
 #include "engine/cave_set.h"
+#include "engine/cave_set_store.h"
 
 namespace gravlin {
 
@@ -46,15 +47,19 @@ struct SolveAnswer {
   bool stopped = false;
 };
 
-// Solves the level within the budget; `stop` (may be null) ends it early.
+// Solves the level within the budget; `stop` (may be null) ends it early,
+// `statesSoFar` (may be null) follows the states played while it runs.
 SolveAnswer SolveWithin(const CaveSet& set, int cave, int level, const SolveBudget& budget,
-                        const std::atomic<bool>* stop = nullptr, const std::vector<uint8_t>& prefix = {});
+                        const std::atomic<bool>* stop = nullptr, const std::vector<uint8_t>& prefix = {},
+                        std::atomic<long>* statesSoFar = nullptr);
 
 // The moves a way's demo stores: after the step into the exit one more scan
 // and a closing run, since a demo ends in the scan that reads its last byte.
 std::vector<uint8_t> DemoMovesOf(const SolveResult& way);
-// Stores a way as the cave's demo in `set`: flag, level, events, bytes;
-// false when it needs more than the slot's 600 bytes.
+// Writes a way into a demo record: flag, level, events, bytes (those after
+// the way's stay as they were); false when it needs more than 600 bytes.
+bool WayAsDemo(const SolveResult& way, int level, DemoRecord& demo);
+// Stores a way as the cave's demo in `set`; false when it does not fit.
 bool StoreWayAsDemo(CaveSet& set, int cave, int level, const SolveResult& way);
 // The one line that ends an answer: "way: ...", "cannot be won: ...", "no way found: ...".
 std::string AnswerLine(const SolveAnswer& answer);

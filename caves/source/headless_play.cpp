@@ -1,5 +1,7 @@
 #include "caves/source/headless_play.h"
 
+#include <array>
+
 #include "caves/source/legend.h"
 #include "engine/elements.h"
 #include "engine/engine.h"
@@ -11,6 +13,26 @@ class CountingHost final : public HeadlessHost {
  public:
   void ScanDone() override { ++scans; }
   long scans = 0;
+};
+
+// The set a try plays from, read only: the rules read the cave from it and
+// the recorder's events come from the game's own slot, so what the game
+// stores (its demo, scores, continue point) can go. Copies of a play then
+// share one set instead of each holding its own.
+class ReadOnlyStore final : public CaveSetStore {
+ public:
+  explicit ReadOnlyStore(const PlainCaveSet& set) : set_(set) {}
+  const CaveSet& Set() const override { return set_.Set(); }
+  const HighScoreTable& HighScores() const override { return set_.HighScores(); }
+  bool Present() const override { return set_.Present(); }
+  const std::string& Title() const override { return set_.Title(); }
+  void StoreContinuePoint(const ContinuePoint&) override {}
+  void StoreBestScore(int32_t) override {}
+  void StoreHighScores(const HighScoreTable&) override {}
+  void StoreDemo(int, const DemoRecord&) override {}
+
+ private:
+  const PlainCaveSet& set_;
 };
 
 namespace {
@@ -33,14 +55,31 @@ class HeldKeys final : public InputDevice {
   KeyState keys_;
 };
 
-bool IsDelvin(uint8_t c) { return c == Delvin || c == DelvinScanned || c == DelvinWithBomb || c == DelvinWithBombScanned; }
+constexpr bool IsDelvin(uint8_t c) { return c == Delvin || c == DelvinScanned || c == DelvinWithBomb || c == DelvinWithBombScanned; }
+
+// What a cell says about Delvin after a scan, by code: looked up rather than
+// tested, since every scan of every try reads the whole cave.
+enum CellSign : uint8_t { NoSign = 0, DelvinSign = 1, InExitSign = 2 };
+
+constexpr std::array<uint8_t, 256> kSigns = [] {
+  std::array<uint8_t, 256> signs{};
+  for (int c = 0; c < 256; ++c) {
+    const auto code = static_cast<uint8_t>(c);
+    if (code == DelvinInExit || code == DelvinInExitScanned) signs[static_cast<size_t>(c)] = InExitSign;
+    else if (IsDelvin(code) || (code >= InBox && code <= DelvinBirth3)) signs[static_cast<size_t>(c)] = DelvinSign;
+  }
+  return signs;
+}();
 
 }  // namespace
 
 HeadlessPlay::HeadlessPlay(const CaveSet& set, int cave, int level)
-    : game_(std::make_unique<Game>()), set_(std::make_unique<PlainCaveSet>(set)), host_(std::make_unique<CountingHost>()) {
+    : game_(std::make_unique<Game>()),
+      set_(std::make_shared<const PlainCaveSet>(set)),
+      store_(std::make_unique<ReadOnlyStore>(*set_)),
+      host_(std::make_unique<CountingHost>()) {
   Game& g = *game_;
-  g.store = set_.get();
+  g.store = store_.get();
   g.lives = 3;
   g.nextBonusLife = BonusLifeStep;
   g.currentCave = cave;
@@ -50,7 +89,8 @@ HeadlessPlay::HeadlessPlay(const CaveSet& set, int cave, int level)
 
 HeadlessPlay::HeadlessPlay(const HeadlessPlay& o)
     : game_(std::make_unique<Game>(*o.game_)),
-      set_(std::make_unique<PlainCaveSet>(*o.set_)),
+      set_(o.set_),
+      store_(std::make_unique<ReadOnlyStore>(*set_)),
       host_(std::make_unique<CountingHost>(*o.host_)),
       clock_(o.clock_),
       scans_(o.scans_),
@@ -58,14 +98,15 @@ HeadlessPlay::HeadlessPlay(const HeadlessPlay& o)
       moves_(o.moves_),
       amoebaSwitch_(o.amoebaSwitch_),
       magicExpiry_(o.magicExpiry_) {
-  game_->store = set_.get();
+  game_->store = store_.get();
 }
 
 HeadlessPlay& HeadlessPlay::operator=(const HeadlessPlay& o) {
   if (this == &o) return *this;
   *game_ = *o.game_;
-  *set_ = *o.set_;
-  game_->store = set_.get();
+  set_ = o.set_;
+  store_ = std::make_unique<ReadOnlyStore>(*set_);
+  game_->store = store_.get();
   *host_ = *o.host_;
   clock_ = o.clock_;
   scans_ = o.scans_;
@@ -92,24 +133,21 @@ PlayEnd HeadlessPlay::Step(uint8_t state) {
   }
   if (scans_ > 0) moves_.push_back(state);
   ++scans_;
-  // The recorder keeps the two events in the slot; read them while it runs.
-  const DemoRecord slot = ReadDemo(set_->bytes, g.currentCave);
-  amoebaSwitch_ = slot.amoebaSwitch;
-  magicExpiry_ = slot.magicExpiry;
+  // The recorder keeps the two events in its slot; read them while it runs.
+  amoebaSwitch_ = g.demo.slot.amoebaSwitch;
+  magicExpiry_ = g.demo.slot.magicExpiry;
 
   if (!g.demo.recording) {
     status_ = PlayEnd::Length;
     return status_;
   }
-  bool delvin = false;
-  for (int p = 0; p < g.cellCount(); ++p) {
-    const uint8_t c = g.grid[static_cast<size_t>(p)];
-    if (c == DelvinInExit || c == DelvinInExitScanned) {
-      status_ = PlayEnd::Exit;
-      return status_;
-    }
-    if (IsDelvin(c) || (c >= InBox && c <= DelvinBirth3)) delvin = true;
+  uint8_t signs = NoSign;
+  for (int p = 0; p < g.cellCount(); ++p) signs |= kSigns[g.grid[static_cast<size_t>(p)]];
+  if (signs & InExitSign) {
+    status_ = PlayEnd::Exit;
+    return status_;
   }
+  const bool delvin = (signs & DelvinSign) != 0;
   if (!delvin && g.caveState == StatePlay) status_ = PlayEnd::NoDelvin;
   else if (g.timeLeft <= 2 && g.caveState == StatePlay) status_ = PlayEnd::Time;
   return status_;

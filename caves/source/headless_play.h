@@ -15,6 +15,7 @@
 namespace gravlin {
 
 class CountingHost;
+class ReadOnlyStore;
 
 class HeadlessPlay {
  public:
@@ -45,7 +46,8 @@ class HeadlessPlay {
 
  private:
   std::unique_ptr<Game> game_;
-  std::unique_ptr<PlainCaveSet> set_;  // what the game plays from and records into
+  std::shared_ptr<const PlainCaveSet> set_;  // what the game plays from, shared by the copies
+  std::unique_ptr<ReadOnlyStore> store_;     // keeps the set as it is: a try changes no byte of it
   std::unique_ptr<CountingHost> host_;
   FrameClock clock_;
   long scans_ = 0;

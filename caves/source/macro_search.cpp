@@ -10,12 +10,14 @@ namespace gravlin {
 
 namespace {
 
-enum class Kind : uint8_t { Diamond, Exit, Drop, Bomb, Wait };
+enum class Kind : uint8_t { Diamond, Exit, Drop, Bomb, Push, Wait };
 
 struct Target {
   int cell = -1;
   Kind kind = Kind::Wait;
   int distance = 0;  // the walk's length; for a wait, the scans to wait
+  int stand = -1;    // for a push: the cell beside the boulder, and the way it goes
+  uint8_t dir = 0;
 };
 
 struct Node {
@@ -35,24 +37,46 @@ bool SafeAfterWaiting(HeadlessPlay play, int scans, SearchMeter& meter) {
   return !Lost(play);
 }
 
-// Dirt Delvin can dig away so that the boulder above it falls: into space
-// below, or onto a magic wall.
-bool IsDrop(const Game& g, int p) {
-  const int w = g.gridWidth;
-  if (p < w || p >= g.cellCount() - w || g.grid[static_cast<size_t>(p)] != Dirt) return false;
-  if (g.grid[static_cast<size_t>(p - w)] != BoulderStationary) return false;
-  const uint8_t below = g.grid[static_cast<size_t>(p + w)];
-  return below == Space || below == MagicWall;
+// The way (1..4) Delvin runs two steps from what a drop he just made sets
+// off, when standing still is not safe but that is; 0 when standing still
+// is safe, -1 when neither is.
+int EscapeWay(const HeadlessPlay& play, SearchMeter& meter) {
+  if (SafeAfterWaiting(play, 3, meter)) return 0;
+  for (uint8_t d = 1; d <= 4; ++d) {
+    HeadlessPlay run(play);
+    for (int i = 0; i < 2 && run.status() == PlayEnd::None; ++i) meter.Step(run, d);
+    if (!Lost(run) && SafeAfterWaiting(run, 3, meter)) return d;
+  }
+  return -1;
+}
+
+// Once at a target: runs the escape when standing still is not safe.
+bool Settle(HeadlessPlay& play, SearchMeter& meter) {
+  if (play.status() != PlayEnd::None) return !Lost(play);
+  const int way = EscapeWay(play, meter);
+  for (int i = 0; way > 0 && i < 2 && play.status() == PlayEnd::None; ++i)
+    meter.Step(play, static_cast<uint8_t>(way));
+  return way >= 0 && !Lost(play);
 }
 
 // The targets worth walking to from Delvin's cell, nearest first of each kind.
 std::vector<Target> Targets(const Game& g, int at, size_t perKind, bool patient) {
   const bool wantExit = g.diamondsCollected >= g.cave.diamondsNeeded;
   const auto dist = WalkDistances(g, at, wantExit);
-  std::vector<Target> diamonds, drops, bombs, out;
+  std::vector<Target> diamonds, drops, bombs, pushes, out;
+  const int w = g.gridWidth;
   for (int p = 0; p < g.cellCount(); ++p) {
     const int d = dist[static_cast<size_t>(p)];
-    if (d < 0 || p == at) continue;
+    if (d < 0) continue;
+    // A boulder beside a cell he can reach, with space behind it, can be pushed.
+    for (const uint8_t dir : {uint8_t(1), uint8_t(3)}) {
+      const int x2 = p % w + 2 * kDx[dir];
+      if (x2 < 0 || x2 >= w) continue;
+      const int b = p + kDx[dir];
+      if (g.grid[static_cast<size_t>(b)] == BoulderStationary && g.grid[static_cast<size_t>(b + kDx[dir])] == Space)
+        pushes.push_back({b, Kind::Push, d, p, dir});
+    }
+    if (p == at) continue;
     const uint8_t c = g.grid[static_cast<size_t>(p)];
     if (c == ExitOpen && wantExit) out.push_back({p, Kind::Exit, d});
     else if (c == DiamondStationary && !wantExit) diamonds.push_back({p, Kind::Diamond, d});
@@ -67,6 +91,7 @@ std::vector<Target> Targets(const Game& g, int at, size_t perKind, bool patient)
   nearest(diamonds, perKind);
   nearest(drops, perKind);
   nearest(bombs, 1);
+  nearest(pushes, 1);
   // A patient search also waits long, for an amoeba that grows slowly.
   out.push_back({-1, Kind::Wait, 12});
   if (patient) {
@@ -82,6 +107,7 @@ bool Reached(const HeadlessPlay& play, const Target& t, int diamondsBefore) {
     case Kind::Diamond: return g.diamondsCollected > diamondsBefore;
     case Kind::Exit: return play.status() == PlayEnd::Exit;
     case Kind::Drop: return g.grid[static_cast<size_t>(t.cell)] != Dirt;
+    case Kind::Push: return g.grid[static_cast<size_t>(t.cell)] != BoulderStationary;
     case Kind::Bomb: {
       const int at = play.DelvinCell();
       return at >= 0 && g.grid[static_cast<size_t>(at)] == DelvinWithBomb;
@@ -99,11 +125,12 @@ bool WalkTo(HeadlessPlay& play, const Target& t, long maxScans, SearchMeter& met
     for (int i = 0; i < t.distance && play.status() == PlayEnd::None; ++i) meter.Step(play, 0);
     return !Lost(play);
   }
-  const long limit = std::min(maxScans, play.scans() + 3L * t.distance + 24);
+  // A push may take a few tries: the rules let a boulder go only now and then.
+  const long limit = std::min(maxScans, play.scans() + 3L * t.distance + (t.kind == Kind::Push ? 40 : 24));
   while (play.scans() < limit && !meter.Spent()) {
     if (play.status() == PlayEnd::Exit) return t.kind == Kind::Exit || Reached(play, t, diamondsBefore);
     if (Lost(play)) return false;
-    if (Reached(play, t, diamondsBefore)) return true;
+    if (Reached(play, t, diamondsBefore)) return Settle(play, meter);
     const Game& g = play.game();
     const int at = play.DelvinCell();
     if (at < 0) {
@@ -116,23 +143,27 @@ bool WalkTo(HeadlessPlay& play, const Target& t, long maxScans, SearchMeter& met
     if (t.kind == Kind::Drop)
       for (uint8_t d = 1; d <= 4; ++d)
         if (at + kDx[d] + kDy[d] * w == t.cell) order.push_back(static_cast<uint8_t>(d + 4));
-    const uint8_t preferred = StepTowards(g, at, t.cell);
-    if (preferred) order.push_back(preferred);
-    for (uint8_t d = 1; d <= 4; ++d)
-      if (d != preferred) order.push_back(d);
-    order.push_back(0);
+    if (t.kind == Kind::Push && at == t.stand) {
+      order = {t.dir, 0};
+    } else {
+      const uint8_t preferred = StepTowards(g, at, t.kind == Kind::Push ? t.stand : t.cell);
+      if (preferred) order.push_back(preferred);
+      for (uint8_t d = 1; d <= 4; ++d)
+        if (d != preferred) order.push_back(d);
+      order.push_back(0);
+    }
     bool moved = false;
     for (uint8_t m : order) {
       HeadlessPlay next(play);
       meter.Step(next, m);
-      if (Lost(next) || !SafeAfterWaiting(next, 3, meter)) continue;
+      if (Lost(next) || EscapeWay(next, meter) < 0) continue;
       play = next;
       moved = true;
       break;
     }
     if (!moved) return false;
   }
-  return Reached(play, t, diamondsBefore);
+  return Reached(play, t, diamondsBefore) && Settle(play, meter);
 }
 
 // Diamonds taken count most, then those still lying about (or on their way

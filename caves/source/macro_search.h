@@ -1,7 +1,8 @@
 // A beam search over macro moves: from each kept position Delvin walks to
 // one of a few targets (the nearest diamonds, the open exit, dirt that holds
-// a boulder over a drop, a bomb) or waits; the best positions by diamonds
-// taken and diamonds still to be had go on to the next round.
+// a boulder over a drop, a bomb, a boulder to push) or waits; the best
+// positions by diamonds taken and diamonds still to be had go on to the
+// next round.
 #pragma once
 
 #include <cstdint>

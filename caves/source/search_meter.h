@@ -18,12 +18,13 @@ struct SolveBudget {
 
 class SearchMeter {
  public:
-  SearchMeter(const SolveBudget& budget, const std::atomic<bool>* stop)
-      : budget_(budget), stop_(stop), start_(std::chrono::steady_clock::now()) {}
+  // `shown` (may be null) follows the states played, for another thread to read.
+  SearchMeter(const SolveBudget& budget, const std::atomic<bool>* stop, std::atomic<long>* shown = nullptr)
+      : budget_(budget), stop_(stop), shown_(shown), start_(std::chrono::steady_clock::now()) {}
 
   // Plays one scan of `play` and counts it.
   PlayEnd Step(HeadlessPlay& play, uint8_t move) {
-    ++states_;
+    if ((++states_ & 1023) == 0 && shown_) shown_->store(states_, std::memory_order_relaxed);
     return play.Step(move);
   }
   // True once the time or the states are used up, or a stop was asked for.
@@ -42,6 +43,7 @@ class SearchMeter {
  private:
   SolveBudget budget_;
   const std::atomic<bool>* stop_;
+  std::atomic<long>* shown_;
   std::chrono::steady_clock::time_point start_;
   long states_ = 0;
 };

@@ -25,6 +25,12 @@ struct Rng {
 inline constexpr int kDx[5] = {0, 1, 0, -1, 0};  // by state: W R D L U
 inline constexpr int kDy[5] = {0, 0, 1, 0, -1};
 
+// Dirt that holds up something that falls (a boulder, diamond or solid
+// bomb, or one resting on slime that lets it through) where it would go on
+// falling or strike: into space, through slime or a magic wall, onto a
+// creature or a solid bomb.
+bool IsDrop(const Game& g, int p);
+
 // Distances over the cells Delvin can walk, from `from`, avoiding cells next
 // to creatures and under falling things; the open exit only when wanted.
 std::vector<int> WalkDistances(const Game& g, int from, bool wantExit);

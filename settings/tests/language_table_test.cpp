@@ -17,7 +17,7 @@ TEST(LanguageTable, SectionsComeInReaderOrderWithTheirSizes) {
     ++runs.back().second;
   }
   const std::vector<std::pair<std::string, int>> expected = {
-      {"Menu", 28}, {"Editor", 110},   {"Speed", 4},     {"Settings", 10},
+      {"Menu", 28}, {"Editor", 111},   {"Speed", 4},     {"Settings", 10},
       {"Items", 56}, {"Advanced", 24}, {"Generator", 11}, {"Screen", 14},  {"Keys", 49},
       {"About", 8},   {"Messages", 13},  {"Converter", 37}, {"Failures", 28}, {"Import", 14}, {"Language", 1}};
   EXPECT_EQ(runs, expected);
@@ -47,7 +47,7 @@ TEST(LanguageTable, KeysAreLookedUpPerSectionIgnoringCase) {
   EXPECT_EQ(FindLanguageText("Speed", "Explosion"), nullptr);
   EXPECT_EQ(FindLanguageTextIndex("Nowhere", "Stop"), -1);
   EXPECT_EQ(FindLanguageTextIndex("Menu", "Game"), 0);
-  EXPECT_EQ(FindLanguageTextIndex("Generator", "InitialItem"), 242);
+  EXPECT_EQ(FindLanguageTextIndex("Generator", "InitialItem"), 243);
 }
 
 TEST(LanguageTable, ItemsFollowTheElementChoiceOrder) {

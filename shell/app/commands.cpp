@@ -118,6 +118,15 @@ void PlayCaveDemo(Session& s) {
   StartDemoPlayback(g, host);
 }
 
+void PlayDemoOf(Session& s, int cave, const DemoRecord& demo) {
+  Game& g = s.game;
+  if (g.demo.recording) return;
+  PrepareCaveSetUp(s);
+  SessionHost host(s);
+  g.demo.cycle = false;
+  StartDemoPlayback(g, host, cave, demo);
+}
+
 void RecordDemoClick(Session& s) {
   PrepareCaveSetUp(s);
   SessionHost host(s);

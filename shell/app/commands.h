@@ -85,6 +85,9 @@ void Esc(Session& s);
 void PlayDemoClick(Session& s);
 // D: the current cave's demo alone, then back to the title (or the editor).
 void PlayCaveDemo(Session& s);
+// Plays `demo` in `cave` as the cave's own demo would play, as a test play
+// from the editor (the set keeps its stored demo).
+void PlayDemoOf(Session& s, int cave, const DemoRecord& demo);
 // Record Demo (menu, Shift+D): records a demo of the current cave.
 void RecordDemoClick(Session& s);
 // Load Game: asks for a file and loads it (in the editor: the editor's Load). Throws when a file that passed

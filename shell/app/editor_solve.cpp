@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/cave_set.h"
+#include "shell/app/commands.h"
 
 namespace gravlin {
 
@@ -36,9 +37,11 @@ std::string ReasonText(const Session& s, const WinCheck& c) {
   return {};
 }
 
-// The progress line of a running search.
+// The progress line of a running search, with the states tried and the
+// seconds so far.
 std::string ProgressText(const Session& s, const SolveJob& job) {
-  return Filled(s, "Solving", {CaveLetter(job.cave()), Number(job.level() + 1)});
+  return Filled(s, "Solving", {CaveLetter(job.cave()), Number(job.level() + 1), Number(job.States()),
+                               Number(static_cast<long>(job.Seconds()))});
 }
 
 }  // namespace
@@ -81,12 +84,13 @@ void PollSolve(Session& s) {
   if (!job.Done()) {
     if (job.cave() != s.game.currentCave || job.level() != s.game.currentLevel) job.Stop();
     job.StopIfChanged(s.document.Set());
+    if (InEditor(s)) s.window->ShowEditorProgress(ProgressText(s, job));
     return;
   }
   if (!InEditor(s)) return;  // offered once the test play is over
   // The job leaves the session before the question, so that a frame run
   // meanwhile offers it no second time.
-  const std::unique_ptr<SolveJob> done = std::move(s.solve);
+  std::unique_ptr<SolveJob> done = std::move(s.solve);
   const SolveAnswer& a = done->Answer();
   const std::string text = SolveAnswerText(s, a);
   s.window->ShowEditorProgress({});
@@ -101,7 +105,22 @@ void PollSolve(Session& s) {
   const std::string question = DemoStored(s.document.Set(), done->cave())
                                    ? text + "\n" + s.language.Text("Editor", "PasteDropsDemo")
                                    : text;
-  if (!s.window->AskKeepWay(question)) return;
+  switch (s.window->AskAboutWay(question)) {
+    case WayChoice::Close: return;
+    case WayChoice::Play: {
+      DemoRecord demo = ReadDemo(s.document.Set(), done->cave());
+      if (!WayAsDemo(a.way, done->level(), demo)) {
+        s.window->ShowSolveAnswer(s.language.Text("Editor", "SolveWayTooLong"));
+        return;
+      }
+      // Back in the editor after the play, the same question comes again.
+      const int cave = done->cave();
+      s.solve = std::move(done);
+      PlayDemoOf(s, cave, demo);
+      return;
+    }
+    case WayChoice::Keep: break;
+  }
   bool stored = true;
   s.document.Change([&](CaveSet& set) { stored = StoreWayAsDemo(set, done->cave(), done->level(), a.way); });
   if (!stored) s.window->ShowSolveAnswer(s.language.Text("Editor", "SolveWayTooLong"));

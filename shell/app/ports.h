@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -40,6 +41,9 @@ inline bool MusicFileReadable(const std::string& path) {
   std::error_code ec;
   return access(path.c_str(), R_OK) == 0 && std::filesystem::is_regular_file(path, ec);
 }
+
+// What the designer does with a way the solver found.
+enum class WayChoice : uint8_t { Play, Keep, Close };
 
 // What the shell's commands ask of the window. Every call has a harmless
 // default, so a fake or a new window overrides only what it uses.
@@ -88,9 +92,8 @@ class WindowPort {
   virtual bool AskTestAnyway(std::string_view /*noteKey*/) { return true; }
   // The editor's progress line (a running search); empty clears it.
   virtual void ShowEditorProgress(const std::string& /*text*/) {}
-  // The question about a way found: true for Keep it as the cave's demo,
-  // false for Close.
-  virtual bool AskKeepWay(const std::string& /*text*/) { return false; }
+  // The question about a way found: Play it, Keep it as the cave's demo, or Close.
+  virtual WayChoice AskAboutWay(const std::string& /*text*/) { return WayChoice::Close; }
   // A search's answer that offers nothing to keep.
   virtual void ShowSolveAnswer(const std::string& /*text*/) {}
   // The Check set window, not modal, checking the set as it is now.

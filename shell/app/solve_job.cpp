@@ -19,7 +19,7 @@ bool SameCaveLevel(const CaveSet& a, const CaveSet& b, int cave, int level) {
 SolveJob::SolveJob(const CaveSet& set, int cave, int level, const SolveBudget& budget)
     : copy_(std::make_unique<CaveSet>(set)), cave_(cave), level_(level) {
   worker_ = std::thread([this, budget] {
-    answer_ = SolveWithin(*copy_, cave_, level_, budget, &stop_);
+    answer_ = SolveWithin(*copy_, cave_, level_, budget, &stop_, {}, &states_);
     done_.store(true, std::memory_order_release);
   });
 }
@@ -27,6 +27,10 @@ SolveJob::SolveJob(const CaveSet& set, int cave, int level, const SolveBudget& b
 SolveJob::~SolveJob() {
   stop_ = true;
   worker_.join();
+}
+
+double SolveJob::Seconds() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
 }
 
 bool SolveJob::StopIfChanged(const CaveSet& set) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 
@@ -30,11 +31,16 @@ class SolveJob {
   const SolveAnswer& Answer() const { return answer_; }
   int cave() const { return cave_; }
   int level() const { return level_; }
+  // The states played so far and the seconds since the start, while it runs.
+  long States() const { return states_.load(std::memory_order_relaxed); }
+  double Seconds() const;
 
  private:
   std::unique_ptr<CaveSet> copy_;
   int cave_, level_;
   std::atomic<bool> stop_{false}, done_{false};
+  std::atomic<long> states_{0};
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   SolveAnswer answer_;
   std::thread worker_;
 };

@@ -125,7 +125,7 @@ class TGravlinForm final : public QMainWindow, public WindowPort, public EditorP
   bool AskTestAnyway(std::string_view noteKey) override;
   // Editor > Solve (gravlin_form_solve.cpp)
   void ShowEditorProgress(const std::string& text) override;
-  bool AskKeepWay(const std::string& text) override;
+  WayChoice AskAboutWay(const std::string& text) override;
   void ShowSolveAnswer(const std::string& text) override;
   // Editor > Check set (gravlin_form_editor.cpp)
   void ShowCheckSet() override;

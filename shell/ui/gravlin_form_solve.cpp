@@ -1,5 +1,6 @@
 // The main window's side of Editor > Solve: the progress window with its
-// Stop button, the question about a way found and the other answers.
+// Stop button, the question about a way found (play, keep or close) and the
+// other answers.
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -52,17 +53,19 @@ void TGravlinForm::ShowEditorProgress(const std::string& text) {
   solveProgress_->show();
 }
 
-bool TGravlinForm::AskKeepWay(const std::string& text) {
+WayChoice TGravlinForm::AskAboutWay(const std::string& text) {
   QMessageBox box(QMessageBox::Question, Qs(s_.language.Text("Editor", "Solve")), Qs(text), QMessageBox::NoButton,
                   this);
   box.setObjectName("SolveWay");
+  QPushButton* play = AddButton(box, s_.language, "SolvePlay", QMessageBox::ActionRole);
   QPushButton* keep = AddButton(box, s_.language, "SolveKeep", QMessageBox::AcceptRole);
   QPushButton* close = AddButton(box, s_.language, "SolveClose", QMessageBox::RejectRole);
   box.setEscapeButton(close);
   HoldTimers(true);
   box.exec();
   HoldTimers(false);
-  return box.clickedButton() == keep;
+  if (box.clickedButton() == play) return WayChoice::Play;
+  return box.clickedButton() == keep ? WayChoice::Keep : WayChoice::Close;
 }
 
 void TGravlinForm::ShowSolveAnswer(const std::string& text) {

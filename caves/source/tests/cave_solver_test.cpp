@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "caves/source/cave_solver.h"
+#include "caves/source/macro_search.h"
 #include "engine/elements.h"
 #include "engine/replay.h"
 
@@ -147,6 +148,55 @@ TEST(CaveSolver, KeptWayReplaysToTheExit) {
   const ReplayResult r = ReplayDemo(*set, 0);
   EXPECT_EQ(r.end, PlayEnd::Exit);
   EXPECT_EQ(r.diamonds, 1);
+}
+
+// Caves whose one way needs a move the plain walks to diamonds never make:
+// the wider search finds it on its own, without the greedy tries.
+TEST(MacroSearch, PushesBouldersDigsUnderSlimeAndRunsFromABlast) {
+  // A boulder blocks the steel corridor to the diamond; pushed twice it
+  // drops into a pit.
+  std::vector<Cell> push = {{1, 2, SteelWall},  {2, 2, InBox},  {3, 2, Space},
+                            {4, 2, BoulderStationary}, {5, 2, Space}, {6, 2, Space},
+                            {9, 2, DiamondStationary}, {11, 2, ExitClosed}, {12, 2, SteelWall},
+                            {6, 3, Space},      {6, 4, Space}};
+  for (int x = 1; x <= 12; ++x) {
+    push.push_back({x, 1, SteelWall});
+    if (x != 6) push.push_back({x, 3, SteelWall});
+  }
+  for (const Cell c : {Cell{5, 4, SteelWall}, Cell{7, 4, SteelWall}, Cell{6, 5, SteelWall}}) push.push_back(c);
+  // No diamond lies about: a boulder turns into one where it lands, once
+  // the dirt under the slime it rests on is dug away.
+  const std::vector<Cell> slime = {{2, 6, InBox}, {10, 4, BoulderStationary}, {10, 5, Slime},
+                                   {10, 7, Space}, {20, 6, ExitClosed}};
+  // The one diamond lies walled in; a boulder dropped on the solid bomb
+  // above blows the wall open, and Delvin has to run from the blast.
+  std::vector<Cell> strike = {{2, 2, InBox}, {10, 8, BoulderStationary}, {10, 10, BombSolid},
+                              {10, 12, DiamondStationary}, {30, 2, ExitClosed}};
+  for (int x = 9; x <= 11; ++x)
+    for (int y = 11; y <= 13; ++y)
+      if (x != 10 || y != 12) strike.push_back({x, y, Wall});
+  struct Case {
+    const char* name;
+    SolverCase cave;
+  };
+  const Case cases[] = {
+      {"push", {"push", push, 1, {}, 0, SolveOutcome::Way, NoWin::None, 0}},
+      {"slime", {"slime", slime, 1, {{FallingBoulder, 6}}, 0, SolveOutcome::Way, NoWin::None, 0}},  // a diamond
+      {"strike", {"strike", strike, 1, {}, 0, SolveOutcome::Way, NoWin::None, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto set = Build(c.cave);
+    Param(*set, 0, 0, PSlime) = 3;
+    SolveBudget budget;
+    budget.seconds = 30;
+    budget.states = 2'000'000;
+    SearchMeter meter(budget, nullptr);
+    const SolveResult r = MacroSearch(*set, 0, 0, 8, false, 1, budget.scansPerTry, {}, meter);
+    ASSERT_TRUE(r.found) << "diamonds " << r.diamonds << " scans " << r.scans;
+    ASSERT_TRUE(StoreWayAsDemo(*set, 0, 0, r));
+    EXPECT_EQ(ReplayDemo(*set, 0).end, PlayEnd::Exit);
+  }
 }
 
 }  // namespace

@@ -63,6 +63,20 @@ TEST(SolveJob, AChangeToItsCaveStopsIt) {
   EXPECT_TRUE(job.Answer().stopped);
 }
 
+TEST(SolveJob, CountsItsStatesWhileItRuns) {
+  const auto set = SmallSet();
+  SolveJob job(*set, 2, 0, SolveBudget{});
+  WaitUntil([&] { return job.States() > 0 || job.Done(); });
+  EXPECT_FALSE(job.Done());
+  const long seen = job.States();
+  WaitUntil([&] { return job.States() > seen || job.Done(); });
+  EXPECT_GT(job.States(), seen);
+  job.Stop();
+  WaitUntil([&] { return job.Done(); });
+  // Once done the count is the answer's own.
+  EXPECT_EQ(job.States(), job.Answer().states);
+}
+
 TEST(SetCheck, FillsEveryCaveAndLevel) {
   auto set = SmallSet();
   {

@@ -1,5 +1,6 @@
 // Editor > Solve in the real main window (offscreen): the search runs beside
-// the editor, a way found is kept as the cave's demo and replays to the exit.
+// the editor with its figures in the progress line; a way found is played as
+// a demo plays, or kept as the cave's demo and replays to the exit.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -7,7 +8,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 
+#include "engine/elements.h"
 #include "engine/replay.h"
 #include "shell/app/editor_glue.h"
 #include "shell/app/editor_solve.h"
@@ -49,7 +52,8 @@ TEST(EditorSolveWindow, AWayKeptAsTheDemoReplaysToTheExitAndOneUndoRemovesIt) {
   EXPECT_TRUE(progress->isVisible());
   auto* line = progress->findChild<QLabel*>("SolveProgressLine");
   ASSERT_TRUE(line);
-  EXPECT_EQ(line->text().toStdString(), "Solving cave A, level 1...");
+  EXPECT_TRUE(QRegularExpression("^Solving cave A, level 1: \\d+ states, \\d+ s$").match(line->text()).hasMatch())
+      << line->text().toStdString();
   auto* stop = progress->findChild<QPushButton*>("SolveProgressStop");
   ASSERT_TRUE(stop);
   EXPECT_EQ(stop->accessibleName(), stop->text());
@@ -67,6 +71,80 @@ TEST(EditorSolveWindow, AWayKeptAsTheDemoReplaysToTheExitAndOneUndoRemovesIt) {
 
   ASSERT_TRUE(w->Action(MenuId::Undo)->isEnabled());
   w->Action(MenuId::Undo)->trigger();
+  EXPECT_FALSE(DemoStored(f.s().document.Set(), 0));
+}
+
+bool DelvinInTheExit(const Game& g) {
+  for (int p = 0; p < g.cellCount(); ++p)
+    if (g.grid[static_cast<size_t>(p)] == DelvinInExit || g.grid[static_cast<size_t>(p)] == DelvinInExitScanned)
+      return true;
+  return false;
+}
+
+TEST(EditorSolveWindow, PlayItRunsTheWayAsADemoToTheExitAndBackInTheEditorAsksAgain) {
+  WindowFixture f;
+  ASSERT_TRUE(f.StartWithSet());
+  TGravlinForm* w = f.form.get();
+  OpenEditor(f.s());
+  ASSERT_TRUE(f.WaitFor([&] { return w->Panel().isVisible(); }, 3000));
+  const CaveSet before = f.s().document.Set();
+
+  bool played = false;
+  ClickInNextModal("SolvePlay", played);
+  w->Action(MenuId::Solve)->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !f.s().solve || f.s().solve->Done(); }, 120000));
+  ASSERT_TRUE(f.StepUntil([&] { return played && !QApplication::activeModalWidget(); }, 200));
+
+  // The test play runs the way as the cave's demo would: Delvin walks into
+  // the exit and the demo's curtain follows.
+  const Game& g = f.s().game;
+  EXPECT_FALSE(InEditor(f.s()));
+  EXPECT_TRUE(g.demo.playing);
+  EXPECT_EQ(g.currentCave, 0);
+  EXPECT_EQ(g.currentLevel, 0);
+  ASSERT_TRUE(f.StepUntil([&] { return g.caveState == StateDemoEndCurtain || InEditor(f.s()); }, 5000));
+  EXPECT_TRUE(DelvinInTheExit(g));
+  EXPECT_GE(g.diamondsCollected, 1);
+
+  // Back in the editor the way is offered again; Close leaves the set as it was.
+  bool closed = false;
+  ClickInNextModal("SolveClose", closed);
+  ASSERT_TRUE(f.StepUntil([&] { return closed && InEditor(f.s()) && !QApplication::activeModalWidget(); }, 2000));
+  EXPECT_FALSE(f.s().solve);
+  EXPECT_FALSE(DemoStored(f.s().document.Set(), 0));
+  EXPECT_TRUE(f.s().document.Set() == before);
+}
+
+TEST(EditorSolveWindow, TheProgressLineCountsStatesWhileItSearchesAndStopEndsIt) {
+  // Cave A level 1 with its exit shut in steel: nothing proves it lost, so
+  // the search runs until it is stopped.
+  WindowFixture f;
+  CaveSet set = PlayableSet();
+  for (const auto& [x, y] : {std::pair{5, 2}, {7, 2}, {6, 1}, {6, 3}}) set[CellIndex(x, 0, 0, y)] = SteelWall;
+  ASSERT_TRUE(f.Start({f.dir.WriteCaveSet("Shut.gvc", set)}));
+  TGravlinForm* w = f.form.get();
+  OpenEditor(f.s());
+  ASSERT_TRUE(f.WaitFor([&] { return w->Panel().isVisible(); }, 3000));
+  w->Action(MenuId::Solve)->trigger();
+  auto* progress = w->findChild<QWidget*>("SolveProgress");
+  ASSERT_TRUE(progress);
+  auto* line = progress->findChild<QLabel*>("SolveProgressLine");
+  ASSERT_TRUE(line);
+  const QRegularExpression figures("^Solving cave A, level 1: (\\d+) states, (\\d+) s$");
+  auto states = [&] {
+    const auto m = figures.match(line->text());
+    return m.hasMatch() ? m.captured(1).toLong() : -1;
+  };
+  ASSERT_GE(states(), 0) << line->text().toStdString();
+  ASSERT_TRUE(f.WaitFor([&] { return states() > 0; }, 30000)) << line->text().toStdString();
+  const long seen = states();
+  ASSERT_TRUE(f.WaitFor([&] { return states() > seen; }, 30000)) << line->text().toStdString();
+  EXPECT_EQ(line->accessibleName(), line->text());
+  EXPECT_FALSE(f.s().solve->Done());
+
+  QTest::mouseClick(progress->findChild<QPushButton*>("SolveProgressStop"), Qt::LeftButton);
+  ASSERT_TRUE(f.WaitFor([&] { return !f.s().solve; }, 30000));
+  EXPECT_FALSE(progress->isVisible());
   EXPECT_FALSE(DemoStored(f.s().document.Set(), 0));
 }
 
