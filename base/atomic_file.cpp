@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <utility>
 
 namespace gravlin {
 
@@ -21,12 +22,19 @@ namespace fs = std::filesystem;
 // The kernel gives up on link chains at about this length too.
 constexpr int kMaxLinkHops = 40;
 
-bool Fail(std::string* error, const std::string& path, const std::string& why) {
-  if (error) *error = FileFailure(FileAction::kWrite, path, why);
+bool Fail(FileProblem& problem, FileProblem why) {
+  problem = std::move(why);
   return false;
 }
 
-bool FailErrno(std::string* error, const std::string& path, int err) { return Fail(error, path, std::strerror(err)); }
+bool FailErrno(FileProblem& problem, const std::string& path, int err) {
+  return Fail(problem, SystemProblem(FileAction::kWrite, path, err));
+}
+
+bool FailErrno(std::string* error, const std::string& path, int err) {
+  if (error) *error = FileFailure(FileAction::kWrite, path, err);
+  return false;
+}
 
 // Follows every link of the chain to the path it finally names; that path
 // need not exist yet (a link to a file still to be made).
@@ -122,7 +130,7 @@ bool SyncFolder(const fs::path& folder, int& err) {
 // is overwritten from the start, cut to the new length and synced. Writing
 // over the old blocks before cutting needs no new space for a file of the
 // same size, which is what saves usually are.
-bool WriteInPlace(const std::string& target, std::span<const uint8_t> bytes, std::string* error, bool syncNow) {
+bool WriteInPlace(const std::string& target, std::span<const uint8_t> bytes, FileProblem& error, bool syncNow) {
   const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) return FailErrno(error, target, errno);
   int err = 0;
@@ -141,6 +149,14 @@ bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes
 
 bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes, std::string* error,
                          WriteSync sync) {
+  FileProblem problem;
+  if (WriteFileAtomically(path, bytes, problem, sync)) return true;
+  if (error) *error = FileFailure(problem);
+  return false;
+}
+
+bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes, FileProblem& error,
+                         WriteSync sync) {
   const bool syncNow = sync == WriteSync::kNow;
   int err = 0;
   fs::path resolved;
@@ -153,7 +169,11 @@ bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes
   if (!exists && errno != ENOENT) return FailErrno(error, target, errno);
   if (exists) {
     if (S_ISDIR(old.st_mode)) return FailErrno(error, target, EISDIR);
-    if (!S_ISREG(old.st_mode)) return Fail(error, target, "not a plain file");
+    if (!S_ISREG(old.st_mode)) {
+      FileProblem notPlain = SystemProblem(FileAction::kWrite, target, 0);
+      notPlain.reason = FailureReason::kNotPlainFile;
+      return Fail(error, std::move(notPlain));
+    }
     // A rename needs only the folder's permission; a file the user has
     // protected must not be replaced behind its back.
     // Root passes every access check, so the mode bits are read as well.
@@ -167,7 +187,10 @@ bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes
   if (fd < 0) {
     err = errno;
     if (exists) return WriteInPlace(target, bytes, error, syncNow);
-    return Fail(error, target, "cannot create a file in " + folder.string() + ": " + std::strerror(err));
+    FileProblem noRoom = SystemProblem(FileAction::kWrite, target, err);
+    noRoom.reason = FailureReason::kCannotCreateIn;
+    noRoom.detail = folder.string();
+    return Fail(error, std::move(noRoom));
   }
   bool ok = WriteAll(fd, bytes, err);
   if (ok && exists && !TakeOwnerAndMode(fd, old)) ok = false, err = errno;

@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 
+#include "base/file_failure.h"
+
 namespace gravlin {
 
 // Replaces the file at path with bytes. A symbolic link is followed to the
@@ -25,6 +27,11 @@ bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes
 enum class WriteSync { kNow, kLater };
 bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes, std::string* error,
                          WriteSync sync);
+
+// The same with the reason kept as a kind and its figures, for a window to
+// say in the player's language.
+bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes, FileProblem& problem,
+                         WriteSync sync = WriteSync::kNow);
 
 // Makes every file written into folder with WriteSync::kLater durable, and
 // the folder's entries for them: one sync of the file system that holds it.

@@ -8,22 +8,67 @@
 
 namespace gravlin {
 
+namespace {
+
+const char* Verb(FileAction action) {
+  switch (action) {
+    case FileAction::kOpen: return "open";
+    case FileAction::kRead: return "read";
+    case FileAction::kWrite: return "write";
+    case FileAction::kImport: return "import";
+  }
+  return "use";
+}
+
+}  // namespace
+
+FileProblem SystemProblem(FileAction action, const std::string& path, int error) {
+  FileProblem p;
+  p.action = action;
+  p.path = path;
+  p.error = error;
+  return p;
+}
+
+std::string ReasonText(const FileProblem& p) {
+  switch (p.reason) {
+    case FailureReason::kSystem: return std::strerror(p.error);
+    case FailureReason::kNotCaveSet:
+      return "not a cave set: " + std::to_string(p.size) + " bytes, a cave set has " + std::to_string(p.least) + " to " +
+             std::to_string(p.most);
+    case FailureReason::kTooBigForPack: return std::to_string(p.size) + " bytes, more than a pack can have";
+    case FailureReason::kNotPlainFile: return "not a plain file";
+    case FailureReason::kCannotCreateIn:
+      return "cannot create a file in " + p.detail + ": " + std::strerror(p.error);
+    case FailureReason::kGravlinSet: return "it is a Gravlin cave set, not C64 data (open it as a cave set)";
+    case FailureReason::kText: return p.detail;
+  }
+  return p.detail;
+}
+
+std::string FileFailure(const FileProblem& p) { return FileFailure(p.action, p.path, ReasonText(p)); }
+
 std::string FileFailure(FileAction action, const std::string& path, const std::string& reason) {
-  const char* verb = action == FileAction::kOpen ? "open" : action == FileAction::kRead ? "read" : "write";
-  return std::string("cannot ") + verb + " " + path + ": " + reason;
+  return std::string("cannot ") + Verb(action) + " " + path + ": " + reason;
 }
 
 std::string FileFailure(FileAction action, const std::string& path, int error) {
-  return FileFailure(action, path, std::string(std::strerror(error)));
+  return FileFailure(SystemProblem(action, path, error));
 }
 
-std::string OpenForReadingProblem(const std::string& path) {
+std::optional<FileProblem> ReadingProblem(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return FileFailure(FileAction::kOpen, path, errno);
+  if (fd < 0) return SystemProblem(FileAction::kOpen, path, errno);
   struct stat st;
   const int err = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
   ::close(fd);
-  return err ? FileFailure(FileAction::kOpen, path, err) : std::string();
+  if (err) return SystemProblem(FileAction::kOpen, path, err);
+  return std::nullopt;
+}
+
+std::string OpenForReadingProblem(const std::string& path) {
+  const auto problem = ReadingProblem(path);
+  return problem ? FileFailure(*problem) : std::string();
 }
 
 }  // namespace gravlin

@@ -19,6 +19,14 @@ void SetError(std::string* error, const std::string& message) {
   if (error) *error = message;
 }
 
+// "cannot read PATH: N bytes, more than a pack can have", or not a plain file.
+std::string FormatFailure(const std::string& path, FailureReason reason, uint64_t size = 0) {
+  FileProblem p = SystemProblem(FileAction::kRead, path, 0);
+  p.reason = reason;
+  p.size = size;
+  return FileFailure(p);
+}
+
 }  // namespace
 
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out, std::string* error, uint64_t maxSize) {
@@ -36,8 +44,8 @@ bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out, std::stri
   const auto size = std::filesystem::file_size(path, ec);
   if (ec || size > maxSize) {
     std::fclose(f);
-    SetError(error, FileFailure(FileAction::kRead, path,
-                                ec ? ec.message() : std::to_string(size) + " bytes, more than a pack can have"));
+    SetError(error, ec ? FileFailure(FileAction::kRead, path, ec.value())
+                       : FormatFailure(path, FailureReason::kTooBigForPack, size));
     return false;
   }
   out.resize(static_cast<size_t>(size));
@@ -70,9 +78,8 @@ bool MappedFile::Open(const std::string& path, std::string* error, uint64_t maxS
     SetError(error, statFailed            ? FileFailure(FileAction::kRead, path, err)
                     : S_ISDIR(st.st_mode) ? FileFailure(FileAction::kOpen, path, EISDIR)
                     : !S_ISREG(st.st_mode)
-                        ? FileFailure(FileAction::kRead, path, "not a plain file")
-                        : FileFailure(FileAction::kRead, path,
-                                      std::to_string(st.st_size) + " bytes, more than a pack can have"));
+                        ? FormatFailure(path, FailureReason::kNotPlainFile)
+                        : FormatFailure(path, FailureReason::kTooBigForPack, static_cast<uint64_t>(st.st_size)));
     return false;
   }
   size_ = static_cast<size_t>(st.st_size);

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -178,9 +179,12 @@ std::string ProfileFile::Text() const {
   return out;
 }
 
-bool ProfileFile::Save(const std::string& path, std::string* error) const {
+bool ProfileFile::Save(const std::string& path, FileProblem* problem) const {
   const std::string text = Text();
-  return WriteFileAtomically(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, error);
+  FileProblem why;
+  if (WriteFileAtomically(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, why)) return true;
+  if (problem) *problem = std::move(why);
+  return false;
 }
 
 }  // namespace gravlin

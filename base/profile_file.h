@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "base/file_failure.h"
+
 namespace gravlin {
 
 class ProfileFile {
@@ -33,8 +35,8 @@ class ProfileFile {
 
   std::string Text() const;
   // Writes the whole file with WriteFileAtomically; false on any failure,
-  // with the reason in error when given.
-  bool Save(const std::string& path, std::string* error = nullptr) const;
+  // with the reason in problem when given.
+  bool Save(const std::string& path, FileProblem* problem = nullptr) const;
 
  private:
   struct Line {

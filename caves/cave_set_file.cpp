@@ -20,21 +20,34 @@ bool CaveSetSizeCheck(const std::string& path) {
   return (size / 128) * 128 == CaveSetSize;
 }
 
-std::string CaveSetFileProblem(const std::string& path) {
-  if (std::string problem = OpenForReadingProblem(path); !problem.empty()) return problem;
-  if (CaveSetSizeCheck(path)) return {};
+std::optional<FileProblem> CaveSetProblem(const std::string& path) {
+  if (auto problem = ReadingProblem(path)) return problem;
+  if (CaveSetSizeCheck(path)) return std::nullopt;
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
-  if (ec) return FileFailure(FileAction::kRead, path, ec.message());
-  return FileFailure(FileAction::kRead, path,
-                     "not a cave set: " + std::to_string(size) + " bytes, a cave set has " +
-                         std::to_string(CaveSetSize) + " to " + std::to_string(CaveSetSize + 127));
+  if (ec) return SystemProblem(FileAction::kRead, path, ec.value());
+  FileProblem wrong = SystemProblem(FileAction::kRead, path, 0);
+  wrong.reason = FailureReason::kNotCaveSet;
+  wrong.size = size;
+  wrong.least = CaveSetSize;
+  wrong.most = CaveSetSize + 127;
+  return wrong;
+}
+
+std::string CaveSetFileProblem(const std::string& path) {
+  const auto problem = CaveSetProblem(path);
+  return problem ? FileFailure(*problem) : std::string();
+}
+
+FileProblem LoadFailure(const std::string& path) {
+  // A file that passed the check and then broke off (or changed meanwhile).
+  if (auto problem = CaveSetProblem(path)) return *problem;
+  return SystemProblem(FileAction::kRead, path, EIO);
 }
 
 std::string LoadFailureText(const std::string& path, LoadResult result) {
-  // A file that passed the check and then broke off (or changed meanwhile).
-  const std::string problem = CaveSetFileProblem(path);
-  return !problem.empty() || result == LoadResult::Loaded ? problem : FileFailure(FileAction::kRead, path, EIO);
+  if (result == LoadResult::Loaded && !CaveSetProblem(path)) return {};
+  return FileFailure(LoadFailure(path));
 }
 
 LoadResult ReadCaveSetImage(const std::string& path, std::vector<uint8_t>& image) {
@@ -66,6 +79,10 @@ LoadResult LoadCaveSet(const std::string& path, CaveSet& set) {
 
 bool WriteCaveSetFile(const std::string& path, std::span<const uint8_t> image, std::string* error) {
   return WriteFileAtomically(path, image, error);
+}
+
+bool WriteCaveSetFile(const std::string& path, std::span<const uint8_t> image, FileProblem& problem) {
+  return WriteFileAtomically(path, image, problem);
 }
 
 std::string CaveSetTitleOf(const std::string& path) {

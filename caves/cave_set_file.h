@@ -3,9 +3,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "base/file_failure.h"
 
 #include "engine/cave_set.h"
 
@@ -19,11 +22,16 @@ bool CaveSetSizeCheck(const std::string& path);
 // not a cave set: 6 bytes, a cave set has 96000 to 96127"); empty when the
 // size check passes.
 std::string CaveSetFileProblem(const std::string& path);
+// The same as a kind with its figures; none when the size check passes.
+std::optional<FileProblem> CaveSetProblem(const std::string& path);
 
 enum class LoadResult { Loaded, Rejected, ReadError };
 
 // The failure text for a LoadCaveSet result other than Loaded.
 std::string LoadFailureText(const std::string& path, LoadResult result);
+// Why a load of path gave no set, as a kind with its figures (a read error
+// after a passed check is the system's input/output error).
+FileProblem LoadFailure(const std::string& path);
 
 // Size check and read of the whole file, the bytes past 96000 (up to 127)
 // included. A rejected file leaves image as it was.
@@ -39,6 +47,7 @@ LoadResult LoadCaveSet(const std::string& path, CaveSet& set);
 // protected file). A failure leaves the old file as it was and, when error
 // is given, says why.
 bool WriteCaveSetFile(const std::string& path, std::span<const uint8_t> image, std::string* error = nullptr);
+bool WriteCaveSetFile(const std::string& path, std::span<const uint8_t> image, FileProblem& problem);
 
 // The title of a cave set: its file name without the last four characters
 // (".gvc"); empty for a shorter name.

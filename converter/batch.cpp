@@ -93,8 +93,8 @@ int Import(const BatchArgs& a, std::ostream& err) {
   }
   conv.currentCave = static_cast<uint8_t>(a.cave);
   conv.currentLevel = static_cast<uint8_t>(a.level);
-  const ImportResult r = ImportC64File(a.import, conv, [&err](const std::string& m) { err << m << '\n'; });
-  if (!r.opened) return ReportFailure(err, kProgram, r.failure);
+  const ImportResult r = ImportC64File(a.import, conv, [&err](const ImportMessage& m) { err << ImportText(m) << '\n'; });
+  if (!r.opened) return ReportFailure(err, kProgram, FileFailure(r.failure));
   if (!r.stopped && !r.recognised)
     return ReportFailure(err, kProgram, "cannot import " + a.import, "no C64 cave data recognised");
   std::string why;

@@ -26,8 +26,5 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
 std::string BatchUsage();
 
-// Followed by the writer's reason ("Cannot write PATH: why") and "!".
-inline constexpr char SaveGvcErrorPrefix[] = "Saving GVC... ERROR:";
-inline constexpr char SaveGvlErrorPrefix[] = "Saving GVL... ERROR:";
 
 }  // namespace gravlin

@@ -42,8 +42,10 @@ uint8_t C64File::At(uint64_t pos) {
     if (stream_.get(c)) return static_cast<uint8_t>(c);
   }
   // The file ends at its size, wherever the read aimed beyond it.
-  throw ImportStopped("ERROR: Unexpected end of file at position " + std::to_string(size_) +
-                      ", import stopped!");
+  ImportMessage end;
+  end.note = ImportNote::kEndOfFile;
+  end.first = size_;
+  throw ImportStopped(std::move(end));
 }
 
 uint16_t C64File::Pointer(uint64_t pos) {

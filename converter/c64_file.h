@@ -6,7 +6,10 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "converter/import_message.h"
 
 namespace gravlin {
 
@@ -14,7 +17,8 @@ namespace gravlin {
 // not have produced); what() is the message to show.
 class ImportStopped : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit ImportStopped(ImportMessage m) : std::runtime_error(ImportText(m)), message(std::move(m)) {}
+  ImportMessage message;
 };
 
 class C64File {

@@ -36,10 +36,10 @@ ImportResult RunImport(C64File& file, ConverterSet& conv, const MessageSink& say
       ctx.recognised = true;
       DecodeSecondGame(ctx);
     }
-    if (!ctx.recognised) ctx.Say(CannotConvertMessage);
+    if (!ctx.recognised) ctx.Say(ImportMessage{});
   } catch (const ImportStopped& e) {
     result.stopped = true;
-    ctx.Say(e.what());
+    ctx.Say(e.message);
   }
   result.recognised = ctx.recognised;
   return result;
@@ -69,14 +69,19 @@ ImportResult ImportC64File(const std::string& path, ConverterSet& conv, const Me
   ImportResult refused;
   refused.opened = false;
   refused.stopped = true;
-  refused.failure = OpenForReadingProblem(path);
+  if (auto problem = ReadingProblem(path)) {
+    refused.failure = *problem;
+    return refused;
+  }
   // A set of ours would give 65 lines of nonsense: it is no C64 data.
-  if (refused.failure.empty() && CaveSetSizeCheck(path))
-    refused.failure = "cannot import " + path + ": it is a Gravlin cave set, not C64 data (open it as a cave set)";
-  if (!refused.failure.empty()) return refused;
+  if (CaveSetSizeCheck(path)) {
+    refused.failure = SystemProblem(FileAction::kImport, path, 0);
+    refused.failure.reason = FailureReason::kGravlinSet;
+    return refused;
+  }
   C64File file;
   if (!file.Open(path)) {
-    refused.failure = FileFailure(FileAction::kRead, path, EIO);
+    refused.failure = SystemProblem(FileAction::kRead, path, EIO);
     return refused;
   }
   return RunImport(file, conv, say);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_failure.h"
 #include "converter/c64_file.h"
 #include "converter/converter_set.h"
 
@@ -18,14 +19,14 @@ struct ImportContext {
   const MessageSink& say;
   bool recognised = false;  // a signature or the second-game test matched
 
-  void Say(const std::string& text) const {
-    if (say) say(text);
+  void Say(const ImportMessage& message) const {
+    if (say) say(message);
   }
 };
 
 struct ImportResult {
   bool opened = true;      // false: the file could not be opened or is no C64 data at all
-  std::string failure;     // then why, in one line ("cannot open PATH: REASON")
+  FileProblem failure;     // then why ("cannot open PATH: REASON")
   bool recognised = false;  // some engine or file kind was recognised
   bool stopped = false;     // an error ended the import early
 };
@@ -46,8 +47,6 @@ void DecodeSecondGame(ImportContext& ctx);
 void DecodeKitSet(ImportContext& ctx, int base);
 // One 512-byte construction-kit record at a file position into one cave and level.
 void DecodeKitCave(ImportContext& ctx, int cave, int level, uint64_t recordPos);
-
-inline constexpr char CannotConvertMessage[] = "Cannot convert: Unknown Gemfall Engine or Fileformat!";
 
 // Image offsets of the signatures and tables.
 inline constexpr int KitSetOffset = 0x7000;

@@ -50,8 +50,10 @@ void StoreParameter(CaveSet& caves, int cave, int level, Row22 parameter, uint8_
 
 char CaveLetter(int cave) { return static_cast<char>('A' + cave); }
 
-std::string CaveLabel(int cave, int level) {
-  return std::string("Cave ") + CaveLetter(cave) + "/" + std::to_string(level + 1);
+std::string CaveLabel(int cave, int level) { return CaveLabel(cave, level, Language()); }
+
+std::string CaveLabel(int cave, int level, const Language& language) {
+  return FillIn(language.Text("Import", "CaveLevel"), {std::string(1, CaveLetter(cave)), std::to_string(level + 1)});
 }
 
 }  // namespace gravlin

@@ -7,13 +7,14 @@
 #include <functional>
 #include <string>
 
+#include "converter/import_message.h"
 #include "engine/cave_set.h"
 
 namespace gravlin {
 
 // Receives the converter's messages one at a time, in order: message boxes in
 // the window, standard error in batch use.
-using MessageSink = std::function<void(const std::string&)>;
+using MessageSink = std::function<void(const ImportMessage&)>;
 
 struct ConverterSet {
   CaveSet caves{};
@@ -39,7 +40,8 @@ void StoreParameter(CaveSet& caves, int cave, int level, Row22 parameter, uint8_
 
 // "A".."P" for the caves, "Q".."T" for the intermissions.
 char CaveLetter(int cave);
-// "Cave " + letter + "/" + level number 1..5.
+// "Cave " + letter + "/" + level number 1..5, or the language's words for it.
 std::string CaveLabel(int cave, int level);
+std::string CaveLabel(int cave, int level, const Language& language);
 
 }  // namespace gravlin

@@ -18,9 +18,7 @@ constexpr uint64_t kMaxObjectBytes = 0x10000;
 
 uint8_t FirstGameElement(ImportContext& ctx, int cave, int level, uint64_t pos) {
   const uint8_t code = ctx.file.At(pos);
-  if (code > 63)
-    throw ImportStopped("ERROR: " + CaveLabel(cave, level) + ": element code " + std::to_string(code) +
-                        " at position " + std::to_string(pos) + " is not an element, import stopped!");
+  if (code > 63) throw ImportStopped({ImportNote::kBadElementCode, cave, level, code, pos, {}});
   return FirstGameElements[code];
 }
 
@@ -29,8 +27,7 @@ void DecodeObjects(ImportContext& ctx, int cave, int level, uint64_t d) {
   uint64_t q = d + 32;
   for (;;) {
     if (q - d >= kMaxObjectBytes)
-      throw ImportStopped("ERROR: " + CaveLabel(cave, level) +
-                          ": the object list has no end mark within 64 KB, import stopped!");
+      throw ImportStopped({ImportNote::kNoEndMark, cave, level, 0, 0, {}});
     const uint64_t at = q;
     const uint8_t code = ctx.file.At(q++);
     if (code == 0xFF) return;
@@ -54,8 +51,7 @@ void DecodeObjects(ImportContext& ctx, int cave, int level, uint64_t d) {
         break;
     }
     if (yByte < 2)
-      throw ImportStopped("ERROR: " + CaveLabel(cave, level) + ": object at position " + std::to_string(at) +
-                          " lies above the cave (y byte " + std::to_string(yByte) + "), import stopped!");
+      throw ImportStopped({ImportNote::kAboveCave, cave, level, at, yByte, {}});
     const auto y = static_cast<uint8_t>(yByte - 2);
     switch (code >> 6) {
       case 0: DrawPoint(t, element, x, y); break;
@@ -78,7 +74,7 @@ void DecodeFirstGame(ImportContext& ctx, int base) {
       const uint16_t p = ctx.file.Pointer(b + static_cast<uint64_t>(FirstGamePointerSlot(PlayIndex(cave))));
       const uint64_t d = b + FirstGameDataBase + p;
       if (d >= ctx.file.Size()) {
-        ctx.Say(std::string("Cave ") + CaveLetter(cave) + " is out of filerange!");
+        ctx.Say({ImportNote::kCaveOutOfFile, cave, level, 0, 0, {}});
         continue;
       }
       std::array<uint8_t, 4> probability{};

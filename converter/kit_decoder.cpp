@@ -38,7 +38,7 @@ void DecodeKitSet(ImportContext& ctx, int base) {
     bool intact = true;
     for (int k = 0; k < 4; ++k)
       if (ctx.file.At(record + static_cast<uint64_t>(k)) != 'D') intact = false;
-    if (!intact) ctx.Say(CaveLabel(cave, level) + " is damaged ?");
+    if (!intact) ctx.Say({ImportNote::kCaveDamaged, cave, level, 0, 0, {}});
     DecodeKitCave(ctx, cave, level, record);
     const uint64_t next = variantA ? b + 0x5E8B + static_cast<uint64_t>(i) : b + 0x5E97 + static_cast<uint64_t>(13 * i);
     if (!isContinuation(ctx.file.At(next)) || i >= KitMaxRecords) break;

@@ -20,7 +20,7 @@ class Pen {
 
  private:
   bool Fail() {
-    if (t_.say) t_.say(CaveLabel(t_.cave, t_.level) + " ERROR: Value out of range! (" + tag_ + ")");
+    if (t_.say) t_.say({ImportNote::kValueOutOfRange, t_.cave, t_.level, 0, 0, tag_});
     return false;
   }
 

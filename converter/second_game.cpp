@@ -37,15 +37,14 @@ void DecodeCommands(ImportContext& ctx, int cave, int level, uint64_t d) {
     if (code == 255) return;
     const int n = ArgumentCount(code);
     if (n < 0) {
-      if (level == 0) ctx.Say(CaveLabel(cave, level) + " ERROR: Unknown element: " + std::to_string(code));
+      if (level == 0) ctx.Say({ImportNote::kUnknownElement, cave, level, code, 0, {}});
       return;
     }
     const int last = offset + n;
     // The C64 engine counts the offset in one byte; past 255 it would read the
     // cave's header again as commands.
     if (last >= 256)
-      throw ImportStopped("ERROR: " + CaveLabel(cave, level) + ": command at offset " + std::to_string(offset) +
-                          " runs past the 256 bytes of cave data, import stopped!");
+      throw ImportStopped({ImportNote::kPastCaveData, cave, level, static_cast<uint64_t>(offset), 0, {}});
     std::array<uint8_t, 7> a{};
     for (int i = 0; i < n; ++i) a[static_cast<size_t>(i)] = ctx.file.At(d + static_cast<uint64_t>(offset + 1 + i));
     switch (code) {

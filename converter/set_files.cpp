@@ -22,6 +22,10 @@ bool WriteConverterSetFile(const std::string& path, const CaveSet& caves, std::s
   return WriteCaveSetFile(path, caves, error);
 }
 
+bool WriteConverterSetFile(const std::string& path, const CaveSet& caves, FileProblem& problem) {
+  return WriteCaveSetFile(path, caves, problem);
+}
+
 std::string SetNameFromPath(const std::string& path) {
   std::string name = std::filesystem::path(path).filename().string();
   if (name.size() > 4 && name[name.size() - 4] == '.') name.resize(name.size() - 4);

@@ -4,11 +4,10 @@
 
 #include <string>
 
+#include "base/file_failure.h"
 #include "engine/cave_set.h"
 
 namespace gravlin {
-
-inline constexpr char LoadGvcErrorMessage[] = "Loading GVC... ERROR:Unknown fileformat!";
 
 // Reads the first 96000 bytes of a .gvc file. False, with the set untouched,
 // when the file can't be opened or is shorter.
@@ -16,6 +15,7 @@ bool ReadConverterSetFile(const std::string& path, CaveSet& caves);
 // Writes the whole image with WriteFileAtomically; on failure false, and
 // error (if given) says why.
 bool WriteConverterSetFile(const std::string& path, const CaveSet& caves, std::string* error = nullptr);
+bool WriteConverterSetFile(const std::string& path, const CaveSet& caves, FileProblem& problem);
 
 // The file name without its folder, less a three-letter extension:
 // "Game.prg" -> "Game", "abc" stays, "my.game" stays.

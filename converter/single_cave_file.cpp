@@ -27,6 +27,10 @@ bool WriteCaveRecordFile(const std::string& path, const CaveRecord& record, std:
   return WriteFileAtomically(path, record, error);
 }
 
+bool WriteCaveRecordFile(const std::string& path, const CaveRecord& record, FileProblem& problem) {
+  return WriteFileAtomically(path, record, problem);
+}
+
 std::optional<CaveRecord> ReadCaveRecordFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "base/file_failure.h"
 #include "engine/cave_set.h"
 
 namespace gravlin {
@@ -22,6 +23,7 @@ void ApplyCaveRecord(CaveSet& caves, int cave, int level, const CaveRecord& reco
 // Writes the record with WriteFileAtomically; on failure false, and error
 // (if given) says why.
 bool WriteCaveRecordFile(const std::string& path, const CaveRecord& record, std::string* error = nullptr);
+bool WriteCaveRecordFile(const std::string& path, const CaveRecord& record, FileProblem& problem);
 // The first 960 bytes of the file; nothing when it can't be read or is shorter.
 std::optional<CaveRecord> ReadCaveRecordFile(const std::string& path);
 

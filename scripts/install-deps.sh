@@ -17,7 +17,7 @@ packages=(
 # scripts/build-deb adds what building and checking the Debian package needs;
 # ./test does not need it.
 if [ "${1:-}" = "--packaging" ]; then
-  packages=(debhelper lintian fakeroot)
+  packages=(debhelper lintian fakeroot autopkgtest)
 fi
 
 missing=()

@@ -69,10 +69,10 @@ void StoreConfig(ProfileFile& file, const Config& c) {
   StorePadBindings(file, c.pads);
 }
 
-bool SaveConfig(const std::string& path, const Config& config, std::string* error) {
+bool SaveConfig(const std::string& path, const Config& config, FileProblem* problem) {
   ProfileFile file = ProfileFile::Load(path);
   StoreConfig(file, config);
-  return file.Save(path, error);
+  return file.Save(path, problem);
 }
 
 std::string LocaleLanguageName(const char* lcAll, const char* lcMessages, const char* lang) {

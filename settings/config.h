@@ -69,8 +69,8 @@ int SpeedForDialog(int speed);
 void StoreConfig(ProfileFile& file, const Config& config);
 
 // Loads the file if there is one, stores the keys and writes it back; on
-// failure error (when given) says why.
-bool SaveConfig(const std::string& path, const Config& config, std::string* error = nullptr);
+// failure problem (when given) says why.
+bool SaveConfig(const std::string& path, const Config& config, FileProblem* problem = nullptr);
 
 // The language of the locale's messages: the first of LC_ALL, LC_MESSAGES
 // and LANG that is set and not empty, by its language code ("de_DE.UTF-8"

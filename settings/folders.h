@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/file_failure.h"
+
 namespace gravlin {
 
 inline constexpr const char* ConfigFileName = "Gravlin.ini";
@@ -58,8 +60,14 @@ Folders RunningFolders();
 
 // Readies the per-user folders of an installed layout: creates them, copies
 // the shipped cave sets and settings that the player has no copy of yet
-// (an existing file is never touched). Returns one line per problem, naming
-// the folder or file and the reason; empty when all is well or portable.
-std::vector<std::string> PrepareUserFolders(const Folders& folders);
+// (an existing file is never touched). Returns one problem per folder or
+// file that failed, with what the game does without it; empty when all is
+// well or portable. FolderProblemText (settings/failure_words.h) words it.
+struct FolderProblem {
+  FileProblem problem;
+  enum class Then { kGoesOn, kSettingsNotSaved, kScoresNotSaved } then = Then::kGoesOn;
+  std::string playedFrom;  // kScoresNotSaved: where the shipped sets are played from
+};
+std::vector<FolderProblem> PrepareUserFolders(const Folders& folders);
 
 }  // namespace gravlin

@@ -9,7 +9,7 @@
 
 namespace gravlin {
 
-inline constexpr std::size_t kLanguageTextCount = 366;
+inline constexpr std::size_t kLanguageTextCount = 408;
 
 struct LanguageText {
   std::string_view section;
@@ -18,7 +18,7 @@ struct LanguageText {
 };
 
 // All texts in table order: Menu, Editor, Speed, Settings, Items, Advanced,
-// Generator, Screen, Keys, About, Messages, Converter, Language. Items keeps the order of the element choices.
+// Generator, Screen, Keys, About, Messages, Converter, Failures, Import, Language. Items keeps the order of the element choices.
 const std::array<LanguageText, kLanguageTextCount>& LanguageTexts();
 
 // Section and key compare without regard to case, as profile files do.

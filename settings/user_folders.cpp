@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "base/atomic_file.h"
@@ -22,24 +24,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Makes the folder if needed; an empty text when it exists and is writable.
-std::string ReadyFolder(const std::string& folder) {
+// Makes the folder if needed; none when it exists and is writable.
+std::optional<FileProblem> ReadyFolder(const std::string& folder) {
   std::error_code ec;
   fs::create_directories(folder, ec);
-  if (ec) return FileFailure(FileAction::kWrite, folder, ec.message());
-  if (access(folder.c_str(), W_OK | X_OK) != 0) return FileFailure(FileAction::kWrite, folder, errno);
-  return {};
+  if (ec) return SystemProblem(FileAction::kWrite, folder, ec.value());
+  if (access(folder.c_str(), W_OK | X_OK) != 0) return SystemProblem(FileAction::kWrite, folder, errno);
+  return std::nullopt;
 }
 
-// Copies from to to unless to exists; an empty text when that worked.
-std::string CopyIfMissing(const std::string& from, const std::string& to) {
+// Copies from to to unless to exists; none when that worked.
+std::optional<FileProblem> CopyIfMissing(const std::string& from, const std::string& to) {
   std::error_code ec;
-  if (fs::exists(to, ec) || !fs::is_regular_file(from, ec)) return {};
+  if (fs::exists(to, ec) || !fs::is_regular_file(from, ec)) return std::nullopt;
   std::vector<uint8_t> bytes;
-  std::string why;
-  // The reasons name their files already.
-  if (!ReadFileBytes(from, bytes, &why) || !WriteFileAtomically(to, bytes, &why)) return why;
-  return {};
+  if (!ReadFileBytes(from, bytes, nullptr)) {
+    if (auto problem = ReadingProblem(from)) return problem;
+    return SystemProblem(FileAction::kRead, from, EIO);
+  }
+  FileProblem problem;
+  if (!WriteFileAtomically(to, bytes, problem)) return problem;
+  return std::nullopt;
 }
 
 bool IsCaveSetName(const fs::path& p) {
@@ -50,21 +55,21 @@ bool IsCaveSetName(const fs::path& p) {
 
 }  // namespace
 
-std::vector<std::string> PrepareUserFolders(const Folders& folders) {
-  std::vector<std::string> problems;
+std::vector<FolderProblem> PrepareUserFolders(const Folders& folders) {
+  std::vector<FolderProblem> problems;
   if (!folders.installed) return problems;
-  const auto note = [&](std::string text) {
-    if (!text.empty()) problems.push_back(std::move(text));
+  const auto note = [&](std::optional<FileProblem> p) {
+    if (p) problems.push_back({std::move(*p), FolderProblem::Then::kGoesOn, {}});
   };
 
-  if (const std::string p = ReadyFolder(folders.config); !p.empty()) {
-    note(p + " The settings are not saved.");
+  if (auto p = ReadyFolder(folders.config)) {
+    problems.push_back({std::move(*p), FolderProblem::Then::kSettingsNotSaved, {}});
   } else {
     note(CopyIfMissing(folders.data + ConfigFileName, folders.ConfigFile()));
   }
 
-  if (const std::string p = ReadyFolder(folders.Levels()); !p.empty()) {
-    note(p + " The shipped cave sets are played from " + folders.data + "Levels/ and their scores are not saved.");
+  if (auto p = ReadyFolder(folders.Levels())) {
+    problems.push_back({std::move(*p), FolderProblem::Then::kScoresNotSaved, folders.data + "Levels/"});
     return problems;
   }
   std::error_code ec;

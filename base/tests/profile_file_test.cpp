@@ -95,8 +95,9 @@ TEST(ProfileFileTest, LoadAndSaveGoThroughFiles) {
   EXPECT_EQ(ProfileFile::Load(path).GetString("Config", "Open", ""), "/x/y.gvc");
   EXPECT_FALSE(p.Save((dir / "missing" / "Gravlin.ini").string()));
   // A failure names the file and the reason.
-  std::string error;
-  EXPECT_FALSE(p.Save((dir / "missing" / "Gravlin.ini").string(), &error));
+  FileProblem problem;
+  EXPECT_FALSE(p.Save((dir / "missing" / "Gravlin.ini").string(), &problem));
+  const std::string error = FileFailure(problem);
   EXPECT_NE(error.find("Gravlin.ini"), std::string::npos) << error;
   EXPECT_NE(error.find(std::strerror(ENOENT)), std::string::npos) << error;
 }

@@ -41,24 +41,43 @@ bool CaveSetDocument::WriteFile(std::string* error) {
 }
 
 bool CaveSetDocument::WriteFileTo(const std::string& path, std::string* error) {
+  FileProblem problem;
+  if (WriteFileTo(path, problem)) return true;
+  if (error) *error = FileFailure(problem);
+  return false;
+}
+
+RecordsWrite CaveSetDocument::WriteGameRecords(std::string* error) {
+  FileProblem problem;
+  const RecordsWrite written = WriteGameRecords(problem);
+  if (written != RecordsWrite::Written && error && !problem.path.empty()) *error = FileFailure(problem);
+  return written;
+}
+
+bool CaveSetDocument::WriteFile(FileProblem& problem) {
+  if (fileName_.empty()) return false;
+  return WriteFileTo(fileName_, problem);
+}
+
+bool CaveSetDocument::WriteFileTo(const std::string& path, FileProblem& problem) {
   const std::vector<uint8_t> image = FileImage();
-  if (!WriteCaveSetFile(path, image, error)) return false;
+  if (!WriteCaveSetFile(path, image, problem)) return false;
   // A whole write holds the game's records too.
   KnowFile(image);
   return true;
 }
 
-RecordsWrite CaveSetDocument::WriteGameRecords(std::string* error) {
+RecordsWrite CaveSetDocument::WriteGameRecords(FileProblem& problem) {
   if (fileName_.empty()) return RecordsWrite::Failed;
   std::vector<uint8_t> disk;
   switch (ReadCaveSetImage(fileName_, disk)) {
     case LoadResult::Loaded: break;
     case LoadResult::Rejected:
-      if (error) *error = CaveSetFileProblem(fileName_);
+      problem = LoadFailure(fileName_);
       fileLeft_ = true;
       return RecordsWrite::LeftAlone;
     case LoadResult::ReadError:
-      if (error) *error = LoadFailureText(fileName_, LoadResult::ReadError);
+      problem = LoadFailure(fileName_);
       return RecordsWrite::Failed;
   }
   fileLeft_ = false;
@@ -68,7 +87,7 @@ RecordsWrite CaveSetDocument::WriteGameRecords(std::string* error) {
   MergeGameRecords(*bytes_, known, stored_, merged);
   std::vector<uint8_t> image(merged.begin(), merged.end());
   image.insert(image.end(), disk.begin() + static_cast<std::ptrdiff_t>(CaveSetSize), disk.end());
-  if (!WriteCaveSetFile(fileName_, image, error)) return RecordsWrite::Failed;
+  if (!WriteCaveSetFile(fileName_, image, problem)) return RecordsWrite::Failed;
   if (changed && !Modified()) {
     // The file's caves are played from the next set-up on.
     Replace([&](CaveSet& set) { set = merged; });
@@ -225,6 +244,8 @@ void CaveSetDocument::MarkSaved() {
 std::string OpenFailureText(const std::string& path, OpenOutcome why) {
   return LoadFailureText(path, why == OpenOutcome::ReadFailed ? LoadResult::ReadError : LoadResult::Rejected);
 }
+
+FileProblem OpenFailure(const std::string& path) { return LoadFailure(path); }
 
 OpenOutcome OpenCaveSet(CaveSetDocument& doc, const std::string& path) {
   namespace fs = std::filesystem;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_failure.h"
 #include "caves/editor/shown_slot.h"
 #include "caves/editor/undo_history.h"
 #include "engine/cave_set.h"
@@ -83,6 +84,10 @@ class CaveSetDocument final : public CaveSetStore {
   // is gone or no longer a cave set is left alone. error says why on any
   // outcome but Written.
   RecordsWrite WriteGameRecords(std::string* error = nullptr);
+  // The same writes with the reason as a kind and its figures, for a window.
+  bool WriteFile(FileProblem& problem);
+  bool WriteFileTo(const std::string& path, FileProblem& problem);
+  RecordsWrite WriteGameRecords(FileProblem& problem);
   // The last game write found the file gone or not a cave set.
   bool FileLeftAlone() const { return fileLeft_; }
   // The file no longer holds what it held when last read or written.
@@ -197,5 +202,8 @@ enum class OpenOutcome {
 OpenOutcome OpenCaveSet(CaveSetDocument& doc, const std::string& path);
 // What a command line tool says when path did not open, and why.
 std::string OpenFailureText(const std::string& path, OpenOutcome why);
+// Why path did not open, as a kind with its figures, for a window to say
+// in its language.
+FileProblem OpenFailure(const std::string& path);
 
 }  // namespace gravlin

@@ -13,8 +13,8 @@ namespace {
 
 // Writes the set to path; a failure is reported with its reason.
 bool Write(CaveSetDocument& doc, EditorPort& port, const std::string& path) {
-  std::string why;
-  if (doc.WriteFileTo(path, &why)) return true;
+  FileProblem why;
+  if (doc.WriteFileTo(path, why)) return true;
   port.ShowMessage("SaveFailed", why);
   return false;
 }
@@ -92,11 +92,11 @@ LoadOutcome LoadCaves(EditorState& ed, CaveSetDocument& doc, ShownSlot at, Edito
   const auto path = port.ChooseOpenFile(doc.levelsFolder);
   ed.selection = -1;
   if (!path || path->empty()) return LoadOutcome::NotChosen;
-  switch (const OpenOutcome opened = OpenCaveSet(doc, *path)) {
+  switch (OpenCaveSet(doc, *path)) {
     case OpenOutcome::Opened: break;
     case OpenOutcome::Missing:
     case OpenOutcome::Unreadable:
-    case OpenOutcome::WrongSize: port.ShowMessage("LoadFailed", OpenFailureText(*path, opened)); return LoadOutcome::Rejected;
+    case OpenOutcome::WrongSize: port.ShowMessage("LoadFailed", OpenFailure(*path)); return LoadOutcome::Rejected;
     case OpenOutcome::ReadFailed: throw std::runtime_error("Cannot read the cave set " + *path + ".");
   }
   at.cave = at.level = 0;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/file_failure.h"
+
 namespace gravlin {
 
 enum class SaveAnswer { Yes, No, Cancel };
@@ -28,8 +30,9 @@ class EditorPort {
   // The file dialogs for cave sets, opening in folder; nothing when cancelled.
   virtual std::optional<std::string> ChooseOpenFile(const std::string& /*folder*/) { return std::nullopt; }
   virtual std::optional<std::string> ChooseSaveFile(const std::string& /*folder*/) { return std::nullopt; }
-  // A message: the text of key in section Editor followed by detail.
-  virtual void ShowMessage(std::string_view /*key*/, const std::string& /*detail*/) {}
+  // A message: the text of key in section Editor followed by the failure,
+  // both in the window's language.
+  virtual void ShowMessage(std::string_view /*key*/, const FileProblem& /*why*/) {}
   virtual void FocusTestCave() {}
   virtual void CaptionChanged(const std::string& /*caption*/) {}
   virtual void StopLoopingSounds() {}

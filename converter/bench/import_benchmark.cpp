@@ -75,7 +75,7 @@ void BM_ImportFirstGameImage(benchmark::State& state) {
   ImageFile file;
   ConverterSet conv;
   size_t messages = 0;
-  const MessageSink count = [&messages](const std::string&) { ++messages; };
+  const MessageSink count = [&messages](const ImportMessage&) { ++messages; };
   for (auto _ : state) {
     const ImportResult r = ImportC64File(file.Path(), conv, count);
     benchmark::DoNotOptimize(r);

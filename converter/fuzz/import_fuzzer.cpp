@@ -75,6 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   conv.currentCave = static_cast<uint8_t>(data[3] % 20);
   conv.currentLevel = static_cast<uint8_t>(data[3] % 5);
   size_t messages = 0;
-  gravlin::ImportC64File(TempPath(), conv, [&messages](const std::string& m) { messages += m.size() > 0; });
+  gravlin::ImportC64File(TempPath(), conv, [&messages](const gravlin::ImportMessage& m) {
+    messages += !gravlin::ImportText(m).empty();
+  });
   return 0;
 }

@@ -56,7 +56,7 @@ TEST_F(BatchTest, NothingRecognisedWritesNothing) {
   const std::string input = dir.Write("junk.bin", std::vector<uint8_t>(40000, 0x20));
   const std::string output = dir.File("junk.gvc");
   EXPECT_EQ(Run({"--import", input, "-o", output}), 1);
-  EXPECT_EQ(ErrLines(), (std::vector<std::string>{CannotConvertMessage, "gravconv: cannot import " + input +
+  EXPECT_EQ(ErrLines(), (std::vector<std::string>{std::string("Cannot convert: Unknown Gemfall Engine or Fileformat!"), "gravconv: cannot import " + input +
                                                                            ": no C64 cave data recognised"}));
   EXPECT_FALSE(Exists(output));
 }

@@ -97,7 +97,7 @@ std::vector<uint8_t> ReadAll(const std::string& path);
 struct MessageLog {
   std::vector<std::string> lines;
   MessageSink Sink() {
-    return [this](const std::string& m) { lines.push_back(m); };
+    return [this](const ImportMessage& m) { lines.push_back(ImportText(m)); };
   }
 };
 

@@ -31,7 +31,7 @@ TEST_F(ImportTest, UnknownFileGetsCannotConvertAndNothingElse) {
   const ImportResult r = Import(bytes);
   EXPECT_FALSE(r.recognised);
   EXPECT_FALSE(r.stopped);
-  EXPECT_EQ(log.lines, std::vector<std::string>{CannotConvertMessage});
+  EXPECT_EQ(log.lines, std::vector<std::string>{std::string("Cannot convert: Unknown Gemfall Engine or Fileformat!")});
   EXPECT_EQ(Caves(), *before);
 
   // One pointer leading past the end is a read error instead.
@@ -87,7 +87,7 @@ TEST_F(ImportTest, FileThatCannotBeOpened) {
     const ImportResult r = ImportC64File(path, *conv, log.Sink());
     EXPECT_FALSE(r.opened) << path;
     EXPECT_FALSE(r.recognised);
-    EXPECT_EQ(r.failure, failure);
+    EXPECT_EQ(FileFailure(r.failure), failure);
     EXPECT_TRUE(log.lines.empty()) << path;
   }
 }

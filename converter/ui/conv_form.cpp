@@ -18,6 +18,7 @@
 #include "converter/set_files.h"
 #include "converter/single_cave_file.h"
 #include "converter/ui/info_dialog.h"
+#include "settings/failure_words.h"
 
 namespace gravlin {
 
@@ -239,11 +240,11 @@ void GFConvForm::ReadC64(const QString& path) {
   setName_ = QString::fromStdString(SetNameFromPath(path.toStdString()));
   // One box for the whole import, listing its messages, not one per message.
   std::string messages;
-  const ImportResult r = ImportC64File(path.toStdString(), conv_, [&messages](const std::string& text) {
+  const ImportResult r = ImportC64File(path.toStdString(), conv_, [this, &messages](const ImportMessage& m) {
     if (!messages.empty()) messages += '\n';
-    messages += text;
+    messages += ImportText(language_, m);
   });
-  if (!r.opened) messages = r.failure;
+  if (!r.opened) messages = FailureIn(language_, r.failure);
   if (!messages.empty()) Say(messages);
 }
 
@@ -261,8 +262,8 @@ void GFConvForm::OpenGVCClick() {
 void GFConvForm::ReadSet(const QString& path) {
   if (!ReadConverterSetFile(path.toStdString(), conv_.caves)) {
     // The converter's own words, then why.
-    const std::string why = CaveSetFileProblem(path.toStdString());
-    Say(std::string(LoadGvcErrorMessage) + (why.empty() ? "" : "\n" + why));
+    const auto why = CaveSetProblem(path.toStdString());
+    Say(language_.Text("Import", "SetNotRead") + (why ? "\n" + FailureIn(language_, *why) : ""));
     return;
   }
   setName_ = QString::fromStdString(SetNameFromPath(path.toStdString()));
@@ -271,8 +272,9 @@ void GFConvForm::ReadSet(const QString& path) {
 void GFConvForm::SaveGVCClick() {
   const QString path = dialogs_->SaveFile(this, setName_, kGvcFilter, QStringLiteral("gvc"));
   if (path.isEmpty()) return;
-  std::string why;
-  if (!WriteConverterSetFile(path.toStdString(), conv_.caves, &why)) Say(SaveGvcErrorPrefix + why + "!");
+  FileProblem why;
+  if (!WriteConverterSetFile(path.toStdString(), conv_.caves, why))
+    Say(FillIn(language_.Text("Import", "SetNotSaved"), {FailureIn(language_, why)}));
 }
 
 void GFConvForm::ExportOneLevelClick() {
@@ -282,8 +284,9 @@ void GFConvForm::ExportOneLevelClick() {
   const QString path = dialogs_->SaveFile(this, proposed, Word("CaveFile") + " (*.gvl)", QStringLiteral("gvl"));
   if (path.isEmpty()) return;
   // A failed export is reported: silently losing the cave would be worse.
-  std::string why;
-  if (!WriteCaveRecordFile(path.toStdString(), record, &why)) Say(SaveGvlErrorPrefix + why + "!");
+  FileProblem why;
+  if (!WriteCaveRecordFile(path.toStdString(), record, why))
+    Say(FillIn(language_.Text("Import", "CaveNotSaved"), {FailureIn(language_, why)}));
 }
 
 void GFConvForm::ImportOneLevelClick() {

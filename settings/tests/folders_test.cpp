@@ -1,4 +1,5 @@
 #include "settings/folders.h"
+#include "settings/failure_words.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -121,7 +122,7 @@ TEST(FoldersTest, FirstStartCopiesTheShippedSetsAndSettingsButNeverOverwrites) {
   const Folders f = ChooseFolders(root / kGameDir, UserEnvironment{root / "home", "", ""});
   ASSERT_TRUE(f.installed);
 
-  EXPECT_EQ(PrepareUserFolders(f), std::vector<std::string>{});
+  EXPECT_TRUE(PrepareUserFolders(f).empty());
   EXPECT_EQ(Read(f.Levels() + "Gravlin.gvc"), "shipped set");
   EXPECT_EQ(Read(f.Levels() + "Extra.GVC"), "extra set");
   EXPECT_FALSE(fs::exists(f.Levels() + "notes.txt"));
@@ -131,7 +132,7 @@ TEST(FoldersTest, FirstStartCopiesTheShippedSetsAndSettingsButNeverOverwrites) {
   // The player's scores and settings survive the next start.
   Write(f.Levels() + "Gravlin.gvc", "set with scores");
   Write(f.ConfigFile(), "[Config]\nSpeed=20\n");
-  EXPECT_EQ(PrepareUserFolders(f), std::vector<std::string>{});
+  EXPECT_TRUE(PrepareUserFolders(f).empty());
   EXPECT_EQ(Read(f.Levels() + "Gravlin.gvc"), "set with scores");
   EXPECT_EQ(Read(f.ConfigFile()), "[Config]\nSpeed=20\n");
 
@@ -145,11 +146,13 @@ TEST(FoldersTest, FoldersThatCannotBeMadeAreNamedWithTheReason) {
   Write(root / "blocked", "a file where the folders should be");
   fs::create_directories(root / kGameDir);
   const Folders f = ChooseFolders(root / kGameDir, UserEnvironment{root / "home", root / "blocked/cfg", root / "blocked/dat"});
-  const std::vector<std::string> problems = PrepareUserFolders(f);
+  std::vector<std::string> problems;
+  for (const FolderProblem& p : PrepareUserFolders(f)) problems.push_back(FolderProblemText(Language(), p));
   ASSERT_EQ(problems.size(), 2u);
   EXPECT_NE(problems[0].find(root / "blocked/cfg/gravlin/"), std::string::npos) << problems[0];
-  EXPECT_NE(problems[0].find("Not a directory"), std::string::npos) << problems[0];
+  EXPECT_NE(problems[0].find("Not a directory. The settings are not saved."), std::string::npos) << problems[0];
   EXPECT_NE(problems[1].find(root / "blocked/dat/gravlin/Levels/"), std::string::npos) << problems[1];
+  EXPECT_NE(problems[1].find("played from " + root / (kDataDir + "Levels/")), std::string::npos) << problems[1];
   // The game still finds the shipped set to play.
   EXPECT_EQ(f.Resolve("Levels/Gravlin.gvc"), root / (kDataDir + "Levels/Gravlin.gvc"));
 }

@@ -12,6 +12,7 @@
 #include "base/ignore_case.h"
 #include "caves/cave_set_file.h"
 #include "shell/app/session_host.h"
+#include "settings/failure_words.h"
 
 namespace gravlin {
 
@@ -133,12 +134,12 @@ void RecordDemoClick(Session& s) {
 }
 
 bool LoadGameFile(Session& s, const std::string& path) {
-  switch (const OpenOutcome opened = OpenCaveSet(s.document, path)) {
+  switch (OpenCaveSet(s.document, path)) {
     case OpenOutcome::Opened: break;
     case OpenOutcome::Missing:
     case OpenOutcome::Unreadable:
     case OpenOutcome::WrongSize:
-      s.window->ShowProblem(FillIn(s.language.Text("Messages", "NotACaveSet"), {OpenFailureText(path, opened)}));
+      s.window->ShowProblem(FillIn(s.language.Text("Messages", "NotACaveSet"), {FailureIn(s.language, OpenFailure(path))}));
       return false;
     case OpenOutcome::ReadFailed: throw std::runtime_error(FillIn(s.language.Text("Messages", "CannotReadSet"), {path}));
   }

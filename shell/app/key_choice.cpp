@@ -107,7 +107,7 @@ bool ChoosePadButton(PadBindings& p, KeyAction action, PadButton button, KeyActi
 
 KeyChoice CurrentKeyChoice(const Session& s) { return {s.config.keys, s.config.pads}; }
 
-bool ApplyKeyChoice(Session& s, const KeyChoice& choice, std::string* error) {
+bool ApplyKeyChoice(Session& s, const KeyChoice& choice, FileProblem* problem) {
   s.config.keys = choice.keys;
   s.config.pads = choice.pads;
   s.keys.Clear();  // a key held under its old meaning counts again at its next press
@@ -118,7 +118,7 @@ bool ApplyKeyChoice(Session& s, const KeyChoice& choice, std::string* error) {
   ProfileFile file = ProfileFile::Load(path);
   StoreKeyBindings(file, choice.keys);
   StorePadBindings(file, choice.pads);
-  return file.Save(path, error);
+  return file.Save(path, problem);
 }
 
 void KeysClick(Session& s) { s.window->ShowKeysDialog(); }

@@ -49,7 +49,7 @@ KeyChoice CurrentKeyChoice(const Session& s);
 // Puts the choice in force at once (the router, the held keys, the pads and
 // the menus' shortcuts) and stores it in "Gravlin.ini"; false with the
 // reason when the file could not be written (the choice holds all the same).
-bool ApplyKeyChoice(Session& s, const KeyChoice& choice, std::string* error);
+bool ApplyKeyChoice(Session& s, const KeyChoice& choice, FileProblem* problem);
 // Options > Keys: the dialog.
 void KeysClick(Session& s);
 

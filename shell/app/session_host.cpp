@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "shell/app/editor_glue.h"
+#include "settings/failure_words.h"
 
 namespace gravlin {
 
@@ -58,14 +59,16 @@ void SessionHost::AskHighScoreName(int32_t score) {
 bool SessionHost::CaveSetHasFile() { return s_.document.HasFile(); }
 
 bool SessionHost::WriteCaveSetFile() {
-  writeError_.clear();
+  writeError_ = FileProblem();
   const bool toldBefore = s_.document.FileLeftAlone();
-  switch (s_.document.WriteGameRecords(&writeError_)) {
+  switch (s_.document.WriteGameRecords(writeError_)) {
     case RecordsWrite::Written: return true;
     case RecordsWrite::Failed: return false;
     case RecordsWrite::LeftAlone:
       // Told once, not at every cave start, until the file is a set again.
-      if (!toldBefore) s_.window->ShowProblem(FillIn(s_.language.Text("Messages", "SetFileLeftAlone"), {writeError_}));
+      if (!toldBefore)
+        s_.window->ShowProblem(
+            FillIn(s_.language.Text("Messages", "SetFileLeftAlone"), {FailureIn(s_.language, writeError_)}));
       return false;
   }
   return false;
@@ -73,7 +76,7 @@ bool SessionHost::WriteCaveSetFile() {
 
 void SessionHost::RecordNotStored(LostRecord what) {
   const char* key = what == LostRecord::HighScore ? "HighScoreNotStored" : "DemoNotStored";
-  s_.window->ShowProblem(FillIn(s_.language.Text("Messages", key), {writeError_}));
+  s_.window->ShowProblem(FillIn(s_.language.Text("Messages", key), {FailureIn(s_.language, writeError_)}));
 }
 
 }  // namespace gravlin

@@ -32,7 +32,7 @@ class SessionHost final : public Host {
 
  private:
   Session& s_;
-  std::string writeError_;  // why the last write failed
+  FileProblem writeError_;  // why the last write failed
 };
 
 }  // namespace gravlin

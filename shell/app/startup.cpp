@@ -19,6 +19,7 @@
 #include "base/ignore_case.h"
 #include "caves/cave_set_file.h"
 #include "shell/app/window_layout.h"
+#include "settings/failure_words.h"
 #include "shell/play_frame.h"
 
 namespace gravlin {
@@ -196,9 +197,10 @@ bool TheEnd(Session& s) {
 
 void WriteSettings(const Session& s) {
   const std::string path = s.folders.ConfigFile();
-  std::string error;
-  if (!SaveConfig(path, CurrentConfig(s), &error))
-    throw std::runtime_error(FillIn(s.language.Text("Messages", "CannotWriteSettings"), {path}) + "\n" + error);
+  FileProblem why;
+  if (!SaveConfig(path, CurrentConfig(s), &why))
+    throw std::runtime_error(FillIn(s.language.Text("Messages", "CannotWriteSettings"), {path}) + "\n" +
+                             FailureIn(s.language, why));
 }
 
 }  // namespace gravlin

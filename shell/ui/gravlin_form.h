@@ -137,7 +137,7 @@ class TGravlinForm final : public QMainWindow, public WindowPort, public EditorP
   bool AskKeepMine(const std::string& file) override;
   std::optional<std::string> ChooseOpenFile(const std::string& folder) override;
   std::optional<std::string> ChooseSaveFile(const std::string& folder) override;
-  void ShowMessage(std::string_view key, const std::string& detail) override;
+  void ShowMessage(std::string_view key, const FileProblem& why) override;
   void FocusTestCave() override;
   void CaptionChanged(const std::string& caption) override;
   void StopLoopingSounds() override;

@@ -9,6 +9,7 @@
 
 #include "caves/editor/editor_fields.h"
 #include "engine/engine.h"
+#include "settings/failure_words.h"
 #include "shell/app/editor_glue.h"
 #include "shell/app/session_host.h"
 #include "shell/ui/advanced_options_form.h"
@@ -89,9 +90,9 @@ std::optional<std::string> TGravlinForm::ChooseSaveFile(const std::string& folde
   return dialog.selectedFiles().first().toStdString();
 }
 
-void TGravlinForm::ShowMessage(std::string_view key, const std::string& detail) {
+void TGravlinForm::ShowMessage(std::string_view key, const FileProblem& why) {
   QMessageBox box(QMessageBox::Warning, Qs(s_.language.Text("Menu", "CavesEditor")),
-                  Qs(s_.language.Text("Editor", key) + " " + detail), QMessageBox::Ok, this);
+                  Qs(s_.language.Text("Editor", key) + " " + FailureIn(s_.language, why)), QMessageBox::Ok, this);
   box.setObjectName("EditorMessage");
   HoldTimers(true);
   box.exec();

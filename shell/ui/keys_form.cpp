@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <QVBoxLayout>
 
+#include "settings/failure_words.h"
 #include "settings/language_file.h"
 #include "shell/app/key_chord.h"
 #include "shell/app/session.h"
@@ -345,10 +346,10 @@ void TKeysForm::ShowKeysDialog() {
   Table->setCurrentCell(RowOf(A::Up), FirstKeyColumn);
   Table->setFocus();
   if (exec() != QDialog::Accepted) return;
-  std::string error;
-  if (!ApplyKeyChoice(s_, choice_, &error))
+  FileProblem why;
+  if (!ApplyKeyChoice(s_, choice_, &why))
     s_.window->ShowProblem(FillIn(s_.language.Text("Messages", "CannotWriteSettings"), {s_.folders.ConfigFile()}) +
-                           (error.empty() ? "" : "\n" + error));
+                           "\n" + FailureIn(s_.language, why));
 }
 
 }  // namespace gravlin

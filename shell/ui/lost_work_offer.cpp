@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "shell/app/editor_glue.h"
+#include "settings/failure_words.h"
 #include "shell/app/recovery.h"
 #include "shell/ui/qt_helpers.h"
 
@@ -15,11 +16,14 @@ void OfferLostWork(QWidget* parent, Session& s) {
       DropRecovery(s);
       continue;
     }
-    // A copy that cannot be read stays for the user; the next is offered.
+    // A copy that cannot be read stays for the user, who learns why; the
+    // next is offered.
     if (RestoreRecovery(s)) {
       OpenEditor(s);
       return;
     }
+    const std::string why = FailureIn(s.language, OpenFailure(work.copy));
+    QMessageBox::warning(parent, "Gravlin", Qs(FillIn(s.language.Text("Failures", "NotRestored"), {why})));
   }
 }
 

@@ -8,6 +8,7 @@
 #include "base/program_options.h"
 #include "settings/folders.h"
 #include "caves/cave_set_file.h"
+#include "settings/failure_words.h"
 #include "shell/ui/advanced_options_form.h"
 #include "shell/app/commands.h"
 #include "shell/app/editor_glue.h"
@@ -35,12 +36,12 @@ int RunWindow(int argc, char** argv, std::vector<std::string> args) {
   // Until the language file is read (the window's own translator then takes
   // over), Qt's words follow the locale.
   UseLocaleForQtTexts(app);
-  std::vector<std::string> problems = PrepareUserFolders(folders);
+  const std::vector<FolderProblem> folderProblems = PrepareUserFolders(folders);
   // A file that cannot be opened is named, and the title screen comes as usual.
+  std::optional<FileProblem> setProblem;
   if (args.size() == 1) {
-    if (const std::string why = CaveSetFileProblem(args[0]); !why.empty()) {
-      ReportFailure(std::cerr, "gravlin", why);
-      problems.push_back(why);
+    if ((setProblem = CaveSetProblem(args[0]))) {
+      ReportFailure(std::cerr, "gravlin", FileFailure(*setProblem));
       args.clear();
     }
   }
@@ -70,6 +71,9 @@ int RunWindow(int argc, char** argv, std::vector<std::string> args) {
   form->activateWindow();
   // The game runs on with what it could read; the player learns which
   // folder failed and why.
+  std::vector<std::string> problems;
+  for (const FolderProblem& p : folderProblems) problems.push_back(FolderProblemText(s.language, p));
+  if (setProblem) problems.push_back(FailureIn(s.language, *setProblem));
   if (!problems.empty()) {
     QString text = Qs(form->session().language.Text("Messages", "StartProblems")) + "\n";
     for (const std::string& p : problems) text += Qs(p) + "\n";

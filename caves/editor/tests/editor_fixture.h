@@ -54,8 +54,8 @@ struct FakePort : EditorPort {
     ++saveDialogs;
     return saveFile;
   }
-  void ShowMessage(std::string_view key, const std::string& detail) override {
-    messages.push_back(std::string(key) + " " + detail);
+  void ShowMessage(std::string_view key, const FileProblem& why) override {
+    messages.push_back(std::string(key) + " " + FileFailure(why));
   }
   void CaptionChanged(const std::string& caption) override { captions.push_back(caption); }
 };

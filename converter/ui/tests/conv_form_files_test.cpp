@@ -44,7 +44,7 @@ TEST_F(FormTest, ImportC64FileDecodesAndListsItsMessagesInOneBox) {
   script.answers = {Q(dir.Write("my.game", std::vector<uint8_t>(40000, 0x20)))};
   form->OpenMD->click();
   EXPECT_EQ(form->SetName(), "my.game");
-  EXPECT_EQ(script.messages, std::vector<QString>{CannotConvertMessage});
+  EXPECT_EQ(script.messages, std::vector<QString>{QString("Cannot convert: Unknown Gemfall Engine or Fileformat!")});
   EXPECT_EQ(Caves()[CellIndex(3, 0, 0, 1)], Wall);  // the set stays
 }
 
@@ -76,7 +76,7 @@ TEST_F(FormTest, SaveAndOpenGvc) {
   const QString shortSet = Q(dir.Write("short.gvc", std::vector<uint8_t>(95999, 0)));
   script.answers = {shortSet};
   form->OpenGVC->click();
-  EXPECT_EQ(script.messages, std::vector<QString>{QString(LoadGvcErrorMessage) + "\ncannot read " + shortSet +
+  EXPECT_EQ(script.messages, std::vector<QString>{QString("Loading GVC... ERROR:Unknown fileformat!") + "\ncannot read " + shortSet +
                                                   ": not a cave set: 95999 bytes, a cave set has 96000 to 96127"});
   EXPECT_EQ(Caves()[CellIndex(7, 3, 2, 7)], Amoeba);
   EXPECT_EQ(form->SetName(), "Mine");

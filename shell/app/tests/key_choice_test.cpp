@@ -133,8 +133,8 @@ TEST(KeyChoiceTest, AChoiceActsAtOnceShowsInTheMenusAndIsKeptInTheSettings) {
   ASSERT_TRUE(ChooseKey(c.keys, A::Mute, 0, Key("U"), nullptr));
   ASSERT_TRUE(ChoosePadButton(c.pads, A::Snap, PadButton::RightShoulder, nullptr));
   f.s.keys.Press(vk::Right);  // held under the old meaning
-  std::string error;
-  ASSERT_TRUE(ApplyKeyChoice(f.s, c, &error)) << error;
+  FileProblem why;
+  ASSERT_TRUE(ApplyKeyChoice(f.s, c, &why)) << FileFailure(why);
   EXPECT_EQ(CurrentKeyChoice(f.s), c);
   EXPECT_FALSE(f.s.keys.Read().right) << "nothing stays held across the change";
 

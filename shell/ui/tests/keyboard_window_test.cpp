@@ -136,7 +136,7 @@ TEST_F(KeyboardWindow, NoKeyStaysHeldWhenADialogTakesTheKeyboard) {
       {"About box", true, Qt::Key_Escape, [&] { AboutCommand(s); }},
       {"name entry", true, Qt::Key_Return, [&] { w->AskHighScoreName(); }},
       {"file dialog", true, Qt::Key_Escape, [&] { w->ChooseCaveSetFile(f.dir.folder()); }},
-      {"message box", true, Qt::Key_Escape, [&] { w->ShowMessage("Modified", ""); }},
+      {"message box", true, Qt::Key_Escape, [&] { w->ShowMessage("Modified", FileProblem()); }},
       {"question", true, Qt::Key_Escape, [&] { w->AskSaveChanges(); }},
   };
   for (const Case& c : cases) {

@@ -11,12 +11,15 @@
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QMessageBox>
+#include <fstream>
 #include <QPushButton>
 #include <QTableWidget>
 #include <map>
 #include <set>
 
 #include "base/program_options.h"
+#include "shell/app/commands.h"
 #include "shell/app/editor_glue.h"
 #include "shell/ui/qt_helpers.h"
 #include "shell/ui/advanced_options_form.h"
@@ -156,6 +159,34 @@ TEST(TranslatedWindows, NoVisibleTextIsLeftInEnglish) {
       if (en == english.end() || en->second != text || same.count(text) || kSameEverywhere.count(text)) continue;
       ADD_FAILURE() << l.name << " shows English at " << where << ": \"" << text.toStdString() << "\"";
     }
+  }
+}
+
+// A failure's message box gives the reason in the window's language too,
+// with the file's figures in it.
+TEST(TranslatedWindows, AFileThatIsNoCaveSetIsExplainedInTheLanguage) {
+  const std::map<std::string, std::string> reasons = {
+      {"German", "kann nicht gelesen werden: kein Höhlensatz: 50000 Bytes, ein Höhlensatz hat 96000 bis 96127"},
+      {"French", " : pas un jeu de grottes : 50000 octets, un jeu de grottes en a de 96000 à 96127"},
+      {"Spanish", "no es un conjunto de cuevas: 50000 bytes, un conjunto de cuevas tiene de 96000 a 96127"},
+  };
+  for (const LanguageTranslation& l : Translations()) {
+    WindowFixture f;
+    const std::string name(l.name);
+    WriteBytes(f.dir / ("languages/" + name + ".ini"), TranslatedLanguageFile(l, nullptr));
+    f.dir.WriteIni("[Config]\nLanguage=languages/" + name + ".ini\n");
+    ASSERT_TRUE(f.StartWithSet()) << name;
+    const std::string odd = f.dir / "Levels/Odd.gvc";
+    std::ofstream(odd, std::ios::binary) << std::string(50000, 'x');
+    std::string shown;
+    WindowFixture::WhenModal([&](QWidget* box) {
+      if (auto* message = qobject_cast<QMessageBox*>(box)) shown = message->text().toStdString();
+      static_cast<QDialog*>(box)->reject();
+    });
+    EXPECT_FALSE(LoadGameFile(f.s(), odd));
+    EXPECT_EQ(shown.rfind(f.s().language.Text("Messages", "NotACaveSet").substr(0, 12), 0), 0u) << shown;
+    EXPECT_NE(shown.find(odd), std::string::npos) << shown;
+    EXPECT_NE(shown.find(reasons.at(name)), std::string::npos) << name << ": " << shown;
   }
 }
 

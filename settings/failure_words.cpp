@@ -1,0 +1,74 @@
+#include "settings/failure_words.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+
+namespace gravlin {
+
+namespace {
+
+struct ErrorWords {
+  int error;
+  std::string_view key;
+};
+
+// The errors a file dialog's choice or a save can meet.
+constexpr ErrorWords kErrors[] = {
+    {ENOENT, "ENOENT"}, {EACCES, "EACCES"}, {EPERM, "EPERM"},   {EISDIR, "EISDIR"},
+    {ENOTDIR, "ENOTDIR"}, {ENOSPC, "ENOSPC"}, {EDQUOT, "EDQUOT"}, {EROFS, "EROFS"},
+    {EIO, "EIO"},         {ELOOP, "ELOOP"},   {ENAMETOOLONG, "ENAMETOOLONG"}, {EFBIG, "EFBIG"},
+    {EEXIST, "EEXIST"},   {EBUSY, "EBUSY"},   {ETXTBSY, "ETXTBSY"}, {EMFILE, "EMFILE"},
+};
+
+std::string Words(const Language& language, std::string_view key) { return language.Text("Failures", key); }
+
+std::string SystemWords(const Language& language, int error) {
+  const std::string_view key = ErrorKey(error);
+  return key.empty() ? std::string(std::strerror(error)) : Words(language, key);
+}
+
+}  // namespace
+
+std::string_view ErrorKey(int error) {
+  for (const ErrorWords& e : kErrors)
+    if (e.error == error) return e.key;
+  return {};
+}
+
+std::string ReasonIn(const Language& language, const FileProblem& p) {
+  switch (p.reason) {
+    case FailureReason::kSystem: return SystemWords(language, p.error);
+    case FailureReason::kNotCaveSet:
+      return FillIn(Words(language, "NotCaveSet"),
+                    {std::to_string(p.size), std::to_string(p.least), std::to_string(p.most)});
+    case FailureReason::kTooBigForPack: return FillIn(Words(language, "TooBigForPack"), {std::to_string(p.size)});
+    case FailureReason::kNotPlainFile: return Words(language, "NotPlainFile");
+    case FailureReason::kCannotCreateIn:
+      return FillIn(Words(language, "CannotCreateIn"), {p.detail, SystemWords(language, p.error)});
+    case FailureReason::kGravlinSet: return Words(language, "GravlinSet");
+    case FailureReason::kText: break;
+  }
+  return ReasonText(p);
+}
+
+std::string FailureIn(const Language& language, const FileProblem& p) {
+  const char* key = p.action == FileAction::kOpen   ? "Open"
+                    : p.action == FileAction::kRead  ? "Read"
+                    : p.action == FileAction::kWrite ? "Write"
+                                                     : "Import";
+  return FillIn(Words(language, key), {p.path, ReasonIn(language, p)});
+}
+
+std::string FolderProblemText(const Language& language, const FolderProblem& p) {
+  const std::string failure = FailureIn(language, p.problem);
+  switch (p.then) {
+    case FolderProblem::Then::kGoesOn: break;
+    case FolderProblem::Then::kSettingsNotSaved: return FillIn(Words(language, "SettingsNotSaved"), {failure});
+    case FolderProblem::Then::kScoresNotSaved:
+      return FillIn(Words(language, "ScoresNotSaved"), {failure, p.playedFrom});
+  }
+  return failure;
+}
+
+}  // namespace gravlin
