@@ -14,6 +14,7 @@
 #include "base/ignore_case.h"
 #include "caves/cave_set_file.h"
 #include "shell/app/session_host.h"
+#include "settings/failure_words.h"
 
 namespace gravlin {
 
@@ -72,7 +73,8 @@ bool UseWithFallback(std::string& configured, const std::string& resolved, const
 
 // The one message for a chosen file that cannot be used: the file and the
 // reader's reason, under the dialog's caption. The fallback is in use by then.
-void SayRejected(Session& s, CustomGamePort& port, const std::string& path, const std::string& why) {
+void SayRejected(Session& s, CustomGamePort& port, const std::string& path, const std::string& english) {
+  const std::string why = ReaderReasonIn(s.language, english);
   // A reason from the file layer names the file already.
   const std::string named = why.find(path) == std::string::npos ? path + "\n\n" + why : why;
   port.ShowError(s.language.Text("Menu", "Settings"), s.language.Text("Messages", "CannotUse") + "\n" + named);
