@@ -126,7 +126,8 @@ size_t RowBytes(const Layout& l) { return static_cast<size_t>(((l.width * l.bpp 
 bool DecodeBmp(const uint8_t* data, size_t size, Picture& out, std::string* error) {
   out.width = out.height = 0;
   out.pixels.clear();
-  if (size < 14 + 12 || data[0] != 'B' || data[1] != 'M') return Fail(error, PackReasonText(PackReasonKind::kBitmapNotValid));
+  if (size < 14 + 12 || data[0] != 'B' || data[1] != 'M')
+    return Fail(error, PackReasonText(PackReasonKind::kBitmapNotValid));
   Layout l;
   if (!ParseHeader(data, size, 14, l, error)) return false;
   const size_t stride = RowBytes(l);
@@ -196,7 +197,8 @@ bool DecodeBmp(const uint8_t* data, size_t size, Picture& out, std::string* erro
 
 bool ReadBmpInfo(const std::vector<uint8_t>& bmp, BmpInfo& out, std::string* error) {
   out = BmpInfo();
-  if (bmp.size() < 14 + 12 || bmp[0] != 'B' || bmp[1] != 'M') return Fail(error, PackReasonText(PackReasonKind::kBitmapNotValid));
+  if (bmp.size() < 14 + 12 || bmp[0] != 'B' || bmp[1] != 'M')
+    return Fail(error, PackReasonText(PackReasonKind::kBitmapNotValid));
   Layout l;
   if (!ParseHeader(bmp.data(), bmp.size(), 14, l, error)) return false;
   out.width = static_cast<int>(l.width);

@@ -34,7 +34,8 @@ void ReadPictureData(StreamReader& r, ParsedItem& parsed) {
   if (cls == "TBitmap") {
     const uint32_t length = inner.U32();
     const ByteSpan bmp = inner.Bytes(length);
-    if (bmp.size > 0 && (bmp.size < 2 || bmp.data[0] != 'B' || bmp.data[1] != 'M')) throw PackError(PackReasonText(PackReasonKind::kBitmapNotValid));
+    if (bmp.size > 0 && (bmp.size < 2 || bmp.data[0] != 'B' || bmp.data[1] != 'M'))
+      throw PackError(PackReasonText(PackReasonKind::kBitmapNotValid));
     item.bmp.clear();
     parsed.bmp = bmp;
   } else if (cls == "TDIB") {

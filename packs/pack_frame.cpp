@@ -20,7 +20,8 @@ size_t LengthOffset(const std::vector<uint8_t>& bytes) {
 }  // namespace
 
 std::string ReadPackFrameStart(StreamReader& r) {
-  if (r.Remaining() < 3 || r.Byte() != 0xFF || r.U16() != 0x000A) throw PackError(PackReasonText(PackReasonKind::kInvalidStreamFormat));
+  if (r.Remaining() < 3 || r.Byte() != 0xFF || r.U16() != 0x000A)
+    throw PackError(PackReasonText(PackReasonKind::kInvalidStreamFormat));
   // The resource name; real names are short, so a missing end is a broken file.
   for (int n = 0;; ++n) {
     if (r.Byte() == 0) break;
@@ -28,7 +29,8 @@ std::string ReadPackFrameStart(StreamReader& r) {
   }
   r.Bytes(6);  // flags and the stream length, which we don't trust
   const ByteSpan sig = r.Bytes(4);
-  if (std::string_view(reinterpret_cast<const char*>(sig.data), 4) != "TPF0") throw PackError(PackReasonText(PackReasonKind::kInvalidStreamFormat));
+  if (std::string_view(reinterpret_cast<const char*>(sig.data), 4) != "TPF0")
+    throw PackError(PackReasonText(PackReasonKind::kInvalidStreamFormat));
   const uint8_t first = r.PeekByte();
   if ((first & 0xF0) == 0xF0) {
     r.Byte();

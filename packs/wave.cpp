@@ -87,8 +87,10 @@ bool DecodeWave(const uint8_t* data, size_t size, PcmSound& out, std::string* er
   const uint32_t bits = Le16(c.fmt + 14);
   if (tag == 0xFFFE && c.fmtSize >= 40) tag = Le16(c.fmt + 24);  // the sub-format's first two bytes
   if (tag != 1) return Fail(error, PackReasonText(PackReasonKind::kWaveNotPcm));
-  if (channels < 1 || channels > 8 || rate < 1 || rate > 768000) return Fail(error, PackReasonText(PackReasonKind::kWaveFormatNotValid));
-  if (bits != 8 && bits != 16 && bits != 24 && bits != 32) return Fail(error, PackReasonText(PackReasonKind::kWaveSampleSizeUnsupported));
+  if (channels < 1 || channels > 8 || rate < 1 || rate > 768000)
+    return Fail(error, PackReasonText(PackReasonKind::kWaveFormatNotValid));
+  if (bits != 8 && bits != 16 && bits != 24 && bits != 32)
+    return Fail(error, PackReasonText(PackReasonKind::kWaveSampleSizeUnsupported));
   const size_t bytesPerSample = bits / 8;
   const size_t count = c.sampleSize / (bytesPerSample * channels) * channels;
   out.channels = static_cast<int>(channels);

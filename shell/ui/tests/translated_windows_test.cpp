@@ -191,28 +191,13 @@ TEST(TranslatedWindows, AFileThatIsNoCaveSetIsExplainedInTheLanguage) {
   }
 }
 
-// Runs f once a visible modal dialog of type T is up; dialogs open one
-// inside the other here, so the type tells them apart.
-template <typename T>
-void WhenUp(std::function<void(T*)> f) {
-  auto* poll = new QTimer;
-  poll->setInterval(5);
-  QObject::connect(poll, &QTimer::timeout, [poll, f] {
-    auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
-    if (!w || !w->isVisible()) return;
-    poll->stop();
-    poll->deleteLater();
-    f(w);
-  });
-  poll->start();
-}
-
 // A pack chosen in Options > Settings that is no pack: the box gives the
 // reader's reason in the window's language, not the command line's English.
 TEST(TranslatedWindows, AnUnusablePackIsExplainedInTheLanguage) {
   WindowFixture f;
   for (const LanguageTranslation& l : Translations())
-    if (l.name == std::string_view("German")) WriteBytes(f.dir / "languages/German.ini", TranslatedLanguageFile(l, nullptr));
+    if (l.name == std::string_view("German"))
+      WriteBytes(f.dir / "languages/German.ini", TranslatedLanguageFile(l, nullptr));
   f.dir.WriteIni("[Config]\nLanguage=languages/German.ini\n");
   ASSERT_TRUE(f.StartWithSet());
   Dialogs d = f.form->dialogs();
