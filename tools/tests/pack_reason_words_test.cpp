@@ -105,7 +105,9 @@ TEST(PackReasonWords, TheReadersReasonsInEachLanguage) {
       {ImagePackReason(frame), "German", "Kein Grafikpaket (Klasse TPanel)"},
       {SoundPackReason(frame), "French", "Pas un paquet de sons (classe TPanel)"},
       {"cannot open /x/a.gvg: No such file or directory", "German",
-       "cannot open /x/a.gvg: No such file or directory"},  // no reader's reason: as it is
+       "/x/a.gvg kann nicht geöffnet werden: Datei oder Ordner nicht gefunden"},
+      {"/x/a.gvg: something else went wrong", "German",
+       "/x/a.gvg: something else went wrong"},  // no reader's reason: as it is
   };
   const Language english;
   std::map<std::string, Language> languages;
