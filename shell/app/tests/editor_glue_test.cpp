@@ -470,7 +470,9 @@ TEST_F(EditorGlue, ThePanelsLineNamesOnlyACellUnderTheMouseAndGoesWhenItLeaves) 
       ASSERT_EQ(f.window.cell, "3,2 Boulder stationary");
       MouseMove(f.s, 0, c.x * zoom, c.y * zoom);
       EXPECT_EQ(f.window.cell.substr(0, std::string(c.cell).size()), c.cell) << zoom << ": " << c.x << "," << c.y;
-      if (!*c.cell) EXPECT_TRUE(f.window.cell.empty()) << zoom << ": " << c.x << "," << c.y;
+      if (!*c.cell) {
+        EXPECT_TRUE(f.window.cell.empty()) << zoom << ": " << c.x << "," << c.y;
+      }
     }
     // Off the surface: the line and the cell's tooltip go; back on a cell, both come again.
     MouseMove(f.s, 0, 65 * zoom, 45 * zoom);
