@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 
+#include "base/pack_reason.h"
 #include "packs/little_endian.h"
 #include "packs/pack_error.h"
 
@@ -63,43 +64,43 @@ struct Layout {
 
 // Parses the bitmap header that starts at data + at (at = 14 in a file).
 bool ParseHeader(const uint8_t* data, size_t size, size_t at, Layout& l, std::string* error) {
-  if (size < at + 4) return Fail(error, kBitmapNotValid);
+  if (size < at + 4) return Fail(error, PackReasonText(PackReasonKind::kBitmapNotValid));
   l.headerSize = Le32(data + at);
   if (l.headerSize == 12) {
-    if (size < at + 12) return Fail(error, kBitmapNotValid);
+    if (size < at + 12) return Fail(error, PackReasonText(PackReasonKind::kBitmapNotValid));
     l.width = Le16(data + at + 4);
     l.height = Le16(data + at + 6);
     l.bpp = static_cast<int>(Le16(data + at + 10));
     l.paletteEntrySize = 3;
   } else if (l.headerSize >= 40 && l.headerSize <= 1024) {
-    if (size < at + l.headerSize) return Fail(error, kBitmapNotValid);
+    if (size < at + l.headerSize) return Fail(error, PackReasonText(PackReasonKind::kBitmapNotValid));
     l.width = static_cast<int32_t>(Le32(data + at + 4));
     l.height = static_cast<int32_t>(Le32(data + at + 8));
     l.bpp = static_cast<int>(Le16(data + at + 14));
     l.compression = Le32(data + at + 16);
     l.paletteCount = Le32(data + at + 32);
   } else {
-    return Fail(error, kBitmapNotValid);
+    return Fail(error, PackReasonText(PackReasonKind::kBitmapNotValid));
   }
   if (l.height < 0) {
     l.topDown = true;
     l.height = -l.height;
   }
   if (l.width <= 0 || l.height <= 0 || l.width > kMaxSide || l.height > kMaxSide) {
-    return Fail(error, "Bitmap size is not valid");
+    return Fail(error, PackReasonText(PackReasonKind::kBitmapSizeNotValid));
   }
   if (l.bpp != 1 && l.bpp != 4 && l.bpp != 8 && l.bpp != 16 && l.bpp != 24 && l.bpp != 32) {
-    return Fail(error, "Unsupported bitmap colour depth");
+    return Fail(error, PackReasonText(PackReasonKind::kBitmapDepthUnsupported));
   }
   size_t afterHeader = at + l.headerSize;
   if (l.compression == 3 || l.compression == 6) {
-    if (l.bpp != 16 && l.bpp != 32) return Fail(error, kBitmapNotValid);
+    if (l.bpp != 16 && l.bpp != 32) return Fail(error, PackReasonText(PackReasonKind::kBitmapNotValid));
     // Masks follow a 40-byte header; larger headers hold them in place.
-    if (size < at + 40 + 12) return Fail(error, kBitmapNotValid);
+    if (size < at + 40 + 12) return Fail(error, PackReasonText(PackReasonKind::kBitmapNotValid));
     for (int i = 0; i < 3; ++i) l.masks[i] = Le32(data + at + 40 + 4 * i);
     if (l.headerSize == 40) afterHeader += l.compression == 6 ? 16 : 12;
   } else if (l.compression != 0) {
-    return Fail(error, "Unsupported bitmap compression");
+    return Fail(error, PackReasonText(PackReasonKind::kBitmapCompressionUnsupported));
   } else if (l.bpp == 16) {
     l.masks[0] = 0x7C00;
     l.masks[1] = 0x03E0;
@@ -125,18 +126,19 @@ size_t RowBytes(const Layout& l) { return static_cast<size_t>(((l.width * l.bpp 
 bool DecodeBmp(const uint8_t* data, size_t size, Picture& out, std::string* error) {
   out.width = out.height = 0;
   out.pixels.clear();
-  if (size < 14 + 12 || data[0] != 'B' || data[1] != 'M') return Fail(error, kBitmapNotValid);
+  if (size < 14 + 12 || data[0] != 'B' || data[1] != 'M')
+    return Fail(error, PackReasonText(PackReasonKind::kBitmapNotValid));
   Layout l;
   if (!ParseHeader(data, size, 14, l, error)) return false;
   const size_t stride = RowBytes(l);
   const size_t pixelOffset = Le32(data + 10);
   if (pixelOffset > size || (size - pixelOffset) / stride < static_cast<size_t>(l.height)) {
-    return Fail(error, "Bitmap data is truncated");
+    return Fail(error, PackReasonText(PackReasonKind::kBitmapTruncated));
   }
   uint32_t palette[256] = {};
   if (l.bpp <= 8) {
     const size_t entries = std::min(l.paletteCount, (size > l.paletteOffset ? size - l.paletteOffset : 0) / l.paletteEntrySize);
-    if (entries == 0) return Fail(error, "Bitmap colour table is missing");
+    if (entries == 0) return Fail(error, PackReasonText(PackReasonKind::kBitmapColourTableMissing));
     for (size_t i = 0; i < entries; ++i) {
       const uint8_t* p = data + l.paletteOffset + i * l.paletteEntrySize;
       palette[i] = (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[1]) << 8) | p[0];
@@ -195,7 +197,8 @@ bool DecodeBmp(const uint8_t* data, size_t size, Picture& out, std::string* erro
 
 bool ReadBmpInfo(const std::vector<uint8_t>& bmp, BmpInfo& out, std::string* error) {
   out = BmpInfo();
-  if (bmp.size() < 14 + 12 || bmp[0] != 'B' || bmp[1] != 'M') return Fail(error, kBitmapNotValid);
+  if (bmp.size() < 14 + 12 || bmp[0] != 'B' || bmp[1] != 'M')
+    return Fail(error, PackReasonText(PackReasonKind::kBitmapNotValid));
   Layout l;
   if (!ParseHeader(bmp.data(), bmp.size(), 14, l, error)) return false;
   out.width = static_cast<int>(l.width);
@@ -274,7 +277,7 @@ bool DibToBmp(const uint8_t* data, size_t size, std::vector<uint8_t>& out, std::
   Layout l;
   if (!ParseHeader(data, size, 0, l, error)) return false;
   const size_t pixelOffset = l.paletteOffset + l.paletteCount * l.paletteEntrySize;
-  if (pixelOffset > size) return Fail(error, "Bitmap data is truncated");
+  if (pixelOffset > size) return Fail(error, PackReasonText(PackReasonKind::kBitmapTruncated));
   out.reserve(size + 14);
   out.push_back('B');
   out.push_back('M');

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/pack_reason.h"
 #include "base/ignore_case.h"
 #include "packs/color_names.h"
 #include "packs/pack_error.h"
@@ -9,12 +10,12 @@
 namespace gravlin {
 
 uint8_t StreamReader::Byte() {
-  if (pos_ >= size_) throw PackError(kStreamReadError);
+  if (pos_ >= size_) throw PackError(PackReasonText(PackReasonKind::kStreamReadError));
   return data_[pos_++];
 }
 
 uint8_t StreamReader::PeekByte() const {
-  if (pos_ >= size_) throw PackError(kStreamReadError);
+  if (pos_ >= size_) throw PackError(PackReasonText(PackReasonKind::kStreamReadError));
   return data_[pos_];
 }
 
@@ -30,7 +31,7 @@ uint32_t StreamReader::U32() {
 }
 
 ByteSpan StreamReader::Bytes(size_t n) {
-  if (n > Remaining()) throw PackError(kStreamReadError);
+  if (n > Remaining()) throw PackError(PackReasonText(PackReasonKind::kStreamReadError));
   ByteSpan span{data_ + pos_, n};
   pos_ += n;
   return span;
@@ -51,7 +52,7 @@ int32_t StreamReader::IntegerOfType(uint8_t type) {
     case kValueInt32:
       return static_cast<int32_t>(U32());
     default:
-      throw PackError(kInvalidPropertyValue);
+      throw PackError(PackReasonText(PackReasonKind::kInvalidPropertyValue));
   }
 }
 
@@ -70,7 +71,7 @@ std::string StreamReader::Text() {
       n = U32();
       break;
     default:
-      throw PackError(kInvalidPropertyValue);
+      throw PackError(PackReasonText(PackReasonKind::kInvalidPropertyValue));
   }
   const ByteSpan b = Bytes(n);
   return std::string(reinterpret_cast<const char*>(b.data), b.size);
@@ -85,11 +86,11 @@ bool StreamReader::Boolean() {
     if (SameIgnoringCase(name, "false")) return false;
     if (SameIgnoringCase(name, "true")) return true;
   }
-  throw PackError(kInvalidPropertyValue);
+  throw PackError(PackReasonText(PackReasonKind::kInvalidPropertyValue));
 }
 
 ByteSpan StreamReader::Binary() {
-  if (Byte() != kValueBinary) throw PackError(kInvalidPropertyValue);
+  if (Byte() != kValueBinary) throw PackError(PackReasonText(PackReasonKind::kInvalidPropertyValue));
   const uint32_t n = U32();
   return Bytes(n);
 }
@@ -99,7 +100,7 @@ int32_t StreamReader::Color() {
   if (type == kValueIdent) {
     const std::string name = ShortText();
     if (auto v = ColorFromName(name)) return *v;
-    throw PackError(kInvalidPropertyValue);
+    throw PackError(PackReasonText(PackReasonKind::kInvalidPropertyValue));
   }
   return IntegerOfType(type);
 }

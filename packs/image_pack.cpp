@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/pack_reason.h"
 #include "base/ignore_case.h"
 #include "base/atomic_file.h"
 #include "packs/bmp.h"
@@ -33,7 +34,8 @@ void ReadPictureData(StreamReader& r, ParsedItem& parsed) {
   if (cls == "TBitmap") {
     const uint32_t length = inner.U32();
     const ByteSpan bmp = inner.Bytes(length);
-    if (bmp.size > 0 && (bmp.size < 2 || bmp.data[0] != 'B' || bmp.data[1] != 'M')) throw PackError(kBitmapNotValid);
+    if (bmp.size > 0 && (bmp.size < 2 || bmp.data[0] != 'B' || bmp.data[1] != 'M'))
+      throw PackError(PackReasonText(PackReasonKind::kBitmapNotValid));
     item.bmp.clear();
     parsed.bmp = bmp;
   } else if (cls == "TDIB") {
@@ -42,7 +44,7 @@ void ReadPictureData(StreamReader& r, ParsedItem& parsed) {
     if (!DibToBmp(dib.data, dib.size, item.bmp, &why)) throw PackError(why);
     parsed.bmp = ByteSpan{item.bmp.data(), item.bmp.size()};
   } else {
-    throw PackError("Unknown picture class \"" + cls + "\"");
+    throw PackError(PackReasonText({PackReasonKind::kUnknownPictureClass, cls}));
   }
 }
 
@@ -71,14 +73,14 @@ ParsedItem ReadItem(StreamReader& r) {
     } else if (SameIgnoringCase(prop, "TransparentColor")) {
       item.transparentColor = r.Color();
     } else {
-      throw PackError("Property " + prop + " does not exist");
+      throw PackError(PackReasonText({PackReasonKind::kNoSuchProperty, prop}));
     }
   }
   return parsed;
 }
 
 void ReadItems(StreamReader& r, std::vector<ParsedItem>& items) {
-  if (r.Byte() != kValueCollection) throw PackError(kInvalidPropertyValue);
+  if (r.Byte() != kValueCollection) throw PackError(PackReasonText(PackReasonKind::kInvalidPropertyValue));
   for (;;) {
     uint8_t type = r.Byte();
     if (type == kValueNull) break;
@@ -86,7 +88,7 @@ void ReadItems(StreamReader& r, std::vector<ParsedItem>& items) {
       r.IntegerOfType(type);  // an item order number; position decides
       type = r.Byte();
     }
-    if (type != kValueList) throw PackError(kInvalidPropertyValue);
+    if (type != kValueList) throw PackError(PackReasonText(PackReasonKind::kInvalidPropertyValue));
     items.push_back(ReadItem(r));
   }
 }
@@ -145,7 +147,7 @@ bool ParseImagePack(const uint8_t* data, size_t size, std::array<uint8_t, 1024>&
   try {
     StreamReader r(data, size);
     const std::string cls = ReadPackFrameStart(r);
-    if (cls != kImageListClass) throw PackError("Not a graphics pack (class " + cls + ")");
+    if (cls != kImageListClass) throw PackError(PackReasonText({PackReasonKind::kNotGraphicsPack, cls}));
     r.ShortText();  // object name
     for (;;) {
       const std::string prop = r.ShortText();
@@ -156,7 +158,7 @@ bool ParseImagePack(const uint8_t* data, size_t size, std::array<uint8_t, 1024>&
       } else if (SameIgnoringCase(prop, "List")) {
         ReadItems(r, items);
       } else {
-        throw PackError("Property " + prop + " does not exist");
+        throw PackError(PackReasonText({PackReasonKind::kNoSuchProperty, prop}));
       }
     }
     return true;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 
+#include "base/pack_reason.h"
 #include "base/file_io.h"
 
 namespace gravlin {
@@ -108,18 +109,18 @@ double TicksToMs(uint64_t endTick, const std::map<uint64_t, uint32_t>& tempos, u
 }  // namespace
 
 std::optional<uint64_t> MidiLengthMs(const std::vector<uint8_t>& bytes, std::string* error) {
-  const auto fail = [error](const char* why) -> std::optional<uint64_t> {
-    if (error) *error = why;
+  const auto fail = [error](PackReasonKind why) -> std::optional<uint64_t> {
+    if (error) *error = PackReasonText(why);
     return std::nullopt;
   };
   if (bytes.size() < 14 || std::memcmp(bytes.data(), "MThd", 4) != 0)
-    return fail("Not a MIDI file (no MThd header)");
+    return fail(PackReasonKind::kNotMidi);
   const uint32_t headerLength = Be32(bytes.data() + 4);
-  if (headerLength < 6 || headerLength > bytes.size() - 8) return fail("Damaged MIDI header");
+  if (headerLength < 6 || headerLength > bytes.size() - 8) return fail(PackReasonKind::kMidiHeaderDamaged);
   const unsigned format = (unsigned{bytes[8]} << 8) | bytes[9];
   const unsigned trackCount = (unsigned{bytes[10]} << 8) | bytes[11];
   const uint16_t division = static_cast<uint16_t>((bytes[12] << 8) | bytes[13]);
-  if (format > 2 || division == 0) return fail("Unknown MIDI format or timing");
+  if (format > 2 || division == 0) return fail(PackReasonKind::kMidiFormatUnknown);
 
   std::vector<Track> tracks;
   size_t pos = 8 + headerLength;
@@ -127,22 +128,22 @@ std::optional<uint64_t> MidiLengthMs(const std::vector<uint8_t>& bytes, std::str
     const uint32_t length = Be32(bytes.data() + pos + 4);
     const bool isTrack = std::memcmp(bytes.data() + pos, "MTrk", 4) == 0;
     pos += 8;
-    if (length > bytes.size() - pos) return fail("A MIDI track runs past the end of the file");
+    if (length > bytes.size() - pos) return fail(PackReasonKind::kMidiTrackPastEnd);
     if (isTrack) {
       Track t;
-      if (!ReadTrack(bytes.data() + pos, length, t)) return fail("Damaged MIDI track");
+      if (!ReadTrack(bytes.data() + pos, length, t)) return fail(PackReasonKind::kMidiTrackDamaged);
       tracks.push_back(std::move(t));
     }
     pos += length;
   }
-  if (tracks.empty()) return fail("No MIDI track");
+  if (tracks.empty()) return fail(PackReasonKind::kNoMidiTrack);
 
   double ms = 0;
   if (division & 0x8000) {
     // SMPTE timing: frames per second times ticks per frame, no tempo.
     const int fps = -static_cast<int8_t>(division >> 8);
     const int perFrame = division & 0xFF;
-    if (fps <= 0 || perFrame == 0) return fail("Unknown MIDI timing");
+    if (fps <= 0 || perFrame == 0) return fail(PackReasonKind::kMidiTimingUnknown);
     const double ticksPerMs = fps * perFrame / 1000.0;
     for (const Track& t : tracks) {
       const double len = static_cast<double>(t.endTick) / ticksPerMs;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "base/pack_reason.h"
 #include "packs/pack_error.h"
 
 namespace gravlin {
@@ -19,15 +20,17 @@ size_t LengthOffset(const std::vector<uint8_t>& bytes) {
 }  // namespace
 
 std::string ReadPackFrameStart(StreamReader& r) {
-  if (r.Remaining() < 3 || r.Byte() != 0xFF || r.U16() != 0x000A) throw PackError(kInvalidStreamFormat);
+  if (r.Remaining() < 3 || r.Byte() != 0xFF || r.U16() != 0x000A)
+    throw PackError(PackReasonText(PackReasonKind::kInvalidStreamFormat));
   // The resource name; real names are short, so a missing end is a broken file.
   for (int n = 0;; ++n) {
     if (r.Byte() == 0) break;
-    if (n > 255) throw PackError(kInvalidStreamFormat);
+    if (n > 255) throw PackError(PackReasonText(PackReasonKind::kInvalidStreamFormat));
   }
   r.Bytes(6);  // flags and the stream length, which we don't trust
   const ByteSpan sig = r.Bytes(4);
-  if (std::string_view(reinterpret_cast<const char*>(sig.data), 4) != "TPF0") throw PackError(kInvalidStreamFormat);
+  if (std::string_view(reinterpret_cast<const char*>(sig.data), 4) != "TPF0")
+    throw PackError(PackReasonText(PackReasonKind::kInvalidStreamFormat));
   const uint8_t first = r.PeekByte();
   if ((first & 0xF0) == 0xF0) {
     r.Byte();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/pack_reason.h"
 #include "base/ignore_case.h"
 #include "base/atomic_file.h"
 #include "packs/component_stream.h"
@@ -32,7 +33,7 @@ SoundItem ReadItem(StreamReader& r) {
       std::string why;
       if (block.size > 0 && !CanonicalWave(block.data, block.size, item.wave, &why)) throw PackError(why);
     } else {
-      throw PackError("Property " + prop + " does not exist");
+      throw PackError(PackReasonText({PackReasonKind::kNoSuchProperty, prop}));
     }
   }
   return item;
@@ -45,13 +46,13 @@ bool ReadSoundPack(const std::vector<uint8_t>& bytes, SoundPack& pack, std::stri
   try {
     StreamReader r(bytes.data(), bytes.size());
     const std::string cls = ReadPackFrameStart(r);
-    if (cls != kSoundListClass) throw PackError("Not a sound pack (class " + cls + ")");
+    if (cls != kSoundListClass) throw PackError(PackReasonText({PackReasonKind::kNotSoundPack, cls}));
     r.ShortText();  // object name
     for (;;) {
       const std::string prop = r.ShortText();
       if (prop.empty()) break;
-      if (!SameIgnoringCase(prop, "List")) throw PackError("Property " + prop + " does not exist");
-      if (r.Byte() != kValueCollection) throw PackError(kInvalidPropertyValue);
+      if (!SameIgnoringCase(prop, "List")) throw PackError(PackReasonText({PackReasonKind::kNoSuchProperty, prop}));
+      if (r.Byte() != kValueCollection) throw PackError(PackReasonText(PackReasonKind::kInvalidPropertyValue));
       for (;;) {
         uint8_t type = r.Byte();
         if (type == kValueNull) break;
@@ -59,7 +60,7 @@ bool ReadSoundPack(const std::vector<uint8_t>& bytes, SoundPack& pack, std::stri
           r.IntegerOfType(type);  // an item order number; position decides
           type = r.Byte();
         }
-        if (type != kValueList) throw PackError(kInvalidPropertyValue);
+        if (type != kValueList) throw PackError(PackReasonText(PackReasonKind::kInvalidPropertyValue));
         pack.items.push_back(ReadItem(r));
       }
     }

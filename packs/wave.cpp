@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/pack_reason.h"
 #include "packs/little_endian.h"
 #include "packs/pack_error.h"
 
@@ -28,7 +29,7 @@ struct Chunks {
 
 bool FindChunks(const uint8_t* data, size_t size, Chunks& c, std::string* error) {
   if (size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0) {
-    return Fail(error, kInvalidWaveFormat);
+    return Fail(error, PackReasonText(PackReasonKind::kInvalidWaveFormat));
   }
   size_t pos = 12;
   bool haveFmt = false, haveData = false;
@@ -38,7 +39,7 @@ bool FindChunks(const uint8_t* data, size_t size, Chunks& c, std::string* error)
     pos += 8;
     const size_t available = size - pos;
     if (std::memcmp(id, "fmt ", 4) == 0 && !haveFmt) {
-      if (length > available) return Fail(error, "Wave format chunk is truncated");
+      if (length > available) return Fail(error, PackReasonText(PackReasonKind::kWaveFormatChunkTruncated));
       c.fmt = data + pos;
       c.fmtSize = length;
       haveFmt = true;
@@ -51,8 +52,8 @@ bool FindChunks(const uint8_t* data, size_t size, Chunks& c, std::string* error)
     pos += length + (length & 1);  // chunks are word aligned
     if (pos > size) break;
   }
-  if (!haveFmt) return Fail(error, "Wave has no format chunk");
-  if (!haveData) return Fail(error, "Wave has no data chunk");
+  if (!haveFmt) return Fail(error, PackReasonText(PackReasonKind::kWaveNoFormatChunk));
+  if (!haveData) return Fail(error, PackReasonText(PackReasonKind::kWaveNoDataChunk));
   return true;
 }
 
@@ -79,15 +80,17 @@ bool DecodeWave(const uint8_t* data, size_t size, PcmSound& out, std::string* er
   out = PcmSound();
   Chunks c;
   if (!FindChunks(data, size, c, error)) return false;
-  if (c.fmtSize < 16) return Fail(error, "Wave format chunk is too short");
+  if (c.fmtSize < 16) return Fail(error, PackReasonText(PackReasonKind::kWaveFormatChunkTooShort));
   uint32_t tag = Le16(c.fmt);
   const uint32_t channels = Le16(c.fmt + 2);
   const uint32_t rate = Le32(c.fmt + 4);
   const uint32_t bits = Le16(c.fmt + 14);
   if (tag == 0xFFFE && c.fmtSize >= 40) tag = Le16(c.fmt + 24);  // the sub-format's first two bytes
-  if (tag != 1) return Fail(error, "Wave is not PCM");
-  if (channels < 1 || channels > 8 || rate < 1 || rate > 768000) return Fail(error, "Wave format is not valid");
-  if (bits != 8 && bits != 16 && bits != 24 && bits != 32) return Fail(error, "Unsupported wave sample size");
+  if (tag != 1) return Fail(error, PackReasonText(PackReasonKind::kWaveNotPcm));
+  if (channels < 1 || channels > 8 || rate < 1 || rate > 768000)
+    return Fail(error, PackReasonText(PackReasonKind::kWaveFormatNotValid));
+  if (bits != 8 && bits != 16 && bits != 24 && bits != 32)
+    return Fail(error, PackReasonText(PackReasonKind::kWaveSampleSizeUnsupported));
   const size_t bytesPerSample = bits / 8;
   const size_t count = c.sampleSize / (bytesPerSample * channels) * channels;
   out.channels = static_cast<int>(channels);

@@ -52,6 +52,15 @@ std::string ReasonIn(const Language& language, const FileProblem& p) {
   return ReasonText(p);
 }
 
+std::string PackReasonIn(const Language& language, const PackReason& reason) {
+  return FillIn(Words(language, PackReasonKey(reason.kind)), {reason.name});
+}
+
+std::string ReaderReasonIn(const Language& language, const std::string& english) {
+  const std::optional<PackReason> reason = PackReasonOf(english);
+  return reason ? PackReasonIn(language, *reason) : english;
+}
+
 std::string FailureIn(const Language& language, const FileProblem& p) {
   const char* key = p.action == FileAction::kOpen   ? "Open"
                     : p.action == FileAction::kRead  ? "Read"

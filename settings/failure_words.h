@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/file_failure.h"
+#include "base/pack_reason.h"
 #include "settings/folders.h"
 #include "settings/language_file.h"
 
@@ -13,6 +14,13 @@ namespace gravlin {
 // The reason alone; an error number the table has no words for keeps the
 // system's text.
 std::string ReasonIn(const Language& language, const FileProblem& problem);
+
+// A pack's, picture's, wave's or tune's reason in the language's words.
+std::string PackReasonIn(const Language& language, const PackReason& reason);
+
+// A reader's English reason in the language's words; a text that is no
+// pack reason stays as it is.
+std::string ReaderReasonIn(const Language& language, const std::string& english);
 
 // "cannot open PATH: REASON" in the language's words.
 std::string FailureIn(const Language& language, const FileProblem& problem);

@@ -9,7 +9,7 @@
 
 namespace gravlin {
 
-inline constexpr std::size_t kLanguageTextCount = 408;
+inline constexpr std::size_t kLanguageTextCount = 437;
 
 struct LanguageText {
   std::string_view section;

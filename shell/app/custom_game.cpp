@@ -14,6 +14,7 @@
 #include "base/ignore_case.h"
 #include "caves/cave_set_file.h"
 #include "shell/app/session_host.h"
+#include "settings/failure_words.h"
 
 namespace gravlin {
 
@@ -72,7 +73,15 @@ bool UseWithFallback(std::string& configured, const std::string& resolved, const
 
 // The one message for a chosen file that cannot be used: the file and the
 // reader's reason, under the dialog's caption. The fallback is in use by then.
-void SayRejected(Session& s, CustomGamePort& port, const std::string& path, const std::string& why) {
+// A pack tool's "PATH: REASON", a reader's reason in the language's words.
+std::string ToolFailureIn(const Language& language, const std::string& path, const std::string& english) {
+  const std::string head = path + ": ";
+  if (english.rfind(head, 0) != 0) return english;
+  return head + ReaderReasonIn(language, english.substr(head.size()));
+}
+
+void SayRejected(Session& s, CustomGamePort& port, const std::string& path, const std::string& english) {
+  const std::string why = ReaderReasonIn(s.language, english);
   // A reason from the file layer names the file already.
   const std::string named = why.find(path) == std::string::npos ? path + "\n\n" + why : why;
   port.ShowError(s.language.Text("Menu", "Settings"), s.language.Text("Messages", "CannotUse") + "\n" + named);
@@ -205,7 +214,8 @@ void UnpackButtonClick(Session& s, CustomGamePort& port) {
   std::string error;
   const bool ok = UnpackPack(*chosen, target, log, &error, kind);
   ReloadInUse(s, kind);
-  if (!ok) port.ShowError(PackToolCaption, s.language.Text("Settings", "Unpack") + "\n\n" + error);
+  if (!ok) port.ShowError(PackToolCaption, s.language.Text("Settings", "Unpack") + "\n\n" +
+                                              ToolFailureIn(s.language, *chosen, error));
 }
 
 void PackButtonClick(Session& s, CustomGamePort& port) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "caves/cave_set_file.h"
+#include "base/pack_reason.h"
 #include "base/program_options.h"
 #include "engine/engine.h"
 #include "packs/image_pack.h"
@@ -76,7 +77,7 @@ void OpenMusic(Session& s, std::string* error) {
   const std::string path = Resolve(s, s.config.music);
   const auto ms = MidiFileLengthMs(path, error);
   s.musicAvailable = ms.has_value() && s.audio->OpenMusic(path);
-  if (ms && !s.musicAvailable && error) *error = "The sound system cannot play it";
+  if (ms && !s.musicAvailable && error) *error = PackReasonText(PackReasonKind::kMusicNotPlayable);
   if (!s.musicAvailable) {
     s.musicLength = QuietTitleSteps;
     return;

@@ -426,6 +426,18 @@ TEST(CustomGameTest, FailedUnpackSaysWhyOnce) {
   }
 }
 
+TEST(CustomGameTest, AFailedUnpackGivesTheReadersReasonInTheLanguage) {
+  CustomFixture f;
+  test::WriteText(f.dir / "Deutsch.ini", "[Failures]\nInvalidStreamFormat=Ungültiges Datenstromformat\n");
+  ASSERT_TRUE(f.s.language.LoadLanguage(f.dir / "Deutsch.ini"));
+  const std::string path = f.dir / "data/Damaged.gvg";
+  test::WriteText(path, "this is no pack");
+  f.port.openAnswers.push_back(path);
+  UnpackButtonClick(f.s, f.port);
+  ASSERT_EQ(f.port.errors.size(), 1u);
+  EXPECT_NE(f.port.errors[0].find(path + ": Ungültiges Datenstromformat"), std::string::npos) << f.port.errors[0];
+}
+
 TEST(CustomGameTest, PacksOfAThousandItemsUnpackWithFourDigitNames) {
   CustomFixture f;
   const std::string big = f.dir / "data/Big.gvg";

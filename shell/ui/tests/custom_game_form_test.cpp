@@ -18,6 +18,7 @@
 namespace gravlin {
 namespace {
 
+using test::WhenUp;
 using test::WindowFixture;
 
 struct CustomFormFixture : WindowFixture {
@@ -31,22 +32,6 @@ struct CustomFormFixture : WindowFixture {
     return true;
   }
 };
-
-// Runs f once a visible modal dialog of type T is up (dialogs open one
-// inside the other here, so the type tells them apart).
-template <typename T>
-void WhenUp(std::function<void(T*)> f) {
-  auto* poll = new QTimer;
-  poll->setInterval(5);
-  QObject::connect(poll, &QTimer::timeout, [poll, f] {
-    auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
-    if (!w || !w->isVisible()) return;
-    poll->stop();
-    poll->deleteLater();
-    f(w);
-  });
-  poll->start();
-}
 
 TEST(CustomGameFormTest, ShowsTextsOfTheLanguageAndHoldsTheTimersWhileOpen) {
   CustomFormFixture f;

@@ -26,6 +26,7 @@
 #include "shell/ui/custom_game_form.h"
 #include "shell/ui/generator_form.h"
 #include "shell/ui/keys_form.h"
+#include "shell/ui/tests/file_dialog_driver.h"
 #include "shell/ui/tests/window_fixture.h"
 #include "tools/language_ini.h"
 
@@ -188,6 +189,39 @@ TEST(TranslatedWindows, AFileThatIsNoCaveSetIsExplainedInTheLanguage) {
     EXPECT_NE(shown.find(odd), std::string::npos) << shown;
     EXPECT_NE(shown.find(reasons.at(name)), std::string::npos) << name << ": " << shown;
   }
+}
+
+// A pack chosen in Options > Settings that is no pack: the box gives the
+// reader's reason in the window's language, not the command line's English.
+TEST(TranslatedWindows, AnUnusablePackIsExplainedInTheLanguage) {
+  WindowFixture f;
+  for (const LanguageTranslation& l : Translations())
+    if (l.name == std::string_view("German"))
+      WriteBytes(f.dir / "languages/German.ini", TranslatedLanguageFile(l, nullptr));
+  f.dir.WriteIni("[Config]\nLanguage=languages/German.ini\n");
+  ASSERT_TRUE(f.StartWithSet());
+  Dialogs d = f.form->dialogs();
+  auto* custom = new TCustomGameForm(f.s(), *f.form);
+  d.custom = custom;
+  f.form->SetDialogs(d);
+  const std::string junk = f.dir / "data/Garbage.gvg";
+  WriteBytes(junk, std::vector<uint8_t>(64, 'x'));
+  std::string shown;
+  WhenUp<TCustomGameForm>([&](TCustomGameForm*) {
+    WhenUp<QFileDialog>([&](QFileDialog* w) {
+      WhenUp<QMessageBox>([&](QMessageBox* box) {
+        shown = box->text().toStdString();
+        box->accept();
+      });
+      EXPECT_TRUE(ChooseInFileDialog(w, junk));
+    });
+    QTest::mouseClick(custom->BLoad32, Qt::LeftButton);
+    custom->reject();
+  });
+  f.form->Action(MenuId::Settings)->trigger();
+  EXPECT_NE(shown.find(junk), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Ungültiges Datenstromformat"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("Invalid stream format"), std::string::npos) << shown;
 }
 
 // Options > Keys in every language: every heading, caption, key name, list

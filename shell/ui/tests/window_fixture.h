@@ -96,4 +96,20 @@ struct WindowFixture {
   }
 };
 
+// Runs f once a visible modal dialog of type T is up (dialogs open one
+// inside the other here, so the type tells them apart).
+template <typename T>
+void WhenUp(std::function<void(T*)> f) {
+  auto* poll = new QTimer;
+  poll->setInterval(5);
+  QObject::connect(poll, &QTimer::timeout, [poll, f] {
+    auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (!w || !w->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    f(w);
+  });
+  poll->start();
+}
+
 }  // namespace gravlin::test
