@@ -24,6 +24,15 @@ int Unzoomed(const Session& s, int v) {
   return v >= 0 ? v / zoom : -((-v + zoom - 1) / zoom);
 }
 
+// The tooltip and the panel's line name the cell under (x, y), or nothing.
+void ShowHover(Session& s, int x, int y) {
+  const CaveSetDocument& doc = EditorDocument(s);
+  s.window->ShowEditorHover(HoverText(doc, ShownOf(s), s.language, x, y));
+  const auto cell = CellUnder(doc, ShownOf(s), x, y);
+  if (cell) s.window->ShowEditorCell(cell->x, cell->y, ElementName(s.language, cell->code));
+  else s.window->ShowEditorCell(-1, -1, "");
+}
+
 }  // namespace
 
 // Outside the editor the mouse does nothing.
@@ -45,10 +54,7 @@ void MouseMove(Session& s, unsigned held, int x, int y) {
   y = Unzoomed(s, y);
   CaveSetDocument& doc = EditorDocument(s);
   MouseMove(s.editor, doc, ShownOf(s), x, y, (held & LeftButton) != 0, (held & RightButton) != 0);
-  s.window->ShowEditorHover(HoverText(doc, ShownOf(s), s.language, x, y));
-  const auto cell = CellUnder(doc, ShownOf(s), x, y);
-  if (cell) s.window->ShowEditorCell(cell->x, cell->y, ElementName(s.language, cell->code));
-  else s.window->ShowEditorCell(-1, -1, "");
+  ShowHover(s, x, y);
 }
 
 void MouseUp(Session& s, MouseButton button, int x, int y) {
@@ -59,6 +65,12 @@ void MouseUp(Session& s, MouseButton button, int x, int y) {
   MouseUp(s.editor, doc, ShownOf(s), EditorButtonOf(button), x, y);
   // Undo and Redo follow the step the stroke or rectangle made.
   s.window->MenusChanged();
+}
+
+void MouseLeft(Session& s) {
+  if (s.mode != ShellMode::Editor) return;
+  // A point off every cell and off the palette: both texts go.
+  ShowHover(s, -1, -1);
 }
 
 }  // namespace gravlin

@@ -15,5 +15,8 @@ void MouseDown(Session& s, MouseButton button, int x, int y);
 void MouseMove(Session& s, unsigned held, int x, int y);
 // A button came up at (x, y).
 void MouseUp(Session& s, MouseButton button, int x, int y);
+// The mouse left the surface (onto the panel, another control or out of the
+// window): no cell is under it any more.
+void MouseLeft(Session& s);
 
 }  // namespace gravlin

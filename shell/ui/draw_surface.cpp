@@ -91,6 +91,11 @@ void DrawSurface::mouseReleaseEvent(QMouseEvent* e) {
   if (b != 0 && onMouseUp && SurfacePoint(e, x, y)) onMouseUp(static_cast<MouseButton>(b), x, y);
 }
 
+void DrawSurface::leaveEvent(QEvent* e) {
+  if (onMouseLeave) onMouseLeave();
+  QWidget::leaveEvent(e);
+}
+
 void DrawSurface::mouseDoubleClickEvent(QMouseEvent*) {
   if (onDoubleClick) onDoubleClick();
 }

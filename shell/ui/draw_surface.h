@@ -39,6 +39,8 @@ class DrawSurface final : public QWidget {
   // frame has been shown.
   std::function<void(MouseButton, int x, int y)> onMouseDown, onMouseUp;
   std::function<void(unsigned held, int x, int y)> onMouseMove;
+  // The mouse left the surface.
+  std::function<void()> onMouseLeave;
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -46,6 +48,7 @@ class DrawSurface final : public QWidget {
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void leaveEvent(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;

@@ -83,6 +83,7 @@ TGravlinForm::TGravlinForm(const Folders& folders, const std::vector<std::string
   DXDraw->onMouseDown = [this](MouseButton b, int x, int y) { Guarded([&] { MouseDown(s_, b, x, y); }); };
   DXDraw->onMouseMove = [this](unsigned held, int x, int y) { Guarded([&] { MouseMove(s_, held, x, y); }); };
   DXDraw->onMouseUp = [this](MouseButton b, int x, int y) { Guarded([&] { MouseUp(s_, b, x, y); }); };
+  DXDraw->onMouseLeave = [this] { Guarded([this] { MouseLeft(s_); }); };
 
   Timer_GameSpeed.setObjectName("Timer_GameSpeed");
   Timer_GameSpeed.setTimerType(Qt::PreciseTimer);

@@ -3,9 +3,11 @@
 // dialogs of the editor.
 #include <cmath>
 
+#include <QCursor>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QToolTip>
 
 #include "caves/editor/editor_fields.h"
 #include "engine/engine.h"
@@ -132,7 +134,13 @@ void TGravlinForm::ShowEditorPopup(const PopupRequest& popup) {
 }
 
 void TGravlinForm::ShowEditorHover(const std::string& text) {
-  DXDraw->setToolTip(Qs(text));
+  const QString tip = Qs(text);
+  // A tip already up keeps its old text by itself: it follows, or goes when empty.
+  if (QToolTip::isVisible() && QToolTip::text() == DXDraw->toolTip() && QToolTip::text() != tip) {
+    if (tip.isEmpty()) QToolTip::hideText();
+    else if (DXDraw->underMouse()) QToolTip::showText(QCursor::pos(), tip, DXDraw);
+  }
+  DXDraw->setToolTip(tip);
   // Leaving the editor or its surface clears the panel's line too.
   if (text.empty() && editorPanel_) editorPanel_->ShowCell(-1, -1, "");
 }

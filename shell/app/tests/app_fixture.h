@@ -192,6 +192,9 @@ class FakeWindow final : public WindowPort {
     log.push_back(popup.kind == PopupKind::Flies ? "flies popup" : "state popup");
   }
   void ShowEditorHover(const std::string& text) override { hover = text; }
+  void ShowEditorCell(int x, int y, const std::string& element) override {
+    cell = x < 0 ? std::string() : std::to_string(x) + "," + std::to_string(y) + " " + element;
+  }
   void ShowCheckSet() override { log.push_back("check set"); }
   bool AskTestAnyway(std::string_view noteKey) override {
     log.push_back("test note");
@@ -200,6 +203,7 @@ class FakeWindow final : public WindowPort {
   }
   std::string lastNote;  // the key of the last note before a test play
   std::string hover;
+  std::string cell;  // the panel's line: "x,y element", empty for none
   bool testAnyway = false;  // the answer to the note before a test play
 
   int Count(const std::string& entry) const {

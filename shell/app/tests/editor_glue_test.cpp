@@ -444,6 +444,55 @@ TEST_F(EditorGlue, AtTheEditorsZoomTheMouseReachesTheCellUnderIt) {
   EXPECT_EQ(EditorZoom(f.s.editor), 1);
 }
 
+TEST_F(EditorGlue, ThePanelsLineNamesOnlyACellUnderTheMouseAndGoesWhenItLeaves) {
+  OpenEditor(f.s);
+  Cell(3, 2) = BoulderStationary;
+  struct Case {
+    int x, y;           // surface pixel at zoom 1; zoom 2 doubles it
+    const char* cell;   // the line's start, or empty off every cell
+  } const cases[] = {
+      {65, 45, "3,2 Boulder stationary"},
+      {0, 0, "0,0 "},
+      {799, 439, "39,21 "},
+      {400, 440, ""},       // the strip between the cave and the palette
+      {26 * 3 + 10, 450, ""},  // a palette slot: its tooltip names it, the line stays empty
+      {26 * 3 + 30, 450, ""},  // a gap in the palette
+      {400, 471, ""},       // the surface's last row
+      {-1, 100, ""},        // off the frame (full screen's black border)
+      {800, 100, ""},
+      {100, 472, ""},
+  };
+  for (const int zoom : {1, 2}) {
+    if (EditorZoom(f.s.editor) != zoom) MenuRowOf(MenuId::Zoom).command(f.s);
+    ASSERT_EQ(EditorZoom(f.s.editor), zoom);
+    for (const Case& c : cases) {
+      MouseMove(f.s, 0, 65 * zoom, 45 * zoom);
+      ASSERT_EQ(f.window.cell, "3,2 Boulder stationary");
+      MouseMove(f.s, 0, c.x * zoom, c.y * zoom);
+      EXPECT_EQ(f.window.cell.substr(0, std::string(c.cell).size()), c.cell) << zoom << ": " << c.x << "," << c.y;
+      if (!*c.cell) {
+        EXPECT_TRUE(f.window.cell.empty()) << zoom << ": " << c.x << "," << c.y;
+      }
+    }
+    // Off the surface: the line and the cell's tooltip go; back on a cell, both come again.
+    MouseMove(f.s, 0, 65 * zoom, 45 * zoom);
+    ASSERT_FALSE(f.window.hover.empty());
+    MouseLeft(f.s);
+    EXPECT_EQ(f.window.cell, "") << zoom;
+    EXPECT_EQ(f.window.hover, "") << zoom;
+    MouseMove(f.s, 0, 65 * zoom, 45 * zoom);
+    EXPECT_EQ(f.window.cell, "3,2 Boulder stationary") << zoom;
+    EXPECT_EQ(f.window.hover, "3, 2  Boulder stationary") << zoom;
+  }
+  // Outside the editor the surface's mouse touches neither.
+  port.answer = SaveAnswer::No;
+  LeaveEditor(f.s);
+  f.window.cell = f.window.hover = "kept";
+  MouseLeft(f.s);
+  EXPECT_EQ(f.window.cell, "kept");
+  EXPECT_EQ(f.window.hover, "kept");
+}
+
 TEST_F(EditorGlue, ClosingWithTheEditorOpenSettlesChanges) {
   OpenEditor(f.s);
   EditorFieldTyped(f.s, FieldDiamonds, "9");

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "caves/editor/draw_tools.h"
 #include "caves/editor/editor_fields.h"
@@ -520,6 +521,59 @@ TEST_F(EditorWindow, FullScreenKeepsThePanelTheMenusAndTheMouseAndAClickReachesI
   }
   w->Action(MenuId::Zoom)->trigger();
   EXPECT_TRUE(f.WaitFor([&] { return w->size() == before; }, 3000)) << "back to the editor's own size";
+}
+
+TEST_F(EditorWindow, TheCellLineAndTooltipGoWhenTheMouseLeavesTheCaveAndComeBackOnIt) {
+  ASSERT_TRUE(f.StartWithSet());
+  Open();
+  DrawSurface* d = w->DXDraw;
+  QLabel* line = w->Panel().Editor_Label_Cell;
+  Cell(3, 2) = BoulderStationary;
+  for (const int zoom : {1, 2}) {
+    if (zoom == 2) w->Action(MenuId::Zoom)->trigger();
+    ASSERT_TRUE(f.WaitFor([&] { return d->Frame().size() == QSize(800 * zoom, 472 * zoom) &&
+                                       d->size() == QSize(800 * zoom, 472 * zoom); }, 3000));
+    const QPoint onCell(zoom * 65, zoom * 45);
+    // Through the window, as the platform delivers it: the surface gets its
+    // enter and leave from the move itself.
+    const auto enterCell = [&] {
+      QTest::mouseMove(d, onCell);
+      return f.WaitFor([&] { return line->text() == "Column 3, row 2: Boulder stationary"; }, 3000);
+    };
+    ASSERT_TRUE(enterCell()) << zoom << ": " << line->text().toStdString();
+    EXPECT_EQ(d->toolTip(), "3, 2  Boulder stationary");
+    // The cell's tip, once up, follows the mouse onto the palette.
+    QHelpEvent help(QEvent::ToolTip, onCell, d->mapToGlobal(onCell));
+    QApplication::sendEvent(d, &help);
+    ASSERT_TRUE(f.WaitFor([&] { return QToolTip::isVisible() && QToolTip::text() == d->toolTip(); }, 3000));
+
+    QTest::mouseMove(d, QPoint(zoom * (26 * 3 + 10), zoom * 450));  // the palette's boulder
+    EXPECT_TRUE(f.WaitFor([&] { return line->text().isEmpty(); }, 3000)) << line->text().toStdString();
+    EXPECT_EQ(d->toolTip(), "Boulder stationary");
+    EXPECT_TRUE(!QToolTip::isVisible() || QToolTip::text() == "Boulder stationary") << QToolTip::text().toStdString();
+    QTest::mouseMove(d, QPoint(zoom * 400, zoom * 442));  // between the cave and the palette
+    EXPECT_TRUE(f.WaitFor([&] { return line->text().isEmpty() && d->toolTip().isEmpty(); }, 3000));
+
+    const struct {
+      QWidget* over;
+      QPoint at;
+      const char* name;
+    } away[] = {
+        {&w->Panel(), QPoint(5, 5), "the panel"},
+        {w->Panel().Editor_Button_GrpSet, QPoint(5, 5), "the Graphics set button over the palette"},
+        {w, QPoint(-40, -40), "outside the window"},
+    };
+    for (const auto& a : away) {
+      ASSERT_TRUE(enterCell()) << zoom << ", before " << a.name;
+      QApplication::sendEvent(d, &help);
+      ASSERT_TRUE(f.WaitFor([&] { return QToolTip::isVisible() && QToolTip::text() == d->toolTip(); }, 3000));
+      QTest::mouseMove(a.over, a.at);
+      EXPECT_TRUE(f.WaitFor([&] { return line->text().isEmpty(); }, 3000)) << zoom << ", " << a.name;
+      EXPECT_TRUE(d->toolTip().isEmpty()) << zoom << ", " << a.name;
+      EXPECT_TRUE(f.WaitFor([&] { return !QToolTip::isVisible(); }, 3000)) << zoom << ", " << a.name;
+    }
+    ASSERT_TRUE(enterCell()) << zoom << ", back on the cave";
+  }
 }
 
 }  // namespace
