@@ -517,7 +517,8 @@ TEST(CustomGameTest, NoPackAtAllIsToldInTheLanguage) {
     PackSlot slot;
     std::string* configured;
     const char* words;
-  } cases[] = {{PackSlot::Fonts, &f.s.config.fonts, "Schriftpaket"}, {PackSlot::Sounds, &f.s.config.sounds, "Klangpaket"}};
+  } cases[] = {{PackSlot::Fonts, &f.s.config.fonts, "Schriftpaket"},
+               {PackSlot::Sounds, &f.s.config.sounds, "Klangpaket"}};
   for (const auto& c : cases) {
     *c.configured = f.dir / "data/Old.gvg";
     const std::string chosen = f.dir / "data/New.gvg";
