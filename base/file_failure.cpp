@@ -20,7 +20,48 @@ const char* Verb(FileAction action) {
   return "use";
 }
 
+// The reason a ReasonText of the kinds a reader meets gives; false for others.
+bool ReasonOf(const std::string& reason, FileProblem& p) {
+  FileProblem probe;
+  probe.reason = FailureReason::kNotPlainFile;
+  if (reason == ReasonText(probe)) {
+    p.reason = probe.reason;
+    return true;
+  }
+  const std::string tooBig = " bytes, more than a pack can have";
+  if (reason.size() > tooBig.size() && reason.compare(reason.size() - tooBig.size(), tooBig.size(), tooBig) == 0) {
+    const std::string digits = reason.substr(0, reason.size() - tooBig.size());
+    if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 19) return false;
+    p.reason = FailureReason::kTooBigForPack;
+    p.size = std::stoull(digits);
+    return true;
+  }
+  for (int e = 1; e < 200; ++e)
+    if (reason == std::strerror(e)) {
+      p.reason = FailureReason::kSystem;
+      p.error = e;
+      return true;
+    }
+  return false;
+}
+
 }  // namespace
+
+std::optional<FileProblem> FileProblemOf(const std::string& text) {
+  for (const FileAction action : {FileAction::kOpen, FileAction::kRead, FileAction::kWrite, FileAction::kImport}) {
+    const std::string head = std::string("cannot ") + Verb(action) + " ";
+    if (text.rfind(head, 0) != 0) continue;
+    // The path may hold ": " itself; the reason never does.
+    const size_t at = text.rfind(": ");
+    if (at == std::string::npos || at < head.size()) return std::nullopt;
+    FileProblem p;
+    p.action = action;
+    p.path = text.substr(head.size(), at - head.size());
+    if (!ReasonOf(text.substr(at + 2), p)) return std::nullopt;
+    return p;
+  }
+  return std::nullopt;
+}
 
 FileProblem SystemProblem(FileAction action, const std::string& path, int error) {
   FileProblem p;

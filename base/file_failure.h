@@ -40,6 +40,10 @@ FileProblem SystemProblem(FileAction action, const std::string& path, int error)
 // The English reason alone ("No such file or directory", "not a cave set: 10 bytes, ...").
 std::string ReasonText(const FileProblem& problem);
 
+// The problem an English "cannot open PATH: REASON" words, for a system's,
+// a too big or a not plain file's reason; none for any other text.
+std::optional<FileProblem> FileProblemOf(const std::string& text);
+
 // The English whole: "cannot open PATH: REASON".
 std::string FileFailure(const FileProblem& problem);
 

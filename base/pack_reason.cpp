@@ -41,6 +41,17 @@ constexpr ReasonWords kReasons[] = {
     {PackReasonKind::kNoMidiTrack, "NoMidiTrack", "No MIDI track"},
     {PackReasonKind::kMidiTimingUnknown, "MidiTimingUnknown", "Unknown MIDI timing"},
     {PackReasonKind::kMusicNotPlayable, "MusicNotPlayable", "The sound system cannot play it"},
+    {PackReasonKind::kSoundPackNotGraphics, "SoundPackNotGraphics", "%1 is a sound pack, not a graphics pack."},
+    {PackReasonKind::kGraphicsPackNotSound, "GraphicsPackNotSound", "%1 is a graphics pack, not a sound pack."},
+    {PackReasonKind::kNotAnyPack, "NotAnyPack", "not a graphics or sound pack (class %1)"},
+    {PackReasonKind::kNoPictures, "NoPictures", "No pictures 000.bmp .. 324.bmp in %1"},
+    {PackReasonKind::kMissingSound, "MissingSound", "Missing %1 in %2; a sound pack needs 000.wav .. 028.wav"},
+    {PackReasonKind::kUnknownPackKind, "UnknownPackKind",
+     "Cannot tell the kind of pack from %1 (use .gvg or .dxg for graphics, .gvw or .dxw for sounds)"},
+    {PackReasonKind::kNoFontPack, "NoFontPack",
+     "Neither %1 nor %2 nor the font pack of the game can be loaded: missing, unreadable or not a pack."},
+    {PackReasonKind::kNoSoundPack, "NoSoundPack",
+     "Neither %1 nor %2 nor the sound pack of the game can be loaded: missing, unreadable or not a pack."},
 };
 
 const ReasonWords& WordsOf(PackReasonKind kind) {
@@ -49,32 +60,53 @@ const ReasonWords& WordsOf(PackReasonKind kind) {
   return kReasons[0];
 }
 
+void Fill(std::string& text, std::string_view mark, const std::string& value) {
+  const size_t at = text.find(mark);
+  if (at != std::string::npos) text.replace(at, mark.size(), value);
+}
+
+// The words of a reason with one or two names: "before %1 middle %2 after"
+// matched against text, the middle taken at its first place after before.
+std::optional<PackReason> Match(const ReasonWords& w, std::string_view text) {
+  const std::string_view english = w.english;
+  const size_t one = english.find("%1");
+  if (one == std::string_view::npos) {
+    if (text == english) return PackReason{w.kind, {}, {}};
+    return std::nullopt;
+  }
+  const size_t two = english.find("%2");
+  const std::string_view before = english.substr(0, one);
+  const std::string_view after = english.substr(two == std::string_view::npos ? one + 2 : two + 2);
+  if (text.size() < before.size() + after.size() || text.substr(0, before.size()) != before ||
+      text.substr(text.size() - after.size()) != after)
+    return std::nullopt;
+  const std::string_view names = text.substr(before.size(), text.size() - before.size() - after.size());
+  if (two == std::string_view::npos) return PackReason{w.kind, std::string(names), {}};
+  const std::string_view middle = english.substr(one + 2, two - one - 2);
+  const size_t at = names.find(middle);
+  if (at == std::string_view::npos) return std::nullopt;
+  return PackReason{w.kind, std::string(names.substr(0, at)), std::string(names.substr(at + middle.size()))};
+}
+
 }  // namespace
 
 std::string PackReasonText(const PackReason& reason) {
   std::string text(WordsOf(reason.kind).english);
-  const size_t at = text.find("%1");
-  if (at != std::string::npos) text.replace(at, 2, reason.name);
+  // The other first, so that a name with "%2" in it stays as it is.
+  Fill(text, "%2", reason.other);
+  Fill(text, "%1", reason.name);
   return text;
 }
 
-std::string PackReasonText(PackReasonKind kind) { return PackReasonText(PackReason{kind, {}}); }
+std::string PackReasonText(PackReasonKind kind, const std::string& name, const std::string& other) {
+  return PackReasonText(PackReason{kind, name, other});
+}
 
 std::string_view PackReasonKey(PackReasonKind kind) { return WordsOf(kind).key; }
 
 std::optional<PackReason> PackReasonOf(std::string_view text) {
-  for (const ReasonWords& w : kReasons) {
-    const size_t at = w.english.find("%1");
-    if (at == std::string_view::npos) {
-      if (text == w.english) return PackReason{w.kind, {}};
-      continue;
-    }
-    const std::string_view before = w.english.substr(0, at), after = w.english.substr(at + 2);
-    if (text.size() >= before.size() + after.size() && text.substr(0, before.size()) == before &&
-        text.substr(text.size() - after.size()) == after) {
-      return PackReason{w.kind, std::string(text.substr(before.size(), text.size() - before.size() - after.size()))};
-    }
-  }
+  for (const ReasonWords& w : kReasons)
+    if (std::optional<PackReason> reason = Match(w, text)) return reason;
   return std::nullopt;
 }
 

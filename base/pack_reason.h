@@ -40,20 +40,30 @@ enum class PackReasonKind {
   kNoMidiTrack,
   kMidiTimingUnknown,
   kMusicNotPlayable,
+  kSoundPackNotGraphics,  // name: the pack file
+  kGraphicsPackNotSound,  // name: the pack file
+  kNotAnyPack,            // name: the class found
+  kNoPictures,            // name: the folder
+  kMissingSound,          // name: the file missing; other: the folder
+  kUnknownPackKind,       // name: the pack file
+  kNoFontPack,            // name: the file chosen; other: the one before
+  kNoSoundPack,           // name: the file chosen; other: the one before
 };
 
 struct PackReason {
   PackReasonKind kind = PackReasonKind::kInvalidStreamFormat;
   std::string name;
+  std::string other;  // a second name, where the words have one
 };
 
-// The English text ("Bitmap image is not valid", "Property Foo does not exist").
+// The English text ("Bitmap image is not valid", "Property Foo does not exist");
+// %1 takes the name, %2 the other.
 std::string PackReasonText(const PackReason& reason);
 
-// The same for a kind that names nothing.
-std::string PackReasonText(PackReasonKind kind);
+// The same for a kind and its names.
+std::string PackReasonText(PackReasonKind kind, const std::string& name = {}, const std::string& other = {});
 
-// The [Failures] key of a kind ("BitmapNotValid"); its text fills %1 with the name.
+// The [Failures] key of a kind ("BitmapNotValid"); its text fills %1 with the name, %2 the other.
 std::string_view PackReasonKey(PackReasonKind kind);
 
 // The reason an English text words; none for any other text.

@@ -44,7 +44,7 @@ void ReadPictureData(StreamReader& r, ParsedItem& parsed) {
     if (!DibToBmp(dib.data, dib.size, item.bmp, &why)) throw PackError(why);
     parsed.bmp = ByteSpan{item.bmp.data(), item.bmp.size()};
   } else {
-    throw PackError(PackReasonText({PackReasonKind::kUnknownPictureClass, cls}));
+    throw PackError(PackReasonText(PackReasonKind::kUnknownPictureClass, cls));
   }
 }
 
@@ -73,7 +73,7 @@ ParsedItem ReadItem(StreamReader& r) {
     } else if (SameIgnoringCase(prop, "TransparentColor")) {
       item.transparentColor = r.Color();
     } else {
-      throw PackError(PackReasonText({PackReasonKind::kNoSuchProperty, prop}));
+      throw PackError(PackReasonText(PackReasonKind::kNoSuchProperty, prop));
     }
   }
   return parsed;
@@ -147,7 +147,7 @@ bool ParseImagePack(const uint8_t* data, size_t size, std::array<uint8_t, 1024>&
   try {
     StreamReader r(data, size);
     const std::string cls = ReadPackFrameStart(r);
-    if (cls != kImageListClass) throw PackError(PackReasonText({PackReasonKind::kNotGraphicsPack, cls}));
+    if (cls != kImageListClass) throw PackError(PackReasonText(PackReasonKind::kNotGraphicsPack, cls));
     r.ShortText();  // object name
     for (;;) {
       const std::string prop = r.ShortText();
@@ -158,7 +158,7 @@ bool ParseImagePack(const uint8_t* data, size_t size, std::array<uint8_t, 1024>&
       } else if (SameIgnoringCase(prop, "List")) {
         ReadItems(r, items);
       } else {
-        throw PackError(PackReasonText({PackReasonKind::kNoSuchProperty, prop}));
+        throw PackError(PackReasonText(PackReasonKind::kNoSuchProperty, prop));
       }
     }
     return true;

@@ -10,6 +10,7 @@
 
 #include "base/ignore_case.h"
 #include "base/file_failure.h"
+#include "base/pack_reason.h"
 #include "base/atomic_file.h"
 #include "packs/bmp.h"
 #include "packs/color_names.h"
@@ -65,8 +66,6 @@ std::string LastFour(const std::string& path) {
   return name.size() >= 4 ? name.substr(name.size() - 4) : std::string();
 }
 
-const char* KindName(PackKind kind) { return kind == PackKind::kSounds ? "a sound pack" : "a graphics pack"; }
-
 }  // namespace
 
 PackKind PackKindOfName(const std::string& path) { return KindOfEnding(Lower(fs::path(path).extension().string())); }
@@ -95,7 +94,9 @@ bool UnpackPack(const std::string& packPath, const std::string& folder, std::ost
                          : cls == kSoundListClass ? PackKind::kSounds
                                                   : PackKind::kUnknown;
   if (expected != PackKind::kUnknown && found != PackKind::kUnknown && found != expected)
-    return Fail(error, packPath + " is " + KindName(found) + ", not " + KindName(expected) + ".");
+    return Fail(error, PackReasonText(found == PackKind::kSounds ? PackReasonKind::kSoundPackNotGraphics
+                                                                 : PackReasonKind::kGraphicsPackNotSound,
+                                      packPath));
   std::string why;
   std::vector<std::vector<uint8_t>> files;
   const char* extension = ".bmp";
@@ -111,7 +112,7 @@ bool UnpackPack(const std::string& packPath, const std::string& folder, std::ost
   } else {
     ImagePack probe;
     ReadImagePack(bytes, probe, &why);
-    return Fail(error, packPath + ": " + (cls.empty() ? why : "not a graphics or sound pack (class " + cls + ")"));
+    return Fail(error, packPath + ": " + (cls.empty() ? why : PackReasonText(PackReasonKind::kNotAnyPack, cls)));
   }
   std::error_code ec;
   fs::create_directories(folder, ec);
@@ -147,7 +148,7 @@ bool PackFolder(const std::string& folder, const std::string& packPath, PackKind
       if (!bmp.empty() && !ReadBmpInfo(bmp, info, &why)) return Fail(error, file->string() + ": " + why);
       pack.items.push_back(PackerImageItem(std::move(bmp)));
     }
-    if (pack.items.empty()) return Fail(error, "No pictures 000.bmp .. 324.bmp in " + folder);
+    if (pack.items.empty()) return Fail(error, PackReasonText(PackReasonKind::kNoPictures, folder));
     pack.colorTable = BuildColorTable(pack.items);
     if (!SaveImagePack(packPath, pack, &why)) return Fail(error, why);
     log << "packed " << pack.items.size() << " pictures into " << packPath << "\n";
@@ -158,7 +159,7 @@ bool PackFolder(const std::string& folder, const std::string& packPath, PackKind
     for (int n = 0; n < kPackedSounds; ++n) {
       const std::string name = NumberedName(n, ".wav");
       const auto file = FindInFolder(folder, name);
-      if (!file) return Fail(error, "Missing " + name + " in " + folder + "; a sound pack needs 000.wav .. 028.wav");
+      if (!file) return Fail(error, PackReasonText(PackReasonKind::kMissingSound, name, folder));
       std::vector<uint8_t> wav;
       if (!ReadFileBytes(file->string(), wav, &why)) return Fail(error, why);
       SoundItem item;
@@ -170,7 +171,7 @@ bool PackFolder(const std::string& folder, const std::string& packPath, PackKind
     log << "packed " << pack.items.size() << " sounds into " << packPath << "\n";
     return true;
   }
-  return Fail(error, "Cannot tell the kind of pack from " + packPath + " (use .gvg or .dxg for graphics, .gvw or .dxw for sounds)");
+  return Fail(error, PackReasonText(PackReasonKind::kUnknownPackKind, packPath));
 }
 
 bool ListPack(const std::string& packPath, std::ostream& out, std::string* error) {

@@ -33,7 +33,7 @@ SoundItem ReadItem(StreamReader& r) {
       std::string why;
       if (block.size > 0 && !CanonicalWave(block.data, block.size, item.wave, &why)) throw PackError(why);
     } else {
-      throw PackError(PackReasonText({PackReasonKind::kNoSuchProperty, prop}));
+      throw PackError(PackReasonText(PackReasonKind::kNoSuchProperty, prop));
     }
   }
   return item;
@@ -46,12 +46,12 @@ bool ReadSoundPack(const std::vector<uint8_t>& bytes, SoundPack& pack, std::stri
   try {
     StreamReader r(bytes.data(), bytes.size());
     const std::string cls = ReadPackFrameStart(r);
-    if (cls != kSoundListClass) throw PackError(PackReasonText({PackReasonKind::kNotSoundPack, cls}));
+    if (cls != kSoundListClass) throw PackError(PackReasonText(PackReasonKind::kNotSoundPack, cls));
     r.ShortText();  // object name
     for (;;) {
       const std::string prop = r.ShortText();
       if (prop.empty()) break;
-      if (!SameIgnoringCase(prop, "List")) throw PackError(PackReasonText({PackReasonKind::kNoSuchProperty, prop}));
+      if (!SameIgnoringCase(prop, "List")) throw PackError(PackReasonText(PackReasonKind::kNoSuchProperty, prop));
       if (r.Byte() != kValueCollection) throw PackError(PackReasonText(PackReasonKind::kInvalidPropertyValue));
       for (;;) {
         uint8_t type = r.Byte();

@@ -53,12 +53,17 @@ std::string ReasonIn(const Language& language, const FileProblem& p) {
 }
 
 std::string PackReasonIn(const Language& language, const PackReason& reason) {
-  return FillIn(Words(language, PackReasonKey(reason.kind)), {reason.name});
+  return FillIn(Words(language, PackReasonKey(reason.kind)), {reason.name, reason.other});
 }
 
 std::string ReaderReasonIn(const Language& language, const std::string& english) {
-  const std::optional<PackReason> reason = PackReasonOf(english);
-  return reason ? PackReasonIn(language, *reason) : english;
+  if (const std::optional<PackReason> reason = PackReasonOf(english)) return PackReasonIn(language, *reason);
+  if (const std::optional<FileProblem> problem = FileProblemOf(english)) return FailureIn(language, *problem);
+  // "FILE: REASON", as the pack tool names the file a reader refused.
+  for (size_t at = english.find(": "); at != std::string::npos; at = english.find(": ", at + 1))
+    if (const std::optional<PackReason> reason = PackReasonOf(english.substr(at + 2)))
+      return english.substr(0, at + 2) + PackReasonIn(language, *reason);
+  return english;
 }
 
 std::string FailureIn(const Language& language, const FileProblem& p) {

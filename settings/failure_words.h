@@ -18,8 +18,9 @@ std::string ReasonIn(const Language& language, const FileProblem& problem);
 // A pack's, picture's, wave's or tune's reason in the language's words.
 std::string PackReasonIn(const Language& language, const PackReason& reason);
 
-// A reader's English reason in the language's words; a text that is no
-// pack reason stays as it is.
+// A reader's or the pack tool's English reason in the language's words:
+// a pack reason, "FILE: " and one, or a file's "cannot open PATH: REASON";
+// any other text stays as it is.
 std::string ReaderReasonIn(const Language& language, const std::string& english);
 
 // "cannot open PATH: REASON" in the language's words.

@@ -446,6 +446,15 @@ constexpr std::array<LanguageText, kLanguageTextCount> kTexts = {{
     {"Failures", "NoMidiTrack", "No MIDI track"},
     {"Failures", "MidiTimingUnknown", "Unknown MIDI timing"},
     {"Failures", "MusicNotPlayable", "The sound system cannot play it"},
+    // the pack tool's own reasons and a pack the game has none of; %1, %2 the names
+    {"Failures", "SoundPackNotGraphics", "%1 is a sound pack, not a graphics pack."},
+    {"Failures", "GraphicsPackNotSound", "%1 is a graphics pack, not a sound pack."},
+    {"Failures", "NotAnyPack", "not a graphics or sound pack (class %1)"},
+    {"Failures", "NoPictures", "No pictures 000.bmp .. 324.bmp in %1"},
+    {"Failures", "MissingSound", "Missing %1 in %2; a sound pack needs 000.wav .. 028.wav"},
+    {"Failures", "UnknownPackKind", "Cannot tell the kind of pack from %1 (use .gvg or .dxg for graphics, .gvw or .dxw for sounds)"},
+    {"Failures", "NoFontPack", "Neither %1 nor %2 nor the font pack of the game can be loaded: missing, unreadable or not a pack."},
+    {"Failures", "NoSoundPack", "Neither %1 nor %2 nor the sound pack of the game can be loaded: missing, unreadable or not a pack."},
     // [Import]: the converter's messages while it reads C64 data and its files; %1, %2, %3
     // the figures in the order the English names them
     {"Import", "CaveLevel", "Cave %1/%2"},

@@ -9,7 +9,7 @@
 
 namespace gravlin {
 
-inline constexpr std::size_t kLanguageTextCount = 437;
+inline constexpr std::size_t kLanguageTextCount = 445;
 
 struct LanguageText {
   std::string_view section;

@@ -19,7 +19,7 @@ TEST(LanguageTable, SectionsComeInReaderOrderWithTheirSizes) {
   const std::vector<std::pair<std::string, int>> expected = {
       {"Menu", 28}, {"Editor", 111},   {"Speed", 4},     {"Settings", 10},
       {"Items", 56}, {"Advanced", 24}, {"Generator", 11}, {"Screen", 14},  {"Keys", 49},
-      {"About", 8},   {"Messages", 13},  {"Converter", 37}, {"Failures", 57}, {"Import", 14}, {"Language", 1}};
+      {"About", 8},   {"Messages", 13},  {"Converter", 37}, {"Failures", 65}, {"Import", 14}, {"Language", 1}};
   EXPECT_EQ(runs, expected);
 }
 

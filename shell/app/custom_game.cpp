@@ -57,7 +57,7 @@ void ReloadInUse(Session& s, PackKind kind) {
 // file is in use; error then says why not.
 template <typename List, typename Loader, typename Use, typename Reload>
 bool UseWithFallback(std::string& configured, const std::string& resolved, const std::string& chosen, Loader load,
-                     Use use, Reload reload, const char* what, std::string* error) {
+                     Use use, Reload reload, const Language& language, PackReasonKind none, std::string* error) {
   const std::string previous = configured;
   configured = chosen;
   List list;
@@ -66,20 +66,12 @@ bool UseWithFallback(std::string& configured, const std::string& resolved, const
     return true;
   }
   configured = previous;
-  if (!reload()) throw PackError("Neither " + chosen + " nor " + previous + " nor the " + what +
-                                 " pack of the game can be loaded: missing, unreadable or not a pack.");
+  if (!reload()) throw PackError(PackReasonIn(language, {none, chosen, previous}));
   return false;
 }
 
 // The one message for a chosen file that cannot be used: the file and the
 // reader's reason, under the dialog's caption. The fallback is in use by then.
-// A pack tool's "PATH: REASON", a reader's reason in the language's words.
-std::string ToolFailureIn(const Language& language, const std::string& path, const std::string& english) {
-  const std::string head = path + ": ";
-  if (english.rfind(head, 0) != 0) return english;
-  return head + ReaderReasonIn(language, english.substr(head.size()));
-}
-
 void SayRejected(Session& s, CustomGamePort& port, const std::string& path, const std::string& english) {
   const std::string why = ReaderReasonIn(s.language, english);
   // A reason from the file layer names the file already.
@@ -150,7 +142,8 @@ bool UsePack(Session& s, PackSlot slot, const std::string& path, std::string* er
       return UseWithFallback<ImageList>(
           s.config.fonts, Resolve(s, path), path,
           [](const std::string& p, ImageList& out, std::string* why) { return LoadImageList(p, out, why); },
-          [&](ImageList fonts) { s.graphics.fonts.Assign(fonts); }, [&] { return LoadFontPack(s); }, "font", error);
+          [&](ImageList fonts) { s.graphics.fonts.Assign(fonts); }, [&] { return LoadFontPack(s); }, s.language,
+          PackReasonKind::kNoFontPack, error);
     case PackSlot::Sounds:
       return UseWithFallback<std::vector<SoundEffect>>(
           s.config.sounds, Resolve(s, path), path,
@@ -158,7 +151,7 @@ bool UsePack(Session& s, PackSlot slot, const std::string& path, std::string* er
             return LoadSoundEffects(p, out, why);
           },
           [&](std::vector<SoundEffect> effects) { s.audio->SetEffects(std::move(effects)); },
-          [&] { return LoadSoundEffectPack(s); }, "sound", error);
+          [&] { return LoadSoundEffectPack(s); }, s.language, PackReasonKind::kNoSoundPack, error);
   }
   return false;
 }
@@ -215,7 +208,7 @@ void UnpackButtonClick(Session& s, CustomGamePort& port) {
   const bool ok = UnpackPack(*chosen, target, log, &error, kind);
   ReloadInUse(s, kind);
   if (!ok) port.ShowError(PackToolCaption, s.language.Text("Settings", "Unpack") + "\n\n" +
-                                              ToolFailureIn(s.language, *chosen, error));
+                                              ReaderReasonIn(s.language, error));
 }
 
 void PackButtonClick(Session& s, CustomGamePort& port) {
@@ -237,7 +230,8 @@ void PackButtonClick(Session& s, CustomGamePort& port) {
     ok = PackFolder(fs::path(*chosen).parent_path().string(), *target, kind, log, &error);
   }
   if (images || target) ReloadInUse(s, kind);
-  if (!ok) port.ShowError(PackToolCaption, s.language.Text("Settings", "Pack") + "\n\n" + error);
+  if (!ok) port.ShowError(PackToolCaption, s.language.Text("Settings", "Pack") + "\n\n" +
+                                              ReaderReasonIn(s.language, error));
 }
 
 }  // namespace gravlin

@@ -102,5 +102,38 @@ TEST(FailureWords, EachLanguageSaysTheReasonInItsWords) {
   }
 }
 
+// The file layer's English read back as the problem it words, so a window can
+// say it in the player's language; other texts are no file problem.
+TEST(FailureWords, AFileFailuresEnglishIsReadBack) {
+  FileProblem tooBig = Problem(FileAction::kRead, "/x/big.gvg", FailureReason::kTooBigForPack);
+  tooBig.size = 600000000;
+  const FileProblem problems[] = {
+      SystemProblem(FileAction::kOpen, "/x/a.gvg", ENOENT),
+      SystemProblem(FileAction::kRead, "/x/with: colon.gvw", EIO),
+      SystemProblem(FileAction::kWrite, "out", EXDEV),
+      Problem(FileAction::kOpen, "/dev/null", FailureReason::kNotPlainFile),
+      tooBig,
+  };
+  for (const FileProblem& p : problems) {
+    const std::optional<FileProblem> back = FileProblemOf(FileFailure(p));
+    ASSERT_TRUE(back) << FileFailure(p);
+    EXPECT_EQ(FileFailure(*back), FileFailure(p));
+    EXPECT_EQ(back->path, p.path);
+    EXPECT_EQ(back->reason, p.reason);
+  }
+  const std::string others[] = {
+      FileFailure(WrongSize(6)),
+      "cannot open /x/a.gvg",
+      "cannot open /x/a.gvg: something else",
+      "Cannot open /x/a.gvg: No such file or directory",
+      "cannot open /x/a.gvg: 12x bytes, more than a pack can have",
+      "",
+  };
+  for (const std::string& text : others) EXPECT_FALSE(FileProblemOf(text)) << text;
+  const Language german = test::TranslatedLanguage("German");
+  EXPECT_EQ(ReaderReasonIn(german, FileFailure(problems[0])),
+            "/x/a.gvg kann nicht geöffnet werden: Datei oder Ordner nicht gefunden");
+}
+
 }  // namespace
 }  // namespace gravlin

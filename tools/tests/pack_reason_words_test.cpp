@@ -5,12 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <vector>
 
 #include "packs/bmp.h"
 #include "packs/image_pack.h"
+#include "base/tests/temp_dir.h"
 #include "packs/midi_length.h"
+#include "packs/pack_tool.h"
 #include "packs/sound_pack.h"
 #include "packs/wave.h"
 #include "tools/tests/translated_language.h"
@@ -60,12 +65,18 @@ std::string MidiReason(std::string_view bytes) {
 
 TEST(PackReasonWords, EveryKindIsRecognisedFromItsEnglishAndEnglishWordsAreTheSame) {
   const Language english;
-  for (int k = 0; k <= static_cast<int>(PackReasonKind::kMusicNotPlayable); ++k) {
-    const PackReason reason{static_cast<PackReasonKind>(k), "TFoo"};
+  for (int k = 0; k <= static_cast<int>(PackReasonKind::kNoSoundPack); ++k) {
+    const PackReason reason{static_cast<PackReasonKind>(k), "TFoo", "/x/in 9/Bar"};
     const std::string text = PackReasonText(reason);
     const std::optional<PackReason> back = PackReasonOf(text);
     ASSERT_TRUE(back) << text;
     EXPECT_EQ(back->kind, reason.kind) << text;
+    if (text.find("TFoo") != std::string::npos) {
+      EXPECT_EQ(back->name, reason.name) << text;
+    }
+    if (text.find("Bar") != std::string::npos) {
+      EXPECT_EQ(back->other, reason.other) << text;
+    }
     EXPECT_EQ(PackReasonText(*back), text);
     EXPECT_EQ(PackReasonIn(english, reason), text) << PackReasonKey(reason.kind);
   }
@@ -94,8 +105,71 @@ TEST(PackReasonWords, TheReadersReasonsInEachLanguage) {
       {ImagePackReason(frame), "German", "Kein Grafikpaket (Klasse TPanel)"},
       {SoundPackReason(frame), "French", "Pas un paquet de sons (classe TPanel)"},
       {"cannot open /x/a.gvg: No such file or directory", "German",
-       "cannot open /x/a.gvg: No such file or directory"},  // no reader's reason: as it is
+       "/x/a.gvg kann nicht geöffnet werden: Datei oder Ordner nicht gefunden"},
+      {"/x/a.gvg: something else went wrong", "German",
+       "/x/a.gvg: something else went wrong"},  // no reader's reason: as it is
   };
+  const Language english;
+  std::map<std::string, Language> languages;
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReaderReasonIn(english, c.english), c.english);
+    if (!languages.count(c.language)) languages.emplace(c.language, test::TranslatedLanguage(c.language));
+    EXPECT_EQ(ReaderReasonIn(languages.at(c.language), c.english), c.text) << c.english;
+  }
+}
+
+// What the pack tool says when packing or unpacking fails.
+std::string PackingReason(const std::string& folder, const std::string& pack, PackKind kind) {
+  std::ostringstream log;
+  std::string why;
+  EXPECT_FALSE(PackFolder(folder, pack, kind, log, &why));
+  return why;
+}
+
+std::string UnpackReason(const std::string& pack, const std::string& folder, PackKind expected) {
+  std::ostringstream log;
+  std::string why;
+  EXPECT_FALSE(UnpackPack(pack, folder, log, &why, expected));
+  return why;
+}
+
+TEST(PackReasonWords, ThePackToolsReasonsInEachLanguage) {
+  test::TempDir dir;
+  const std::string empty = dir / "empty";
+  std::filesystem::create_directories(empty);
+  const std::string broken = dir / "broken";
+  std::filesystem::create_directories(broken);
+  {
+    std::ofstream bmp(broken + "/000.bmp", std::ios::binary);
+    bmp << "XY not a bitmap at all, really";
+  }
+  SoundPack sounds;
+  sounds.items.resize(kPackedSounds);
+  ASSERT_TRUE(SaveSoundPack(dir / "Sounds.gvw", sounds));
+  struct Case {
+    std::string english;
+    std::string language;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {UnpackReason(dir / "Sounds.gvw", dir / "out", PackKind::kImages), "German",
+       dir / "Sounds.gvw" + " ist ein Klangpaket, kein Grafikpaket."},
+      {UnpackReason(dir / "Sounds.gvw", dir / "out", PackKind::kImages), "Spanish",
+       dir / "Sounds.gvw" + " es un paquete de sonidos, no un paquete gráfico."},
+      {UnpackReason(dir / "None.gvg", dir / "out", PackKind::kImages), "German",
+       dir / "None.gvg" + " kann nicht geöffnet werden: Datei oder Ordner nicht gefunden"},
+      {PackingReason(empty, dir / "a.gvg", PackKind::kImages), "French",
+       "Aucune image 000.bmp .. 324.bmp dans " + empty},
+      {PackingReason(empty, dir / "a.gvw", PackKind::kSounds), "German",
+       "000.wav fehlt in " + empty + "; ein Klangpaket braucht 000.wav .. 028.wav"},
+      {PackingReason(empty, dir / "a.png", PackKind::kUnknown), "Spanish",
+       "No se sabe el tipo de paquete por " + dir / "a.png" + " (use .gvg o .dxg para gráficos, .gvw o .dxw para sonidos)"},
+      {PackingReason(dir / "nowhere", dir / "a.gvg", PackKind::kImages), "French",
+       "impossible d'ouvrir " + dir / "nowhere" + " : Aucun fichier ou dossier de ce nom"},
+      {PackingReason(broken, dir / "a.gvg", PackKind::kImages), "German",
+       broken + "/000.bmp: Das Bitmap-Bild ist ungültig"},
+  };
+  ASSERT_FALSE(std::filesystem::exists(dir / "a.gvg"));
   const Language english;
   std::map<std::string, Language> languages;
   for (const Case& c : cases) {

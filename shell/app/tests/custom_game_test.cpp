@@ -8,6 +8,7 @@
 
 #include "base/file_io.h"
 #include "packs/image_pack.h"
+#include "packs/pack_error.h"
 #include "packs/pack_tool.h"
 #include "packs/sound_pack.h"
 #include "shell/app/custom_game.h"
@@ -500,6 +501,35 @@ TEST(CustomGameTest, PackingStopsWithoutAPackOnCancelWrongEndingOrMissingSound) 
   SoundPack made;
   ASSERT_TRUE(LoadSoundPack(f.dir / "data/Fx.gvw", made));
   EXPECT_EQ(made.items.size(), 29u);
+}
+
+// When neither the chosen pack, nor the one before, nor the game's own can be
+// loaded, the dialog's error names both files in the player's words.
+TEST(CustomGameTest, NoPackAtAllIsToldInTheLanguage) {
+  CustomFixture f;
+  test::WriteText(f.dir / "Deutsch.ini",
+                  "[Failures]\nNoFontPack=Weder %1 noch %2 noch das Schriftpaket des Spiels\n"
+                  "NoSoundPack=Weder %1 noch %2 noch das Klangpaket des Spiels\n");
+  ASSERT_TRUE(f.s.language.LoadLanguage(f.dir / "Deutsch.ini"));
+  fs::remove(f.dir / "data/Gravlin/Fonts.gvg");
+  fs::remove(f.dir / "data/Gravlin/Sounds.gvw");
+  const struct {
+    PackSlot slot;
+    std::string* configured;
+    const char* words;
+  } cases[] = {{PackSlot::Fonts, &f.s.config.fonts, "Schriftpaket"},
+               {PackSlot::Sounds, &f.s.config.sounds, "Klangpaket"}};
+  for (const auto& c : cases) {
+    *c.configured = f.dir / "data/Old.gvg";
+    const std::string chosen = f.dir / "data/New.gvg";
+    try {
+      UsePack(f.s, c.slot, chosen);
+      ADD_FAILURE() << c.words << ": no error";
+    } catch (const PackError& e) {
+      EXPECT_EQ(std::string(e.what()), "Weder " + chosen + " noch " + f.dir / "data/Old.gvg" + " noch das " + c.words +
+                                           " des Spiels");
+    }
+  }
 }
 
 }  // namespace

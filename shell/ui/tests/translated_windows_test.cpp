@@ -224,6 +224,40 @@ TEST(TranslatedWindows, AnUnusablePackIsExplainedInTheLanguage) {
   EXPECT_EQ(shown.find("Invalid stream format"), std::string::npos) << shown;
 }
 
+// Unpacking a sound pack as graphics is refused in the player's words.
+TEST(TranslatedWindows, AFailedUnpackIsExplainedInTheLanguage) {
+  WindowFixture f;
+  for (const LanguageTranslation& l : Translations())
+    if (l.name == std::string_view("German"))
+      WriteBytes(f.dir / "languages/German.ini", TranslatedLanguageFile(l, nullptr));
+  f.dir.WriteIni("[Config]\nLanguage=languages/German.ini\n");
+  ASSERT_TRUE(f.StartWithSet());
+  Dialogs d = f.form->dialogs();
+  auto* custom = new TCustomGameForm(f.s(), *f.form);
+  d.custom = custom;
+  f.form->SetDialogs(d);
+  const std::string sounds = f.dir / "data/Sounds.gvg";
+  WriteBytes(sounds, SoundPackBytes(2));
+  std::string shown;
+  WhenUp<TCustomGameForm>([&](TCustomGameForm*) {
+    WhenUp<QFileDialog>([&](QFileDialog* w) {
+      WhenUp<QMessageBox>([&](QMessageBox* question) {
+        WhenUp<QMessageBox>([&](QMessageBox* box) {
+          shown = box->text().toStdString();
+          box->accept();
+        });
+        question->button(QMessageBox::Yes)->click();
+      });
+      EXPECT_TRUE(ChooseInFileDialog(w, sounds));
+    });
+    QTest::mouseClick(custom->UnpackButton, Qt::LeftButton);
+    custom->reject();
+  });
+  f.form->Action(MenuId::Settings)->trigger();
+  EXPECT_NE(shown.find(sounds + " ist ein Klangpaket, kein Grafikpaket."), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("is a sound pack"), std::string::npos) << shown;
+}
+
 // Options > Keys in every language: every heading, caption, key name, list
 // and button shows whole, without scrolling sideways.
 TEST(TranslatedWindows, TheKeysDialogShowsEveryTextWhole) {
