@@ -191,19 +191,27 @@ TEST(TranslatedWindows, AFileThatIsNoCaveSetIsExplainedInTheLanguage) {
   }
 }
 
-// A pack chosen in Options > Settings that is no pack: the box gives the
-// reader's reason in the window's language, not the command line's English.
-TEST(TranslatedWindows, AnUnusablePackIsExplainedInTheLanguage) {
-  WindowFixture f;
+// Starts the window in German with its own Options > Settings form, which
+// the caller then drives.
+TCustomGameForm* StartInGermanWithSettingsForm(WindowFixture& f) {
   for (const LanguageTranslation& l : Translations())
     if (l.name == std::string_view("German"))
       WriteBytes(f.dir / "languages/German.ini", TranslatedLanguageFile(l, nullptr));
   f.dir.WriteIni("[Config]\nLanguage=languages/German.ini\n");
-  ASSERT_TRUE(f.StartWithSet());
+  if (!f.StartWithSet()) return nullptr;
   Dialogs d = f.form->dialogs();
   auto* custom = new TCustomGameForm(f.s(), *f.form);
   d.custom = custom;
   f.form->SetDialogs(d);
+  return custom;
+}
+
+// A pack chosen in Options > Settings that is no pack: the box gives the
+// reader's reason in the window's language, not the command line's English.
+TEST(TranslatedWindows, AnUnusablePackIsExplainedInTheLanguage) {
+  WindowFixture f;
+  TCustomGameForm* custom = StartInGermanWithSettingsForm(f);
+  ASSERT_NE(custom, nullptr);
   const std::string junk = f.dir / "data/Garbage.gvg";
   WriteBytes(junk, std::vector<uint8_t>(64, 'x'));
   std::string shown;
@@ -227,15 +235,8 @@ TEST(TranslatedWindows, AnUnusablePackIsExplainedInTheLanguage) {
 // Unpacking a sound pack as graphics is refused in the player's words.
 TEST(TranslatedWindows, AFailedUnpackIsExplainedInTheLanguage) {
   WindowFixture f;
-  for (const LanguageTranslation& l : Translations())
-    if (l.name == std::string_view("German"))
-      WriteBytes(f.dir / "languages/German.ini", TranslatedLanguageFile(l, nullptr));
-  f.dir.WriteIni("[Config]\nLanguage=languages/German.ini\n");
-  ASSERT_TRUE(f.StartWithSet());
-  Dialogs d = f.form->dialogs();
-  auto* custom = new TCustomGameForm(f.s(), *f.form);
-  d.custom = custom;
-  f.form->SetDialogs(d);
+  TCustomGameForm* custom = StartInGermanWithSettingsForm(f);
+  ASSERT_NE(custom, nullptr);
   const std::string sounds = f.dir / "data/Sounds.gvg";
   WriteBytes(sounds, SoundPackBytes(2));
   std::string shown;
