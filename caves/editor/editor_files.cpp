@@ -41,11 +41,19 @@ bool SettleFileChange(EditorState& ed, CaveSetDocument& doc, ShownSlot at, Edito
   std::vector<uint8_t> image;
   if (ReadCaveSetImage(file, image) != LoadResult::Loaded) return false;
   StoreEditorFields(ed, doc, at);
-  if (doc.Modified() && port.AskKeepMine(file)) {
+  if (doc.Modified()) {
+    if (port.AskKeepMine(file)) {
+      doc.KnowFile(image);
+      return false;
+    }
+    // The file's caves come in as one undo step, saved as they are on disk,
+    // so one Undo still brings the designer's unsaved caves back.
+    doc.Store(*std::make_unique<CaveSet>(CaveSetOfImage(image)));
+    doc.MarkSaved();
     doc.KnowFile(image);
+  } else if (OpenCaveSet(doc, file) != OpenOutcome::Opened) {
     return false;
   }
-  if (OpenCaveSet(doc, file) != OpenOutcome::Opened) return false;
   ShowEditorFields(ed, doc, at);
   return true;
 }

@@ -333,6 +333,30 @@ TEST_F(Files, AFileChangedOnDiskIsSettledWithTheDesigner) {
   }
 }
 
+// Taking the file's caves over unsaved ones is one undo step: Undo brings
+// the designer's caves back, unsaved, and Redo the file's, saved.
+TEST_F(Files, TheFilesCavesTakenOverUnsavedOnesAreOneUndoStep) {
+  ASSERT_EQ(OpenCaveSet(doc, SavedSet("open.gvc")), OpenOutcome::Opened);
+  Edit();
+  auto other = std::make_unique<CaveSet>();
+  NewCaveSet(*other);
+  (*other)[CellIndex(3, 0, 0, 3)] = Wall;
+  ASSERT_TRUE(WriteCaveSetFile(Path("open.gvc"), *other));
+  port.keepMine = false;
+  EXPECT_TRUE(SettleFileChange(ed, doc, shown, port));
+  EXPECT_EQ(doc.Set()[CellIndex(3, 0, 0, 3)], Wall);
+  EXPECT_FALSE(doc.Modified());
+  ASSERT_TRUE(doc.Undo());
+  EXPECT_EQ(doc.Set()[CellIndex(3, 0, 0, 3)], Bomb);
+  EXPECT_TRUE(doc.Modified());
+  ASSERT_TRUE(doc.Redo());
+  EXPECT_EQ(doc.Set()[CellIndex(3, 0, 0, 3)], Wall);
+  EXPECT_FALSE(doc.Modified());
+  // The file is known as it is: nothing more is asked.
+  EXPECT_FALSE(SettleFileChange(ed, doc, shown, port));
+  EXPECT_EQ(port.keepQuestions, 1);
+}
+
 // A file that is gone or no longer a set is no choice: nothing is asked
 // and the editor's caves stay.
 TEST_F(Files, AFileNoLongerASetIsNoChoice) {
