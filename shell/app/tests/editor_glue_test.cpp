@@ -57,6 +57,15 @@ struct EditorGlue : ::testing::Test {
   }
   Game& g() { return f.s.game; }
   test::ArrangedByte Cell(int x, int y) { return {f.s.document, CellIndex(x, g().currentCave, g().currentLevel, y)}; }
+  // The set as `playable` has it, with every cell of the shown cave that
+  // holds one of `removed` turned to dirt.
+  void ShowWithout(const CaveSet& playable, const std::vector<uint8_t>& removed) {
+    f.s.document.Replace([&](CaveSet& set) { set = playable; });
+    for (int y = 0; y < 22; ++y)
+      for (int x = 0; x < 40; ++x)
+        for (const uint8_t code : removed)
+          if (Cell(x, y) == code) Cell(x, y) = Dirt;
+  }
   // Selects a palette slot and paints the cell with the left button.
   void Paint(int slot, int x, int y) {
     MouseDown(f.s, LeftButton, 26 * slot + 10, 450);
@@ -150,11 +159,7 @@ TEST_F(EditorGlue, TheNoteBeforeATestPlayNamesWhatIsMissing) {
   OpenEditor(f.s);
   const auto playable = std::make_unique<CaveSet>(g().Set());
   for (const Case& c : cases) {
-    f.s.document.Replace([&](CaveSet& set) { set = *playable; });
-    for (int y = 0; y < 22; ++y)
-      for (int x = 0; x < 40; ++x)
-        for (const uint8_t code : c.removed)
-          if (Cell(x, y) == code) Cell(x, y) = Dirt;
+    ShowWithout(*playable, c.removed);
     f.window.testAnyway = false;
     f.window.lastNote.clear();
     TestCaveClick(f.s);
@@ -178,10 +183,7 @@ TEST_F(EditorGlue, ACaveWithoutInBoxOrExitIsTestedOnlyAfterTheNote) {
   OpenEditor(f.s);
   const auto playable = std::make_unique<CaveSet>(g().Set());
   for (const Case& c : cases) {
-    f.s.document.Replace([&](CaveSet& set) { set = *playable; });
-    for (int y = 0; y < 22; ++y)
-      for (int x = 0; x < 40; ++x)
-        if (c.removed != Space && Cell(x, y) == c.removed) Cell(x, y) = Dirt;
+    ShowWithout(*playable, c.removed == Space ? std::vector<uint8_t>{} : std::vector<uint8_t>{c.removed});
     f.window.testAnyway = c.testAnyway;
     for (const bool byKey : {false, true}) {
       f.window.log.clear();
