@@ -96,6 +96,8 @@ class CaveSetDocument final : public CaveSetStore {
   // still holds the set as it stands.
   bool WriteCopy(const std::string& path);
   bool CopyCurrent() const { return copyEdits_ && *copyEdits_ == edits_; }
+  // Grows with every write that may have changed the set; equal counts mean equal bytes.
+  uint64_t Edits() const { return edits_; }
   bool CopyWritten() const { return copyEdits_.has_value(); }
   void ForgetCopy() { copyEdits_.reset(); }
 

@@ -303,6 +303,9 @@ void TEditorPanel::ShowAllLevels() { Editor_Check_AllLevels->setChecked(s_.edito
 void TEditorPanel::ShowLevels() {
   const int cave = s_.game.currentCave, shown = s_.game.currentLevel;
   if (cave < 0 || cave >= CaveCount) return;
+  // Called every tick: nothing to look at while the set has not been written.
+  if (cave == levelsCave_ && shown == levelsShown_ && s_.document.Edits() == levelsEdits_) return;
+  levelsEdits_ = s_.document.Edits();
   const CaveSet& set = s_.document.Set();
   std::vector<uint8_t> bytes;
   bytes.reserve(static_cast<size_t>(LevelCount * FullCaveWidth * FullCaveHeight));

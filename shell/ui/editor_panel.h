@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -97,6 +98,7 @@ class TEditorPanel final : public QWidget {
   // The bytes the level pictures were last drawn from, and where.
   std::vector<uint8_t> levelBytes_;
   int levelsCave_ = -1, levelsShown_ = -1;
+  uint64_t levelsEdits_ = 0;  // the document's edit count the strip was drawn at
 };
 
 }  // namespace gravlin
